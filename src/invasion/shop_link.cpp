@@ -3,6 +3,7 @@
 #include "gacha/shop/shop_invasion_link.h"
 #include "invasion/model/event_mode_links.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/server/pvp_data.h"
 #include "invasion/server/raid_data.h"
 
 namespace drevan {

@@ -1,5 +1,6 @@
 #include "raid/raid_data_info.h"
 
+#include "api/time/time_manager.h"
 #include "api/time/time_util.h"
 #include "battle/flow/battle_clear_data.h"
 #include "battle/flow/battle_info.h"

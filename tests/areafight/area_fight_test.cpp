@@ -23,6 +23,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "invasion/event_fixture.h"
+#include "invasion/model/invasion_info.h"
 #include "party/hub/area_fight_deck_call.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_battle.h"

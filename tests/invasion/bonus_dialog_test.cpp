@@ -3,6 +3,7 @@
 #include "data/text/localize.h"
 #include "invasion/bonus/invasion_bonus_dialog.h"
 #include "invasion/event_fixture.h"
+#include "invasion/model/invasion_info.h"
 #include "invasion/server/pvp_data.h"
 #include "invasion/server/raid_data.h"
 #include "pvp/pvp_data_info.h"

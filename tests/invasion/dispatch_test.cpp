@@ -1,6 +1,8 @@
 #include "invasion/dispatch/dispatch_manager.h"
 #include "invasion/dispatch/order_additional_cost.h"
 #include "invasion/event_fixture.h"
+#include "invasion/model/invasion_info.h"
+#include "invasion/model/ward_data.h"
 #include "invasion/server/order_calls.h"
 #include "units/abilities/ability_info.h"
 #include "units/master/master_data_holder.h"

@@ -7,7 +7,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/screen_scaler.h"
 #include "engine/ui/text.h"
-#include "invasion/model/invasion_info.h"
 #include "invasion/server/invasion_records.h"
 #include "shell/logged_in_fixture.h"
 #include "units/player/player_data.h"
@@ -16,6 +15,8 @@
 #include <gmock/gmock.h>
 
 namespace drevan {
+
+class WardData;
 
 /// A player who has logged in, and the sandbox's invasion for a test to alter and `Apply`.
 class EventFixture : public LoggedInFixture {
@@ -28,7 +29,7 @@ protected:
     /// Hands `state` to the hub as the server would.
     void Apply() const;
     static int Now() { return TimeManager::GetNowUtcTime(); }
-    static WardData& Ward(int number) { return *Invasion().GetWardByNumber(number); }
+    static WardData& Ward(int number);
 
     void Place(int ward, EventCategory category, int id, InvasionSide side = InvasionSide::None) {
         state.events.push_back({.forceType = side, .eventType = category, .eventId = id, .areaNumber = ward});

@@ -11,6 +11,7 @@
 #include "invasion/events/quest_event_episode.h"
 #include "invasion/events/quest_event_manager.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/server/raid_data.h"
 #include "shell/logged_in_fixture.h"
 #include "story/quests/drops/drop_info_dialog.h"
 #include "story/quests/home_info.h"

@@ -4,6 +4,7 @@
 #include "invasion/event_fixture.h"
 #include "invasion/header/inv_header_info.h"
 #include "invasion/header/invasion_header.h"
+#include "invasion/model/invasion_info.h"
 #include "invasion/server/area_fight_data.h"
 #include "invasion/server/pvp_data.h"
 #include "invasion/server/raid_data.h"

@@ -3,6 +3,7 @@
 #include "invasion/boosts/boost_data.h"
 #include "invasion/cinematics/activity.h"
 #include "invasion/event_fixture.h"
+#include "invasion/model/invasion_info.h"
 #include "invasion/model/invasion_periods.h"
 #include "invasion/model/ward_controller.h"
 #include "invasion/server/invasion_calls.h"

@@ -1,6 +1,8 @@
 #include "data/text/localize.h"
 #include "invasion/event_fixture.h"
 #include "invasion/lists/list_enums.h"
+#include "invasion/model/invasion_info.h"
+#include "invasion/model/ward_data.h"
 #include "lists/sorting/filter_sort_util.h"
 #include "story/quests/quest_data.h"
 

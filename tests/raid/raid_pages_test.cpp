@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "gacha/shop/dialogs/soul_recovert_dialog.h"
 #include "invasion/event_fixture.h"
+#include "invasion/model/invasion_info.h"
 #include "raid/raid_boss_dialogs.h"
 #include "raid/raid_boss_result_scene.h"
 #include "raid/raid_boss_top_manager.h"

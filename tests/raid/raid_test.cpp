@@ -5,6 +5,7 @@
 #include "engine/layout/library.h"
 #include "engine/ui/text.h"
 #include "invasion/event_fixture.h"
+#include "invasion/model/invasion_info.h"
 #include "raid/raid_boss_dialogs.h"
 #include "raid/raid_data_info.h"
 #include "shell/shared_objects.h"

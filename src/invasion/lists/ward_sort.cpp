@@ -3,6 +3,7 @@
 #include "data/text/localize.h"
 #include "invasion/lists/list_enums.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/server/raid_data.h"
 #include "lists/sorting/filter_sort_util.h"
 #include "story/quests/quest_data.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "invasion/server/area_fight_data.h"
-#include "invasion/server/pvp_data.h"
-#include "invasion/server/raid_data.h"
+#include "invasion/server/event_lists.h"
+
+#include <optional>
 
 namespace drevan {
 

@@ -8,6 +8,7 @@
 #include "engine/core/math.h"
 #include "invasion/boosts/boost_data.h"
 #include "invasion/dispatch/dispatch_manager.h"
+#include "invasion/lists/list_enums.h"
 #include "invasion/server/invasion_records.h"
 #include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_player.h"

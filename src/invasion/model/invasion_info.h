@@ -1,7 +1,6 @@
 #pragma once
 
 #include "invasion/boosts/invasion_bonus.h"
-#include "invasion/lists/list_enums.h"
 #include "invasion/model/invasion_activity.h"
 #include "invasion/model/invasion_contents_data.h"
 #include "invasion/model/invasion_periods.h"
@@ -17,6 +16,7 @@ enum class BgmId;
 enum class BoostCategory;
 enum class BoostType;
 enum class DispatchState;
+enum class InvasionListType;
 enum class InvasionStatus;
 enum class PartyMode;
 struct BoostCostItemData;

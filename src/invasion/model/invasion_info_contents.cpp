@@ -1,5 +1,8 @@
 #include "api/time/time_manager.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/server/area_fight_data.h"
+#include "invasion/server/pvp_data.h"
+#include "invasion/server/raid_data.h"
 #include "shell/util/picking.h"
 #include "story/quests/quest_data.h"
 

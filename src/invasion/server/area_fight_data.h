@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/sever_item_data.h"
+#include "invasion/server/event_lists.h"
 
 namespace drevan {
 
@@ -16,7 +17,5 @@ struct AreaFightData {
     std::vector<SeverItemData> rewardPickups;
     RECORD(AreaFightData);
 };
-
-using AreaFightList = std::vector<std::shared_ptr<AreaFightData>>;
 
 } // namespace drevan

@@ -2,6 +2,7 @@
 
 #include "api/time/release_time.h"
 #include "engine/core/schema.h"
+#include "invasion/server/event_lists.h"
 
 namespace drevan {
 
@@ -69,7 +70,5 @@ struct PvpData {
     std::vector<Campaigns> campaigns;
     RECORD(PvpData);
 };
-
-using PvpList = std::vector<std::shared_ptr<PvpData>>;
 
 } // namespace drevan

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/schema.h"
+#include "invasion/server/event_lists.h"
 #include "units/enums/invasion_side.h"
 
 namespace drevan {
@@ -71,7 +72,5 @@ struct RaidData {
     int isDamageBonus = 0;
     RECORD(RaidData);
 };
-
-using RaidList = std::vector<std::shared_ptr<RaidData>>;
 
 } // namespace drevan

@@ -8,6 +8,8 @@
 #include "invasion/cinematics/animation_receiver.h"
 #include "invasion/cinematics/ward_queues.h"
 #include "invasion/event_fixture.h"
+#include "invasion/model/invasion_info.h"
+#include "invasion/model/ward_data.h"
 #include "shell/game_manager.h"
 #include "shell/graphics_level.h"
 #include "shell/shared_objects.h"
