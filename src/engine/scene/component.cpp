@@ -33,8 +33,10 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 }
 
 void Component::StopRoutines() {
-    for (const RoutineHandle& routine : std::exchange(_routines, {})) {
-        routine.Stop();
+    if (const std::unique_ptr<std::vector<RoutineHandle>> routines = std::move(_routines)) {
+        for (const RoutineHandle& routine : *routines) {
+            routine.Stop();
+        }
     }
 }
 

@@ -95,7 +95,8 @@ private:
     void RunHook(void (Component::*hook)());
 
     SceneObject* _object = nullptr;
-    std::vector<RoutineHandle> _routines;
+    /// Made by the first routine started: most components start none.
+    std::unique_ptr<std::vector<RoutineHandle>> _routines;
     unsigned _listedHooks = 0;
     bool _enabled = true;
     bool _created = false;

@@ -231,6 +231,7 @@ private:
     bool _doomed = false;
     bool _doomedInHierarchy = false;
     bool _dying = false;
+    mutable bool _worldIsStale = true;
 
     Vec3 _localPosition{0};
     Quat _localRotation = kNoRotation;
@@ -239,13 +240,15 @@ private:
     mutable Mat4 _worldMatrix{1};
     mutable Quat _worldRotation = kNoRotation;
     mutable Vec3 _worldScale{1};
-    mutable bool _worldIsStale = true;
     mutable uint32_t _placementVersion = 0;
-    /// From the world into the object's space, made when first asked for after the world matrix; it holds while
-    /// `_placementVersion` is `_worldToLocalVersion`.
-    mutable Mat4 _worldToLocal{1};
-    mutable uint32_t _worldToLocalVersion = 0;
     uint32_t _versionWhenCleared = 0;
+    /// From the world into the object's space, made when first asked for after the world matrix; it holds while
+    /// `_placementVersion` is its `version`. Only objects that something is placed or hit under in world terms ask.
+    struct LocalFromWorld {
+        Mat4 matrix;
+        uint32_t version = 0;
+    };
+    mutable std::unique_ptr<LocalFromWorld> _worldToLocal;
     uint64_t _treeStamp = 0;
     uint64_t _childrenStamp = 0;
 };

@@ -119,7 +119,10 @@ void SceneObject::RotateAround(Vec3 center, Vec3 axis, float degrees) {
 }
 
 const Mat4& SceneObject::worldToLocalMatrix() const {
-    if (placementVersion() != _worldToLocalVersion) {
+    if (!_worldToLocal) {
+        _worldToLocal = std::make_unique<LocalFromWorld>();
+    }
+    if (placementVersion() != _worldToLocal->version) {
         // Undoes the object's own placement after its parent's: scale, then rotation, then position.
         Vec3 shrink;
         for (int axis = 0; axis < 3; ++axis) {
@@ -127,10 +130,10 @@ const Mat4& SceneObject::worldToLocalMatrix() const {
         }
         const Mat4 undo = glm::scale(Mat4(1), shrink) * glm::mat4_cast(glm::conjugate(_localRotation)) *
                           glm::translate(Mat4(1), -_localPosition);
-        _worldToLocal = _parent ? undo * _parent->worldToLocalMatrix() : undo;
-        _worldToLocalVersion = _placementVersion;
+        _worldToLocal->matrix = _parent ? undo * _parent->worldToLocalMatrix() : undo;
+        _worldToLocal->version = _placementVersion;
     }
-    return _worldToLocal;
+    return _worldToLocal->matrix;
 }
 
 } // namespace drevan

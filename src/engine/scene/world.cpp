@@ -114,8 +114,11 @@ RoutineHandle World::StartRoutine(Routine routine, Component* owner) {
     const RoutineHandle handle(started.routine);
     _routines.push_back(started);
     if (owner) {
-        std::erase_if(owner->_routines, [](const RoutineHandle& earlier) { return !earlier.running(); });
-        owner->_routines.push_back(handle);
+        if (!owner->_routines) {
+            owner->_routines = std::make_unique<std::vector<RoutineHandle>>();
+        }
+        std::erase_if(*owner->_routines, [](const RoutineHandle& earlier) { return !earlier.running(); });
+        owner->_routines->push_back(handle);
     }
     Poll(started);
     return handle;

@@ -104,29 +104,33 @@ const UiMesh& Graphic::MeshFor(float pixel, GlyphAtlas& atlas) {
               _material.get());
     effects.Describe(print);
     DescribeMesh(print);
-    if (_builtFrom == print && (_mesh.fadesWithGraphic || _builtAlpha == _color.a)) {
-        return _mesh;
+    if (!_built) {
+        _built = std::make_unique<BuiltMesh>();
+    }
+    UiMesh& mesh = _built->mesh;
+    if (_built->from == print && (mesh.fadesWithGraphic || _built->alpha == _color.a)) {
+        return mesh;
     }
 
-    _builtFrom = print;
-    _builtAlpha = _color.a;
+    _built->from = print;
+    _built->alpha = _color.a;
     _meshVersion = ++lastMeshVersion;
-    _mesh.Clear();
+    mesh.Clear();
     const bool built = Guarded("building a mesh", [&] {
-        OnPopulateMesh(_mesh, context);
-        if (!_mesh.IsWhole()) {
+        OnPopulateMesh(mesh, context);
+        if (!mesh.IsWhole()) {
             throw Fault("the mesh of " + object().path() + " names vertices that it lacks");
         }
         if (const std::shared_ptr<Texture> texture = mainTexture()) {
-            SmoothIfShrunk(*texture, _mesh, pixel);
+            SmoothIfShrunk(*texture, mesh, pixel);
         }
-        effects.Apply(_mesh, context);
-        _mesh.KeepBounds();
+        effects.Apply(mesh, context);
+        mesh.KeepBounds();
     });
     if (!built) {
-        _mesh.Clear();
+        mesh.Clear();
     }
-    return _mesh;
+    return mesh;
 }
 
 void Graphic::AddOutline(UiMesh& mesh, const UiMesh& body, const MeshContext&, float width, Color color) const {

@@ -59,7 +59,11 @@ public:
 
     /// Has the mesh built again before it is next drawn. Changes of rectangle, colour, texture and material are
     /// noticed without this.
-    void MarkMeshDirty() { _builtFrom.reset(); }
+    void MarkMeshDirty() {
+        if (_built) {
+            _built->from.reset();
+        }
+    }
 
     /// For canvases: the mesh with its effects, rebuilt if it is out of date.
     const UiMesh& MeshFor(float pixel, GlyphAtlas& atlas);
@@ -105,9 +109,14 @@ private:
     bool _clippable = true;
     std::shared_ptr<Material> _material;
 
-    UiMesh _mesh;
-    std::optional<Fingerprint> _builtFrom;
-    float _builtAlpha = 1;
+    /// The last mesh built, with what it was built from.
+    struct BuiltMesh {
+        UiMesh mesh;
+        std::optional<Fingerprint> from;
+        float alpha = 1;
+    };
+    /// Made when first drawn: most graphics of a scene lie in its template or on pages never shown.
+    std::unique_ptr<BuiltMesh> _built;
     uint64_t _meshVersion = 0;
 
     float _steadyPixel = 0;

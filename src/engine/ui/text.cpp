@@ -29,7 +29,7 @@ struct Text::Cache {
     float shownSize = 0;
 };
 
-Text::Text() : _cache(std::make_unique<Cache>()) {
+Text::Text() {
     hittable = false;
 }
 
@@ -103,6 +103,9 @@ TextStyle Text::LargestStyle() const {
 }
 
 Text::Cache& Text::Refreshed() const {
+    if (!_cache) {
+        _cache = std::make_unique<Cache>();
+    }
     Cache& cache = *_cache;
     // Looked up in the text tables, or the own text without copying it.
     const std::string looked = _key.empty() ? std::string() : text();

@@ -126,7 +126,8 @@ private:
     int _maxSize = 0;
     /// The frames of the last two changes of words.
     std::array<int, 2> _wordsChanged{INT_MIN / 2, INT_MIN / 2};
-    std::unique_ptr<Cache> _cache;
+    /// Made when first asked for: most texts of a scene lie in its template or on pages never shown.
+    mutable std::unique_ptr<Cache> _cache;
 };
 
 } // namespace drevan

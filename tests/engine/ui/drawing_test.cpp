@@ -368,6 +368,22 @@ TEST_F(CanvasDrawingTest, MeshesAreBuiltOnlyWhenDrawnAndChanged) {
     EXPECT_EQ(window.stats().uploads, 0);
 }
 
+TEST_F(CanvasDrawingTest, ACopyOfADrawnGraphicBuildsAMeshOfItsOwn) {
+    const Ref<Image> box = AddBox(canvas, {100, 600, 200, 200}, kBlue);
+    Draw();
+    const uint64_t built = box->meshVersion();
+    const Ref<Image> copy = Instantiate(box, canvas->object());
+    copy->object().rect()->SetAnchoredPosition({500, 700});
+    copy->SetColor(kRed);
+    Draw();
+    EXPECT_EQ(box->meshVersion(), built);
+    EXPECT_NE(copy->meshVersion(), built);
+    EXPECT_EQ(Seen({{200, 700}, {500, 700}}), "BR");
+    box->SetColor(kGreen);
+    Draw();
+    EXPECT_EQ(Seen({{200, 700}, {500, 700}}), "GR");
+}
+
 TEST_F(CanvasDrawingTest, ALongListTakesFewDrawsAndBuildsOnlyWhatShows) {
     const Ref<ClipRect> list = Add<ClipRect>(canvas, {0, 100, 750, 1000});
     const std::shared_ptr<Sprite> sprite = FramedSprite();
