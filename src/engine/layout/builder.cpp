@@ -1,5 +1,6 @@
 #include "engine/layout/builder.h"
 
+#include "engine/layout/library.h"
 #include "engine/layout/placement.h"
 #include "engine/layout/plan.h"
 #include "engine/layout/values.h"
@@ -76,6 +77,7 @@ bool IsDataAsset(const Document& document) {
 }
 
 Ref<SceneObject> BuildTemplate(const Document& document, Library& library, const AssetFinder& findAsset) {
+    const Library::Building building(library);
     Plan plan = MakePlan(document, library);
     const std::string fileName = document.path.substr(document.path.rfind('/') + 1);
     const Ref<SceneObject> root = SceneObject::CreateTemplate(document.root.ValueOr("name", fileName));
@@ -99,6 +101,7 @@ Ref<SceneObject> BuildTemplate(const Document& document, Library& library, const
 }
 
 std::shared_ptr<Asset> BuildDataAsset(const Document& document, Library& library, const AssetFinder& findAsset) {
+    const Library::Building building(library);
     const Schema& schema = *Schema::Find(document.root.tag);
     void* record = nullptr;
     std::shared_ptr<Asset> asset = schema.outline().newAsset(record);

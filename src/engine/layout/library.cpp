@@ -25,7 +25,17 @@ std::optional<std::string> ReadResource(const std::string& path) {
 
 Library::Library(Reader reader, const std::vector<std::string>& themePaths) : _reader(std::move(reader)) {
     for (const std::string& path : themePaths) {
-        AddTheme(Open({"src", path, {}, nullptr}));
+        const auto text = _reader(path);
+        if (!text) {
+            throw LayoutError({}, fmt::format("there is no layout '{}'", path));
+        }
+        AddTheme(*_themes.emplace_back(ParseDocument(path, std::move(*text))));
+    }
+}
+
+Library::Building::~Building() {
+    if (--_library._building == 0) {
+        _library._documents.clear();
     }
 }
 

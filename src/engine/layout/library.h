@@ -19,8 +19,22 @@ public:
     /// The library over the built-in resources.
     static Library& BuiltIn();
 
-    /// The file that `path` names. Throws if there is none.
+    /// The file that `path` names. Throws if there is none. An include stays parsed while a `Building` lasts, a theme
+    /// for as long as the library.
     const Document& Open(const Attribute& path);
+
+    /// Keeps the includes opened while it lasts; when the last one ends, those that are no theme are let go, since the
+    /// objects and records built from them keep nothing of their text.
+    class Building {
+    public:
+        explicit Building(Library& library) : _library(library) { ++_library._building; }
+        Building(const Building&) = delete;
+        Building& operator=(const Building&) = delete;
+        ~Building();
+
+    private:
+        Library& _library;
+    };
 
     // These look among the private declarations of the file that `from` is in, then in the themes.
     const Element* FindDefinition(std::string_view name, const Place& from) const;
@@ -34,7 +48,9 @@ private:
 
     Reader _reader;
     std::map<std::string, std::unique_ptr<Document>> _documents;
+    std::vector<std::unique_ptr<Document>> _themes;
     std::map<std::string, const Element*> _declarations;
+    int _building = 0;
 };
 
 } // namespace drevan::layout

@@ -202,5 +202,33 @@ TEST_F(LayoutTest, MistakesNameTheirFileAndLine) {
     }
 }
 
+TEST_F(LayoutTest, IncludesHoldUntilTheOutermostBuildEndsAndAreReadAgainAfter) {
+    files["needy"] = "<Panel>\n<NeedySampler/>\n</Panel>";
+    int reads = 0;
+    Library library(
+        [&](const std::string& path) {
+            reads += path == "needy";
+            return files.contains(path) ? std::optional(files[path]) : std::nullopt;
+        },
+        {});
+    // The tuning is built while the outer layout is, and its build ends before the outer one's errors are told.
+    const AssetFinder inner = [&](const std::string&, std::type_index) {
+        return BuildDataAsset(*ParseDocument("inner", "<SamplerTuning speed='1'/>"), library, {});
+    };
+    const auto build = [&] {
+        try {
+            BuildTemplate(*ParseDocument("test", "<Panel>\n<Sampler tuning='t'/>\n<Include src='needy'/>\n</Panel>"),
+                          library, inner);
+        } catch (const LayoutError& error) {
+            return std::string(error.what());
+        }
+        return std::string("no error");
+    };
+    EXPECT_THAT(build(), StartsWith("needy.xml:2: NeedySampler needs _target, _slots"));
+    EXPECT_EQ(reads, 1);
+    build();
+    EXPECT_EQ(reads, 2) << "let go once the first build was over";
+}
+
 } // namespace
 } // namespace drevan::layout
