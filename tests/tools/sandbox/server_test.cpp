@@ -148,6 +148,36 @@ std::string ReadToEnd(int connection) {
     return text;
 }
 
+/// The status that the sandbox gives a request written out byte for byte.
+std::string StatusOf(const std::string& url, const std::string& request) {
+    const int connection = Connect(url);
+    send(connection, request.data(), request.size(), MSG_NOSIGNAL);
+    const std::string answer = ReadToEnd(connection);
+    close(connection);
+    return answer.substr(0, answer.find("\r\n"));
+}
+
+TEST_F(SandboxServer, AMalformedHeadGetsItsStatus) {
+    const std::string start = "POST /login/startup HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
+    const struct {
+        std::string request;
+        const char* status;
+    } cases[] = {
+        {"POST login/startup HTTP/1.1\r\n\r\n", "HTTP/1.1 400 Bad Request"},
+        {start + "No colon here\r\n\r\n", "HTTP/1.1 400 Bad Request"},
+        {start + "Content-Length: ten\r\n\r\n", "HTTP/1.1 400 Bad Request"},
+        {start + "Content-Length: 0\r\nContent-Length: 50\r\n\r\n", "HTTP/1.1 400 Bad Request"},
+        {start + "Content-Length: 50\r\ncontent-length: 0\r\n\r\n", "HTTP/1.1 400 Bad Request"},
+        {start + "Content-Length: 0\r\nContent-Length: 0\r\n\r\n", "HTTP/1.1 200 OK"},
+        {start + "Transfer-Encoding: chunked\r\n\r\n", "HTTP/1.1 501 Not Implemented"},
+        {start + "Content-Length: 99999999999\r\n\r\n", "HTTP/1.1 413 Payload Too Large"},
+        {"PUT /login/startup HTTP/1.1\r\n\r\n", "HTTP/1.1 405 Method Not Allowed"},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(StatusOf(server.url(), each.request), each.status) << each.request;
+    }
+}
+
 /// It times a player's calls while others hold the sandbox up, so it runs alone.
 class TimedSandboxServer : public SandboxServer {};
 

@@ -148,7 +148,13 @@ std::variant<std::monostate, Head, int> ReadHead(std::string_view bytes) {
         if (colon == std::string::npos || colon == 0) {
             return 400;
         }
-        incoming.headers[ToLower(lines[i].substr(0, colon))] = Trim(lines[i].substr(colon + 1));
+        std::string name = ToLower(lines[i].substr(0, colon));
+        std::string value = Trim(lines[i].substr(colon + 1));
+        // Two lengths that differ leave the end of the body in doubt; the same one twice is taken as one.
+        if (name == "content-length" && incoming.headers.contains(name) && incoming.headers.at(name) != value) {
+            return 400;
+        }
+        incoming.headers[std::move(name)] = std::move(value);
     }
     if (incoming.headers.contains("transfer-encoding")) {
         return 501;
