@@ -11,11 +11,33 @@
 #include "engine/storage/paths.h"
 #include "shell/application.h"
 
+#include <filesystem>
+#include <string>
+#include <system_error>
+
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 namespace drevan {
 namespace {
+
+/// Why the game cannot keep its data in or under `folder`: the nearest part of it that is already there must be a
+/// folder. One that cannot be written is left to the launch, which says so in the window.
+std::string NotAFolder(const std::filesystem::path& folder) {
+    for (std::filesystem::path there = folder; !there.empty(); there = there.parent_path()) {
+        std::error_code unknown;
+        const std::filesystem::file_type type = std::filesystem::status(there, unknown).type();
+        if (type != std::filesystem::file_type::not_found) {
+            const bool usable =
+                type == std::filesystem::file_type::directory || type == std::filesystem::file_type::unknown;
+            return usable ? "" : there.string() + " is not a folder";
+        }
+        if (there == there.parent_path()) {
+            break;
+        }
+    }
+    return "";
+}
 
 void Describe(CLI::App& program, LaunchOptions& options) {
     program.set_version_flag("--version", fmt::format("Drevan {}", BuildInfo::Version()));
@@ -24,7 +46,9 @@ void Describe(CLI::App& program, LaunchOptions& options) {
         ->check([](const std::string& url) {
             return IsReachableWebUrl(url) ? "" : "expected an address such as http://127.0.0.1:8080/";
         });
-    program.add_option("--data-dir", options.dataDirectory, "Where saves and downloads are kept")->type_name("DIR");
+    program.add_option("--data-dir", options.dataDirectory, "Where saves and downloads are kept")
+        ->type_name("DIR")
+        ->check(NotAFolder);
     program.add_option("--language", options.language, "The language of the texts")->check(CLI::IsMember({"en", "ja"}));
     program.add_option("--size", "The window's size")->type_name("WxH")->check([&options](const std::string& size) {
         return options.SetSize(size) ? "" : "expected a size such as 540x960";

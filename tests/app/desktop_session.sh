@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The program in a real window, on an X server of its own: a bad server address is refused at the command line; a
-# second copy on the data folder of a running one says so and touches nothing; and SIGTERM, SIGINT and a window killed
-# by another program each end the game cleanly at once.
+# The program in a real window, on an X server of its own: a bad server address or data folder is refused at the
+# command line; a second copy on the data folder of a running one says so and touches nothing; and SIGTERM, SIGINT
+# and a window killed by another program each end the game cleanly at once.
 # Usage: desktop_session.sh CLIENT
 set -u
 client=$1
@@ -56,6 +56,14 @@ for address in notaurl http:// http://127.0.0.1:99999/ http://127.0.0.1:80a/ "ht
 done
 output=$(timeout 20 "$client" --dry-run --server http://localhost:8080 --data-dir "$place/checked" 2>&1)
 [[ $? -eq 0 ]] || fail "--server http://localhost:8080 was refused: $output"
+
+# Nor a data folder that is a file, or lies under one: the message names the file.
+touch "$place/file"
+for folder in "$place/file" "$place/file/saves"; do
+    output=$(timeout 20 "$client" --dry-run --data-dir "$folder" 2>&1)
+    [[ $? -ne 0 && $output == *"--data-dir: $place/file is not a folder"* ]] ||
+        fail "--data-dir $folder was not refused as no folder: $output"
+done
 
 # The window on top of all, by its id as xdotool gives it.
 topmost() {
