@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/painter.h"
@@ -22,9 +23,10 @@ struct WindowOptions {
     int height = 0;
     /// Needs no display: for screenshots, tests and benchmarks. Its default size is 750 x 1334.
     bool offscreen = false;
-    /// How many bytes of pictures the GPU keeps once some have gone undrawn for a while: past it, a new picture makes
-    /// room by letting go of those undrawn the longest, which are uploaded again when next drawn.
-    size_t keptPictureBytes = size_t{64} << 20;
+    /// How many bytes of pictures the GPU keeps once some have gone undrawn for a while, besides the scene's own (see
+    /// `Window::SetScenePictures`): past it, a new picture makes room by letting go of those undrawn the longest,
+    /// which are uploaded again when next drawn.
+    size_t keptPictureBytes = size_t{32} << 20;
 };
 
 /// The one window and its drawing context. It keeps the size of `Screen`, which is the window's size in pixels,
@@ -39,6 +41,14 @@ public:
 
     /// None when the program runs without a window.
     static Window* Current();
+
+    /// The pictures that the trees of the loaded scenes hold, shown or not.
+    using ScenePictures = std::vector<std::shared_ptr<const Texture>> (*)();
+    /// Asked as the first frame of a new scene begins: of those pictures, what the GPU has or is about to be sent is
+    /// the scene's own, kept apart from the kept amount for as long as the scene stays, since every return to its
+    /// first screen draws it again. The pictures of what comes and goes above it, its pages, and those of the scene
+    /// before make room among themselves. Without it, no picture is the scene's own.
+    static void SetScenePictures(ScenePictures find);
 
     /// The system took the window away, such as another program destroying it. Nothing is shown any more; the
     /// game should end as after the window's own close.

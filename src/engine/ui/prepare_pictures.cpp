@@ -2,6 +2,8 @@
 
 #include "engine/render/prepared_textures.h"
 #include "engine/render/texture.h"
+#include "engine/render/window.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/drawing/canvas_batches.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
@@ -23,6 +25,24 @@ public:
 private:
     GlyphAtlas& _atlas;
 };
+
+/// The pictures of every graphic in the trees of the loaded scenes, shown or not; not those of what outlives scenes,
+/// nor of the templates.
+std::vector<std::shared_ptr<const Texture>> PicturesOfLoadedScenes() {
+    std::vector<std::shared_ptr<const Texture>> pictures;
+    for (const Ref<Scene>& scene : Scenes::loaded()) {
+        for (const Ref<SceneObject>& root : scene->roots()) {
+            for (const Ref<Graphic>& graphic : root->GetComponentsInTree<Graphic>(Include::Inactive)) {
+                if (std::shared_ptr<const Texture> texture = graphic->mainTexture()) {
+                    pictures.push_back(std::move(texture));
+                }
+            }
+        }
+    }
+    return pictures;
+}
+
+[[maybe_unused]] const bool scenePicturesFound = (Window::SetScenePictures(PicturesOfLoadedScenes), true);
 
 } // namespace
 

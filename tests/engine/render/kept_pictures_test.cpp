@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/core/clock.h"
+#include "engine/render/gl/gl_painter.h"
 
 #include "engine/render/held_workers.h"
 #include "engine/render/prepared_textures.h"
@@ -34,6 +35,8 @@ protected:
         }
         return Texture::FromFile(EncodePng({kSide, kSide, std::move(pixels)}));
     }
+
+    GlPainter& painter() { return static_cast<GlPainter&>(window.painter()); }
 
     /// Lets `frames` go by undrawn, then draws the textures, the last on top, and answers the uploads it took.
     int DrawAfter(int frames, std::vector<std::shared_ptr<Texture>> shown) {
@@ -81,6 +84,28 @@ TEST_F(KeptPicturesTest, APictureSentAheadIsKeptUntilItsFirstDraw) {
     // Drawn once, it is like any other.
     EXPECT_EQ(DrawAfter(kLongUndrawn, {PictureOf(kGreen), PictureOf(kBlue)}), 2);
     EXPECT_EQ(DrawAfter(0, {ahead}), 1);
+}
+
+TEST_F(KeptPicturesTest, TheScenesOwnPicturesStandApartFromTheKeptBytes) {
+    const auto home = PictureOf(kWhite);
+    EXPECT_EQ(DrawAfter(0, {home}), 1);
+    // As a scene that holds it begins.
+    painter().BeginScene(std::vector<std::shared_ptr<const Texture>>{home});
+    const auto red = PictureOf(kRed);
+    const auto green = PictureOf(kGreen);
+    const auto blue = PictureOf(kBlue);
+    EXPECT_EQ(DrawAfter(1, {red}), 1);
+    EXPECT_EQ(DrawAfter(1, {green}), 1);
+    EXPECT_EQ(DrawAfter(kLongUndrawn, {blue}), 1);
+    EXPECT_EQ(DrawAfter(0, {home, green, blue}), 0) << "the red one made room, not the scene's own, undrawn longer";
+    EXPECT_TRUE(Shows(window.Capture(), 30, 40, kBlue));
+    EXPECT_EQ(DrawAfter(1, {red}), 1);
+
+    // As the next scene begins, holding none of them, it makes room like any other.
+    painter().BeginScene({});
+    EXPECT_EQ(DrawAfter(kLongUndrawn, {PictureOf(kRed)}), 1);
+    EXPECT_EQ(DrawAfter(0, {home}), 1) << "uploaded again from its file";
+    EXPECT_TRUE(Shows(window.Capture(), 30, 40, kWhite));
 }
 
 TEST_F(KeptPicturesTest, APictureThatGoesIsFreedAtTheNextFrameThoughNoneIsDrawn) {

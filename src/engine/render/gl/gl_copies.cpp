@@ -4,6 +4,7 @@
 #include <bit>
 #include <chrono>
 #include <cstddef>
+#include <unordered_set>
 
 #include <GLES3/gl3.h>
 
@@ -159,6 +160,13 @@ private:
     std::vector<uint8_t> _strip;
 };
 
+/// The identities of the textures that wait to be sent ahead of their first draw.
+std::unordered_set<uint64_t> WaitingToBeSent() {
+    std::unordered_set<uint64_t> waiting;
+    PreparedTextures::Shared().ForEachWaiting([&](const Texture& texture) { waiting.insert(texture.identity().id()); });
+    return waiting;
+}
+
 void SetSampling(TextureWrap wrap, TextureFilter filter) {
     const GLint edge = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     const GLint magnify = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
@@ -234,8 +242,8 @@ void GlCopies::Upload(const Texture& texture, Copy& copy) {
                             (texture.width() > 1 || texture.height() > 1);
         const glm::ivec2 first = FirstLevel(texture, copy.fromHalfSize);
         copy.pictureBytes = PictureBytes(texture, first);
-        MakeRoom(copy.pictureBytes);
-        _pictureBytes += copy.pictureBytes;
+        MakeRoom(KeptBytes(copy));
+        _pictureBytes += KeptBytes(copy);
         texture.identity().SetCopied(true);
         glGenTextures(1, &copy.texture);
         glBindTexture(GL_TEXTURE_2D, copy.texture);
@@ -509,7 +517,7 @@ void GlCopies::FreeGone() {
     }
     for (auto entry = _copies.begin(); entry != _copies.end();) {
         if (entry->second.original.expired()) {
-            _pictureBytes -= entry->second.pictureBytes;
+            _pictureBytes -= KeptBytes(entry->second);
             entry->second.Free();
             entry = _copies.erase(entry);
         } else {
@@ -539,16 +547,32 @@ void GlCopies::SendPrepared(double budget) {
 
 void GlCopies::ReleaseUnbound() {
     // What waits to be sent is about to be shown: sending it would only copy it again.
-    PreparedTextures::Shared().ForEachWaiting([this](const Texture& texture) {
-        if (const auto found = _copies.find(texture.identity().id()); found != _copies.end()) {
-            found->second.boundIn = _frame;
-        }
-    });
+    const std::unordered_set<uint64_t> waiting = WaitingToBeSent();
     for (auto& [id, copy] : _copies) {
         const bool isTexture = copy.texture != 0 && copy.framebuffer == 0;
-        if (isTexture && copy.boundIn != _frame) {
+        if (isTexture && copy.boundIn != _frame && !waiting.contains(id)) {
             ReleasePicture(copy);
+            copy.scenesOwn = false;
         }
+    }
+}
+
+void GlCopies::BeginScene(std::span<const std::shared_ptr<const Texture>> held) {
+    for (auto& [id, copy] : _copies) {
+        copy.scenesOwn = false;
+    }
+    const std::unordered_set<uint64_t> waiting = WaitingToBeSent();
+    for (const auto& texture : held) {
+        const uint64_t id = texture->identity().id();
+        if (const auto found = _copies.find(id); found != _copies.end() && found->second.texture != 0) {
+            found->second.scenesOwn = true;
+        } else if (waiting.contains(id)) {
+            CopyOf(texture->identity()).scenesOwn = true;
+        }
+    }
+    _pictureBytes = 0;
+    for (const auto& [id, copy] : _copies) {
+        _pictureBytes += KeptBytes(copy);
     }
 }
 
@@ -558,7 +582,7 @@ void GlCopies::MakeRoom(size_t bytes) {
     }
     std::vector<Copy*> undrawn;
     for (auto& [id, copy] : _copies) {
-        if (copy.pictureBytes > 0 && !copy.awaitsDraw && Clock::frame() - copy.drawnAt >= kUndrawnFrames) {
+        if (KeptBytes(copy) > 0 && !copy.awaitsDraw && Clock::frame() - copy.drawnAt >= kUndrawnFrames) {
             undrawn.push_back(&copy);
         }
     }
@@ -580,7 +604,8 @@ void GlCopies::ReleasePicture(Copy& copy) {
     copy.hasMipmaps = false;
     copy.fromHalfSize = false;
     copy.awaitsDraw = false;
-    _pictureBytes -= std::exchange(copy.pictureBytes, 0);
+    _pictureBytes -= KeptBytes(copy);
+    copy.pictureBytes = 0;
 }
 
 GlCopies::Copy& GlCopies::CopyOf(const GpuIdentity& identity) {

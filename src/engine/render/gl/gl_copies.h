@@ -13,7 +13,8 @@ namespace drevan {
 class GlCopies {
 public:
     /// Past `keptPictureBytes` of pictures, a new one makes room by letting go of those that have gone undrawn for
-    /// longest, unless all were drawn lately. A picture sent ahead is kept until its first draw.
+    /// longest, unless all were drawn lately. A picture sent ahead is kept until its first draw, and those that the
+    /// scene holds from its start are kept apart from that amount for as long as the scene stays.
     GlCopies(DrawStats& stats, size_t keptPictureBytes);
 
     /// Binds to the active texture unit, up to date and with the texture's wrap and filter.
@@ -46,6 +47,10 @@ public:
     /// sent. A texture can always be copied again from its pixels or its file; a render texture, whose pixels live
     /// only here, keeps its copy.
     void ReleaseUnbound();
+    /// As a new scene begins: the pictures of `held` that the GPU has, or that are waiting to be sent, are the scene's
+    /// own, kept apart from the kept amount, since every return to its first screen draws them again; the pictures of
+    /// its pages, and those of the scene before, make room among themselves.
+    void BeginScene(std::span<const std::shared_ptr<const Texture>> held);
 
 private:
     /// A mesh bent into one pose.
@@ -77,6 +82,8 @@ private:
         /// Of a picture: the game's frame in which it was last drawn, or in which it was sent ahead with no draw yet.
         int drawnAt = 0;
         bool awaitsDraw = false;
+        /// Of a picture that the scene holds from its start: it is kept apart from the kept amount.
+        bool scenesOwn = false;
         /// Of a picture: the bytes of all its levels.
         size_t pictureBytes = 0;
         unsigned vertexArray = 0;
@@ -97,10 +104,12 @@ private:
     void MakeRoom(size_t bytes);
     /// Frees the GPU's copy of a texture that lives on, which is uploaded again when next drawn.
     void ReleasePicture(Copy& copy);
+    /// The bytes that the copy counts against the kept amount.
+    static size_t KeptBytes(const Copy& copy) { return copy.scenesOwn ? 0 : copy.pictureBytes; }
 
     DrawStats& _stats;
     size_t _keptPictureBytes;
-    /// Of every picture's copy.
+    /// Of the copies of pictures other than the scene's own.
     size_t _pictureBytes = 0;
     int _maxSamples = 1;
     bool _drawsFloats = false;

@@ -37,6 +37,8 @@ public:
     void SetBackdrop(Color color) { _backdrop = color; }
     /// Frees what the GPU holds of the textures that this frame did not draw. They are uploaded again when drawn.
     void ReleaseUndrawnTextures() { _copies.ReleaseUnbound(); }
+    /// As a new scene begins: of `held`, the pictures that the GPU has or is about to be sent are the scene's own.
+    void BeginScene(std::span<const std::shared_ptr<const Texture>> held) { _copies.BeginScene(held); }
     /// Frees what the GPU holds of textures, meshes and targets that are gone, between frames as well.
     void FreeGoneCopies() { _copies.FreeGone(); }
 

@@ -23,6 +23,7 @@ constexpr int kReferenceWidth = 750;
 constexpr int kReferenceHeight = 1334;
 
 Window* currentWindow = nullptr;
+Window::ScenePictures findScenePictures = nullptr;
 
 [[noreturn]] void Fail(const std::string& what) {
     throw WindowError(what + " (" + SDL_GetError() + ")");
@@ -162,12 +163,17 @@ struct Window::State {
     void DrawNow(Painter& drawer) {
         // Made again for every engine that this window draws.
         GetService<GoneCopies>();
+        // The pictures of the scene before, such as home's while a battle runs, stay loaded where something keeps
+        // them, but the GPU keeps only what the first frame of a new scene shows; of them, what the new scene holds
+        // is its own.
+        const bool newScene = Scenes::changes() != drawnSceneChanges;
+        if (newScene) {
+            painter.BeginScene(findScenePictures ? findScenePictures() : std::vector<std::shared_ptr<const Texture>>());
+        }
         painter.BeginFrame(whole, screen);
         DrawFrame(drawer);
         painter.EndFrame();
-        // The pictures of the scene before, such as home's while a battle runs, stay loaded where something keeps
-        // them, but the GPU keeps only what the first frame of a new scene shows.
-        if (Scenes::changes() != drawnSceneChanges) {
+        if (newScene) {
             drawnSceneChanges = Scenes::changes();
             painter.ReleaseUndrawnTextures();
         }
@@ -220,6 +226,10 @@ Window::~Window() {
 
 Window* Window::Current() {
     return currentWindow;
+}
+
+void Window::SetScenePictures(ScenePictures find) {
+    findScenePictures = find;
 }
 
 void Window::RefreshSize() {
