@@ -1,7 +1,7 @@
 #include "battle/codec/ai_pattern.h"
-#include "battle/codec/motion_script_table.h"
 #include "engine/core/json.h"
 #include "fuzz/runner/fuzz_target.h"
+#include "units/codec/motion_script_table.h"
 
 #include <cstdlib>
 

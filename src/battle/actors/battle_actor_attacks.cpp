@@ -1,6 +1,5 @@
 #include "battle/actors/battle_actor.h"
 #include "battle/camera/battle_camera_controller.h"
-#include "battle/codec/motion_script.h"
 #include "battle/commands/attack_command.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
@@ -11,6 +10,7 @@
 #include "battle/skills/action_command.h"
 #include "battle/skills/skill_manager.h"
 #include "engine/animation/animator.h"
+#include "units/codec/motion_script.h"
 #include "units/master/master_unit_resource_info.h"
 #include "units/params/chara_param.h"
 

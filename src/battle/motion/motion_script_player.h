@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/codec/motion_script.h"
 #include "engine/core/ref.h"
+#include "units/codec/motion_script.h"
 
 #include <memory>
 

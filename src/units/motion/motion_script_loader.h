@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/codec/motion_script_table.h"
 #include "engine/core/routine.h"
+#include "units/codec/motion_script_table.h"
 
 namespace drevan {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "battle/codec/motion_script.h"
 #include "pack/cast/glb_writer.h"
 #include "pack/cast/pose.h"
+#include "units/codec/motion_script.h"
 
 namespace drevan::pack {
 

@@ -1,6 +1,6 @@
-#include "battle/codec/motion_script_table.h"
 #include "pack/cast/motion.h"
 #include "pack/converter.h"
+#include "units/codec/motion_script_table.h"
 
 namespace drevan::pack {
 namespace {

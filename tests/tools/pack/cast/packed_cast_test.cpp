@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "battle/codec/motion_script_table.h"
 #include "data/codec/obfuscated_text.h"
 #include "engine/archives/archive.h"
 #include "engine/archives/object_template.h"
@@ -13,6 +12,7 @@
 #include "engine/render/gltf/gltf_clips.h"
 #include "engine/render/mesh_drawer.h"
 #include "engine/scene/engine.h"
+#include "units/codec/motion_script_table.h"
 
 namespace drevan {
 namespace {

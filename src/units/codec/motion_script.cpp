@@ -1,4 +1,4 @@
-#include "battle/codec/motion_script.h"
+#include "units/codec/motion_script.h"
 
 #include <algorithm>
 #include <array>

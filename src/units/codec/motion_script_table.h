@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "battle/codec/motion_script.h"
+#include "units/codec/motion_script.h"
 
 namespace drevan {
 

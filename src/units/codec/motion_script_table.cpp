@@ -1,4 +1,4 @@
-#include "battle/codec/motion_script_table.h"
+#include "units/codec/motion_script_table.h"
 
 #include <bit>
 #include <cstring>
