@@ -140,7 +140,11 @@ TEST_F(PvPLobbyTest, ACradleBoostReplacesTheOneOfItsKindInForce) {
 
     const Json second = use(kAppearance, 15, 2);
     ASSERT_EQ(second.at("itemEffects").size(), 1u) << "one of a kind";
-    EXPECT_EQ(second.at("itemEffects").at(0).at("endUtcTime").get<int>() - firstEnd, 3600);
+    const Json& replaced = second.at("itemEffects").at(0);
+    EXPECT_EQ(replaced.at("endUtcTime").get<int>() - replaced.at("startUtcTime").get<int>(), 2 * 3600)
+        << "the new boost runs from its own use, not on from the old one's end";
+    EXPECT_GE(replaced.at("startUtcTime").get<int>(), first.at("itemEffects").at(0).at("startUtcTime").get<int>());
+    EXPECT_GT(replaced.at("endUtcTime").get<int>(), firstEnd);
     EXPECT_EQ(ItemAmount(second.at("items"), kAppearance), held - 3);
     EXPECT_TRUE(second.contains("player"));
 
