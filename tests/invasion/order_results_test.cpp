@@ -213,6 +213,40 @@ TEST_F(OrderResultsTest, AListRefilledWhenAnOrderEndsKeepsItsSortAndEachRowsOwnW
     }
 }
 
+TEST_F(OrderResultsTest, TheRowsBelowTheViewFollowInTheNextFramesFilledAsTheFirstOnesAre) {
+    SaveData::Get().SetSort(SortedList::OrderList, int(SortType::AreaNumber));
+    SaveData::Get().SetSortOrder(SortedList::OrderList, 1);
+    const auto list = Make<InvasionOrderListWindow>("invasion/lists/order_list");
+    list->Initialize(SharedInvasion(), {}, {}, {}, {});
+    list->SetListType(ListType::Dispatch);
+    engine.StepFrames(2);
+    const auto rows = [&] { return list->object().GetComponentsInTree<InvasionOrderListItem>(); };
+    const int wards = int(list->wardDatas().size());
+    ASSERT_GE(wards, 8);
+
+    list->Open();
+    const int atOnce = int(rows().size());
+    EXPECT_GE(atOnce, 3) << "the view shows two rows and a half";
+    EXPECT_LT(atOnce, wards);
+    // Ticked before its row is made: the row comes ticked.
+    const int last = list->wardDatas().back()->wardNumber;
+    list->OnSelect(last);
+    ASSERT_TRUE(list->ticked().contains(last));
+    // As the page shows.
+    list->object().SetActive(true);
+    StepUntil([&] { return int(rows().size()) == wards; });
+
+    const auto shown = rows();
+    for (int i = 0; i < wards; ++i) {
+        const auto& row = shown[size_t(i)];
+        const auto& ward = list->wardDatas()[size_t(i)];
+        EXPECT_EQ(row->wardData(), ward) << "row " << i;
+        EXPECT_EQ(row->isCheck(), list->ticked().contains(ward->wardNumber)) << "row " << i;
+        EXPECT_EQ(row->object().name(), "OrderRow" + std::to_string(i));
+    }
+    EXPECT_TRUE(shown.back()->isCheck());
+}
+
 TEST_F(OrderResultsTest, ARowsCountdownReadsByHowMuchTimeIsLeft) {
     const int now = Now();
     const auto hms = [](int h, int m, int s) {

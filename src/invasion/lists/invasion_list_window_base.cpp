@@ -1,11 +1,14 @@
 #include "invasion/lists/invasion_list_window_base.h"
 
+#include <cmath>
+
 #include "api/time/time_manager.h"
 #include "api/time/time_util.h"
 #include "assets/sound/sound_manager.h"
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
 #include "engine/core/format.h"
+#include "engine/scene/ui_rect.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "invasion/effects/special_effect_window.h"
@@ -366,27 +369,51 @@ void InvasionListWindowBase::CreateListItems() {
     for (const Ref<InvasionListItemBase>& item : _items) {
         item->object().SetActive(false);
     }
-    const int count = GetListCount();
-    const InvasionSide side = invasionInfo ? invasionInfo->GetAffiliation() : InvasionSide::None;
-    for (int i = 0; i < count; ++i) {
-        if (i >= int(_items.size())) {
-            const Ref<InvasionListItemBase> item = Instantiate(_itemTemplate, _content);
-            item->object().SetName(_itemTemplate->object().name() + std::to_string(i));
-            _scrollManager->AddChild(&item->object());
-            _items.push_back(item);
-        }
-        const Ref<InvasionListItemBase>& item = _items[size_t(i)];
-        item->object().SetActive(true);
-        item->SetData(_wardDatas[size_t(i)], side, _listType, _firstCallback, _secondCallback, _thirdCallback);
-    }
-    if (count > 0) {
-        _items[_isAscendingOrder ? 0 : size_t(count - 1)]->SetBestItemData(_isBestSort);
-    }
+    _listedRows = GetListCount();
+    _filledRows = 0;
+    _bestRow = _listedRows > 0 && _isBestSort ? (_isAscendingOrder ? 0 : _listedRows - 1) : -1;
     _isBestSort = false;
+    // A row costs its objects and their texts; only those that the view shows are needed for the list's first frame.
+    FillRows(RowsInView());
     _scrollManager->SetData(0, {}, true, {});
 }
 
-std::vector<Ref<InvasionListItemBase>> InvasionListWindowBase::shownItems() const {
+int InvasionListWindowBase::RowsInView() const {
+    const Ref<UiRect> view = _scrollManager->object().rect();
+    const Ref<UiRect> row = _itemTemplate->object().rect();
+    const float pitch = row ? row->height() : 0;
+    if (!view || view->height() <= 0 || pitch <= 0) {
+        return _listedRows;
+    }
+    return int(std::ceil(view->height() / pitch)) + 1;
+}
+
+void InvasionListWindowBase::FillRows(int most) {
+    const int end = std::min(_listedRows, _filledRows + most);
+    while (_filledRows < end) {
+        FillRow(_filledRows++);
+    }
+}
+
+void InvasionListWindowBase::FillRow(int index) {
+    if (index >= int(_items.size())) {
+        const Ref<InvasionListItemBase> item = Instantiate(_itemTemplate, _content);
+        item->object().SetName(_itemTemplate->object().name() + std::to_string(index));
+        _scrollManager->AddChild(&item->object());
+        _items.push_back(item);
+    }
+    const Ref<InvasionListItemBase>& item = _items[size_t(index)];
+    item->object().SetActive(true);
+    const InvasionSide side = invasionInfo ? invasionInfo->GetAffiliation() : InvasionSide::None;
+    item->SetData(_wardDatas[size_t(index)], side, _listType, _firstCallback, _secondCallback, _thirdCallback);
+    if (index == _bestRow) {
+        item->SetBestItemData(true);
+    }
+    OnRowFilled(*item, index);
+}
+
+std::vector<Ref<InvasionListItemBase>> InvasionListWindowBase::shownItems() {
+    FillRows(_listedRows);
     std::vector<Ref<InvasionListItemBase>> shown;
     std::ranges::copy_if(_items, std::back_inserter(shown), [](const auto& item) { return item->object().active(); });
     return shown;
@@ -445,6 +472,9 @@ void InvasionListWindowBase::UpdateEffectItem() {
 
 void InvasionListWindowBase::OnFrame() {
     Super::OnFrame();
+    // The rows below the view, a few a frame, all made long before a drag could bring them in.
+    constexpr int kRowsPerFrame = 3;
+    FillRows(kRowsPerFrame);
     // Once the switch back to the list is done, which records the page left as the way back.
     if (_backModeOnReturn && PageNavigator::IsExist() && isOnTransitMode(PageNavigator::Instance().transitMode())) {
         PageNavigator::Instance().SetBackTransitMode(*std::exchange(_backModeOnReturn, std::nullopt));

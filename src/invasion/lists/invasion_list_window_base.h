@@ -100,8 +100,8 @@ public:
     bool IsNotListCreate() const;
     ListType listType() const { return _listType; }
     const std::vector<std::shared_ptr<WardData>>& wardDatas() const { return _wardDatas; }
-    /// The rows that are shown, in list order.
-    std::vector<Ref<InvasionListItemBase>> shownItems() const;
+    /// The rows that are shown, in list order: every row of the list, those not yet made among them.
+    std::vector<Ref<InvasionListItemBase>> shownItems();
 
     void OnFilterButton();
     void OnBattlePlanButton();
@@ -125,7 +125,14 @@ protected:
     void SetWindow() override;
     bool CheckOpenWard() const;
     void UpdateWardSort();
+    /// Fills the rows that the view shows at once, and leaves the rest to the frames that follow (`FillRows`).
     void CreateListItems();
+    /// Makes and fills the rows still to come, as many as `most`.
+    void FillRows(int most);
+    /// The row at that index of the list, just filled with its ward.
+    virtual void OnRowFilled(InvasionListItemBase&, int) {}
+    /// The rows filled so far, from the top; those below come in the next frames.
+    int filledRows() const { return _filledRows; }
     int GetListCount() const;
     void InitBonusText();
     void UpdateEffectItem();
@@ -156,6 +163,14 @@ protected:
 
 private:
     COMPONENT(InvasionListWindowBase, BaseInvasionWindow);
+    void FillRow(int index);
+    /// How many rows the view can show at once, with one more for a row that a scroll brings in.
+    int RowsInView() const;
+
+    /// Of the rows of the last fill: how many there are, how many are filled, and the one framed as the best ward.
+    int _listedRows = 0;
+    int _filledRows = 0;
+    int _bestRow = -1;
 
     std::optional<TransitMode> _backModeOnReturn;
 };

@@ -260,17 +260,25 @@ void InvasionOrderListWindow::UpdateOrderInfo() {
 }
 
 void InvasionOrderListWindow::InitOrderItems() {
-    const int count = GetListCount();
-    for (int i = 0; i < count && i < int(_items.size()); ++i) {
-        const Ref<InvasionOrderListItem> row = _items[size_t(i)].As<InvasionOrderListItem>();
-        if (!row) {
-            continue;
-        }
-        row->SetSelectOrderData(_multiDispatchDic.contains(_wardDatas[size_t(i)]->wardNumber),
-                                Bind([this](int number) { ResetList(number); }));
-        row->InitDifficult();
-        row->InitCheckBox();
+    // The rows still to come are set up as they are filled.
+    for (int i = 0; i < filledRows() && i < int(_items.size()); ++i) {
+        InitOrderItem(*_items[size_t(i)], i);
     }
+}
+
+void InvasionOrderListWindow::OnRowFilled(InvasionListItemBase& row, int index) {
+    InitOrderItem(row, index);
+}
+
+void InvasionOrderListWindow::InitOrderItem(InvasionListItemBase& item, int index) {
+    const auto row = dynamic_cast<InvasionOrderListItem*>(&item);
+    if (!row) {
+        return;
+    }
+    row->SetSelectOrderData(_multiDispatchDic.contains(_wardDatas[size_t(index)]->wardNumber),
+                            Bind([this](int number) { ResetList(number); }));
+    row->InitDifficult();
+    row->InitCheckBox();
 }
 
 void InvasionOrderListWindow::UpdateButtonEnable() {

@@ -95,10 +95,12 @@ public:
 
 protected:
     void SetWindow() override;
+    void OnRowFilled(InvasionListItemBase& row, int index) override;
 
 private:
     COMPONENT(InvasionOrderListWindow, InvasionListWindowBase);
     void InitOrderItems();
+    void InitOrderItem(InvasionListItemBase& row, int index);
     void UpdateButtonEnable();
     void UpdateMemberNumText();
     void AddSelectWardData(const std::shared_ptr<WardData>& ward, bool isAutoSelect);
