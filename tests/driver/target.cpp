@@ -8,6 +8,7 @@
 #include "engine/ui/text_lookup.h"
 #include "engine/ui/ui_order.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <regex>
 
@@ -33,6 +34,12 @@ bool Fits(std::string_view pattern, std::string_view text) {
         }
     }
     return false;
+}
+
+/// Whether the object's name, as journeys write it, fits the pattern: most names hold no "(Clone)" to leave out.
+bool NameFits(std::string_view pattern, const SceneObject& object) {
+    const std::string_view name = object.name();
+    return name.find("(Clone)") == std::string_view::npos ? Fits(pattern, name) : Fits(pattern, PlainName(object));
 }
 
 std::string OnOneLine(std::string_view text) {
@@ -80,7 +87,7 @@ std::string PatternOfWords(const Word& word) {
 /// Whether the names occur in that order on the way down to `object`, with any others between them.
 bool LiesUnder(const SceneObject* object, std::vector<std::string> names) {
     for (; object && !names.empty(); object = object->parent().get()) {
-        if (Fits(names.back(), PlainName(*object))) {
+        if (NameFits(names.back(), *object)) {
             names.pop_back();
         }
     }
@@ -126,7 +133,7 @@ std::vector<Match> Target::FindPath() const {
     std::vector<SceneObject*> named;
     for (const Ref<SceneObject>& root : Scenes::roots()) {
         root->ForEachInTree(Include::ActiveOnly, [&](SceneObject& object) {
-            if (object.activeInHierarchy() && Fits(names.back(), PlainName(object)) && LiesUnder(&object, names)) {
+            if (object.activeInHierarchy() && NameFits(names.back(), object) && LiesUnder(&object, names)) {
                 named.push_back(&object);
             }
         });
@@ -136,7 +143,9 @@ std::vector<Match> Target::FindPath() const {
     if (named.empty()) {
         return {};
     }
-    const std::vector<Sight> sights = Look();
+    const std::vector<Sight> sights = Look(GraphicsInDrawOrder(), [&](const SceneObject& shown) {
+        return std::ranges::any_of(named, [&](const SceneObject* object) { return shown.IsWithin(*object); });
+    });
     std::vector<Match> matches;
     for (SceneObject* object : named) {
         const auto shown =

@@ -23,10 +23,11 @@ namespace {
 
 constexpr float kFaintestAlpha = 0.05f;
 
-bool IsOpaqueBox(const Sight& sight) {
-    const auto* image = dynamic_cast<const Image*>(sight.graphic);
+/// Whether the graphic, seen at `alpha`, hides whatever lies wholly behind it.
+bool IsOpaqueBox(const Graphic* graphic, float alpha) {
+    const auto* image = dynamic_cast<const Image*>(graphic);
     const auto solid = [](const std::optional<Color>& color) { return !color || color->a >= 1; };
-    return image && sight.alpha >= 1 && !image->sprite() && !image->pictureOnly && !image->material() &&
+    return image && alpha >= 1 && !image->sprite() && !image->pictureOnly && !image->material() &&
            image->gauge == Image::Gauge::None && solid(image->fillColor) && solid(image->bottomColor);
 }
 
@@ -122,22 +123,31 @@ std::vector<Sight> Look() {
 }
 
 std::vector<Sight> Look(std::span<const PlacedGraphic> drawOrder) {
+    return Look(drawOrder, [](const SceneObject&) { return true; });
+}
+
+std::vector<Sight> Look(std::span<const PlacedGraphic> drawOrder, FunctionRef<bool(const SceneObject&)> wanted) {
     std::vector<Sight> sights;
     for (const PlacedGraphic& placed : drawOrder) {
         const auto* text = dynamic_cast<const Text*>(placed.graphic);
         const auto* icon = dynamic_cast<const Icon*>(placed.graphic);
         const float alpha = placed.group.alpha * placed.graphic->alpha() * placed.graphic->tint().a;
         const bool hitArea = placed.graphic->hittable && !text && !icon && placed.group.alpha >= kFaintestAlpha;
-        const std::optional<Rect> bounds = alpha >= kFaintestAlpha || hitArea ? BoundsOf(placed) : std::nullopt;
+        const bool kept = wanted(placed.graphic->object());
+        const bool opaque = IsOpaqueBox(placed.graphic, alpha);
+        // One that is not wanted is still placed when it may hide those that are.
+        const std::optional<Rect> bounds =
+            (kept || opaque) && (alpha >= kFaintestAlpha || hitArea) ? BoundsOf(placed) : std::nullopt;
         if (!bounds) {
             continue;
         }
-        Sight sight{placed.graphic, &placed.graphic->object(),     *bounds,
-                    alpha,          text ? text->plainText() : "", icon ? icon->icon() : ""};
-        if (IsOpaqueBox(sight)) {
+        if (opaque) {
             std::erase_if(sights, [&](const Sight& behind) { return Encloses(*bounds, behind.bounds); });
         }
-        sights.push_back(std::move(sight));
+        if (kept) {
+            sights.push_back({placed.graphic, &placed.graphic->object(), *bounds, alpha, text ? text->plainText() : "",
+                              icon ? icon->icon() : ""});
+        }
     }
     return sights;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/function_ref.h"
 #include "engine/core/math.h"
 #include "engine/ui/ui_order.h"
 
@@ -34,6 +35,8 @@ std::vector<Sight> Look();
 /// The same from graphics that `GraphicsInDrawOrder` gave on this frame. A question that looks at the screen many
 /// times, as one for a place that a tap would reach, gathers them once.
 std::vector<Sight> Look(std::span<const PlacedGraphic> drawOrder);
+/// The same, of the graphics of the objects `wanted` answers yes for: what hides them is still taken into account.
+std::vector<Sight> Look(std::span<const PlacedGraphic> drawOrder, FunctionRef<bool(const SceneObject&)> wanted);
 
 /// The object that would answer a pointer on `object`: the nearest one, itself or above, that listens. May be null.
 SceneObject* Responder(SceneObject* object);
