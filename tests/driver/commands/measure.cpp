@@ -107,8 +107,31 @@ double StatusMegabytes(std::string_view key) {
 void AwaitAndDraw(Client& client, const Line& line, const Target& goal) {
     const Clock::time_point start = Clock::now();
     const int firstFrame = client.frames();
-    if (!client.WaitUntil(Client::Patience(line), [&] { return !goal.Find().empty(); })) {
+    // With the details asked for, each frame's clock and the main thread's processor time, and the look for the goal
+    // after it: the driver's, not the game's.
+    std::string frames;
+    Clock::time_point frameStart = start;
+    double mainStart = MainThreadMilliseconds();
+    const auto shows = [&] {
+        const bool detail = ShowsDetail();
+        if (detail && client.frames() != firstFrame) {
+            frames +=
+                fmt::format(" {:.2f}/{:.2f}", MillisecondsSince(frameStart), MainThreadMilliseconds() - mainStart);
+        }
+        const Clock::time_point lookStart = Clock::now();
+        const bool found = !goal.Find().empty();
+        if (detail) {
+            frames += fmt::format("+{:.2f}", MillisecondsSince(lookStart));
+            frameStart = Clock::now();
+            mainStart = MainThreadMilliseconds();
+        }
+        return found;
+    };
+    if (!client.WaitUntil(Client::Patience(line), shows)) {
         throw Failure(goal.ToString() + " did not appear");
+    }
+    if (ShowsDetail()) {
+        fmt::print(stderr, "frames (clock/main thread+look, ms):{}\n", frames);
     }
     const double logic = MillisecondsSince(start);
     client.window().Draw();
