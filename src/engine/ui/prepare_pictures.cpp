@@ -3,6 +3,7 @@
 #include "engine/render/prepared_textures.h"
 #include "engine/render/texture.h"
 #include "engine/render/window.h"
+#include "engine/scene/kind_walk.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/drawing/canvas_batches.h"
 #include "engine/ui/graphic.h"
@@ -11,6 +12,9 @@
 #include "engine/ui/ui_space.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace drevan {
 namespace {
@@ -29,14 +33,27 @@ private:
 /// The pictures of every graphic in the trees of the loaded scenes, shown or not; not those of what outlives scenes,
 /// nor of the templates.
 std::vector<std::shared_ptr<const Texture>> PicturesOfLoadedScenes() {
+    // Home's tree alone holds some 39,000 components, a third of them graphics, and their pictures are a score of
+    // atlases: whether a component is a graphic is worked out once for each class met, and each picture is listed once.
+    std::unordered_map<const std::type_info*, bool> graphicClasses;
+    std::unordered_set<const Texture*> listed;
     std::vector<std::shared_ptr<const Texture>> pictures;
+    const auto visit = [&](Component& component) {
+        const auto [kind, added] = graphicClasses.try_emplace(&typeid(component), false);
+        if (added) {
+            kind->second = dynamic_cast<Graphic*>(&component) != nullptr;
+        }
+        if (!kind->second) {
+            return;
+        }
+        if (std::shared_ptr<const Texture> texture = static_cast<Graphic&>(component).mainTexture();
+            texture && listed.insert(texture.get()).second) {
+            pictures.push_back(std::move(texture));
+        }
+    };
     for (const Ref<Scene>& scene : Scenes::loaded()) {
         for (const Ref<SceneObject>& root : scene->roots()) {
-            for (const Ref<Graphic>& graphic : root->GetComponentsInTree<Graphic>(Include::Inactive)) {
-                if (std::shared_ptr<const Texture> texture = graphic->mainTexture()) {
-                    pictures.push_back(std::move(texture));
-                }
-            }
+            ForEachComponentInTree(*root, visit);
         }
     }
     return pictures;
