@@ -129,6 +129,13 @@ TEST_F(SandboxAccount, AReaderDrawsNothingFromTheSeededSource) {
     EXPECT_EQ(Roll(0, 1'000'000), first);
     World alone(host, "en");
     EXPECT_NO_THROW(Roll(0, 100));
+
+    // Refusals that end out of the order they began in still leave the thread free to draw once all have ended.
+    std::optional<SeededDrawsRefused> older(std::in_place), newer(std::in_place);
+    older.reset();
+    EXPECT_THROW(Roll(0, 100), WriteWhileReading) << "one is still alive";
+    newer.reset();
+    EXPECT_NO_THROW(Roll(0, 100));
 }
 
 TEST_F(SandboxAccount, GrantsUpToTheCapsAndSpendsFreeStonesFirst) {

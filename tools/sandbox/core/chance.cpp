@@ -3,7 +3,6 @@
 #include <mutex>
 #include <random>
 #include <stdexcept>
-#include <utility>
 
 #include "engine/core/crypto.h"
 #include "engine/core/encoding.h"
@@ -15,7 +14,8 @@ namespace {
 /// Requests that only read run side by side, and may draw too.
 std::mutex drawing;
 std::mt19937_64 generator;
-thread_local bool drawsRefused = false;
+/// The refusals alive on this thread, which may end in any order.
+thread_local int drawsRefused = 0;
 
 /// Upper-case letters and digits that are easy to tell apart.
 constexpr std::string_view kSecretAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
@@ -27,17 +27,19 @@ void SeedChance(std::uint64_t seed) {
     generator.seed(seed);
 }
 
-SeededDrawsRefused::SeededDrawsRefused() : _before(std::exchange(drawsRefused, true)) {}
+SeededDrawsRefused::SeededDrawsRefused() {
+    ++drawsRefused;
+}
 
 SeededDrawsRefused::~SeededDrawsRefused() {
-    drawsRefused = _before;
+    --drawsRefused;
 }
 
 int Roll(int min, int max) {
     if (min >= max) {
         return min;
     }
-    if (drawsRefused) {
+    if (drawsRefused > 0) {
         throw WriteWhileReading();
     }
     const std::lock_guard lock(drawing);

@@ -19,9 +19,6 @@ public:
     ~SeededDrawsRefused();
     SeededDrawsRefused(const SeededDrawsRefused&) = delete;
     SeededDrawsRefused& operator=(const SeededDrawsRefused&) = delete;
-
-private:
-    bool _before;
 };
 
 /// From `min` up to but not including `max`. Follows the seed, as the next two do.
