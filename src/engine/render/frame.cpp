@@ -96,6 +96,11 @@ void DrawFiltered(Painter& painter, Camera& camera, const Drawables& drawables,
     const bool straightIntoTarget = target && target->depthBits() > 0 &&
                                     std::ranges::all_of(filters, [](const auto& each) { return each->worksInPlace(); });
     std::shared_ptr<RenderTexture> source = straightIntoTarget ? target : scratch(24);
+    if (!straightIntoTarget && target && target->depthBits() > 0) {
+        // The scratch texture draws the scene with the target's depth buffer, which nothing else uses meanwhile: a
+        // filter that draws into the target against the scene's depth finds it there.
+        source->depthLender = target;
+    }
     if (!straightIntoTarget && (camera.clear == CameraClear::Depth || camera.clear == CameraClear::Nothing)) {
         if (target) {
             painter.Blit(*target, source.get());

@@ -40,6 +40,7 @@ std::shared_ptr<RenderTexture> RenderTexture::Temporary(int width, int height, i
     entry->texture->samples = samples;
     entry->texture->filter = TextureFilter::Bilinear;
     entry->texture->wrap = TextureWrap::Clamp;
+    entry->texture->depthLender.reset();
     return entry->texture;
 }
 

@@ -36,6 +36,10 @@ public:
     /// own pixels, so that showing it is a plain copy. Only a single-sampled `Argb32` one. A change discards the
     /// contents.
     bool shownOnWindow = false;
+    /// A target of the same size and samples whose depth buffer this one draws with rather than one of its own: for a
+    /// scratch texture that takes a scene while the target that it ends in lies undrawn, so that the two never hold a
+    /// depth buffer each. A texture from the pool comes with none.
+    std::weak_ptr<const RenderTexture> depthLender;
 
 private:
     int _depthBits;

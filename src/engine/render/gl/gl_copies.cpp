@@ -469,7 +469,12 @@ bool GlCopies::BindTarget(const RenderTexture& color, const RenderTexture* depth
     // Copied out: looking up another target may move the copies around.
     const Copy colorCopy = TargetCopy(color);
     const bool fits = depth && depth->size() == color.size() && TargetCopy(*depth).samples == colorCopy.samples;
-    const RenderTexture& owner = fits ? *depth : color;
+    const RenderTexture& holder = fits ? *depth : color;
+    const std::shared_ptr<const RenderTexture> lender = holder.depthLender.lock();
+    const bool lends = lender && lender->size() == holder.size() && lender->depthBits() > 0 &&
+                       lender->renderFormat() != RenderFormat::Depth &&
+                       TargetCopy(*lender).samples == colorCopy.samples;
+    const RenderTexture& owner = lends ? *lender : holder;
     glBindFramebuffer(GL_FRAMEBUFFER, colorCopy.samples > 1 ? colorCopy.sampledFramebuffer : colorCopy.framebuffer);
     Copy& ownerCopy = TargetCopy(owner);
     if (owner.renderFormat() == RenderFormat::Depth) {
