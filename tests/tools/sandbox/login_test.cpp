@@ -110,6 +110,46 @@ TEST_F(SandboxLogin, OnlyTheSignedInPlayerLinksTheirOwnAccountToASocialLogin) {
     EXPECT_EQ(taken.at("userId"), mine.userId);
 }
 
+// The game's day, and with it the month and the year, turns at midnight in UTC+9: the monthly sheet starts again with
+// January's days, and the total one goes on counting.
+TEST_F(SandboxLogin, TheMonthlyBonusStartsAgainWhenTheYearTurnsAndTheTotalOneGoesOn) {
+    constexpr int kTotal = 1, kMonthly = 7;
+    const auto collect = [this](const char* clock) {
+        server.Command(std::string("clock ") + clock);
+        const Json answer = Ok("login/loginbonus/get");
+        std::map<int, Json> sheets;
+        for (const Json& sheet : answer.at("loginBonus")) {
+            sheets[sheet.at("loginBonusCategory")] = sheet;
+        }
+        return sheets;
+    };
+    server.Command("clock 1798599600"); // 2026/12/30 12:00 in UTC+9
+    SignIn("new");
+
+    auto sheets = collect("1798599600");
+    ASSERT_EQ(sheets.size(), 2u);
+    EXPECT_EQ(sheets[kMonthly].at("count"), 1);
+    EXPECT_EQ(sheets[kMonthly].at("reward").size(), 31u) << "December";
+    EXPECT_EQ(sheets[kTotal].at("count"), 1);
+
+    sheets = collect("1798729190"); // 2026/12/31 23:59:50
+    EXPECT_EQ(sheets[kMonthly].at("count"), 2);
+    EXPECT_TRUE(collect("1798729199").empty()) << "the last second of the year is still the same day";
+
+    sheets = collect("1798729205"); // 2027/01/01 00:00:05
+    ASSERT_EQ(sheets.size(), 2u) << "the new year's first day has its bonus";
+    EXPECT_EQ(sheets[kMonthly].at("count"), 1);
+    EXPECT_EQ(sheets[kMonthly].at("reward").size(), 31u) << "January";
+    EXPECT_EQ(sheets[kMonthly].at("reward").at(0).at("day"), 1);
+    EXPECT_EQ(sheets[kTotal].at("count"), 3);
+    EXPECT_EQ(Ok("login/loginbonus/getMonthlyCount").at("loginBonus").at("count"), 1);
+
+    sheets = collect("1801407605"); // 2027/02/01 00:00:05
+    EXPECT_EQ(sheets[kMonthly].at("count"), 1);
+    EXPECT_EQ(sheets[kMonthly].at("reward").size(), 28u) << "February";
+    EXPECT_EQ(sheets[kTotal].at("count"), 4);
+}
+
 TEST_F(SandboxLogin, TurnsAwayDuringMaintenanceAndOldVersions) {
     server.Command("maintenance Back at \"six\".");
     EXPECT_EQ(Post("login/startup").at("info"), R"({"message":"Back at \"six\"."})");
