@@ -153,6 +153,9 @@ void PrintingPainter::Blit(const Texture& source, const RenderTexture* destinati
     if (_drawer) {
         HandOn();
         _drawer->Blit(source, destination, material, pass);
+    } else if (source.isRenderTexture()) {
+        // Where the painter would do it, so that an undrawn frame prints as a drawn one.
+        DoWorkWhileDrawn();
     }
 }
 

@@ -77,8 +77,8 @@ public:
     }
 
     /// Work of the frame that needs nothing drawn so far and comes before what is drawn on the screen. The first
-    /// reading of pixels does it first, as it would otherwise wait for the rasterizer with nothing to do; whoever set
-    /// it does it, if it is still there, before it draws on.
+    /// reading of pixels, or blit from a render texture, does it first, as it would otherwise wait for the rasterizer
+    /// with nothing to do; whoever set it does it, if it is still there, before it draws on.
     std::function<void()> workWhileDrawn;
 
     /// The point of view of the draws that follow.

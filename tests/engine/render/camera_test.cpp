@@ -133,15 +133,6 @@ TEST_F(CameraTest, OverlaysAreMadeReadyWhileACameraWaitsToReadItsPictureWhichThe
     camera->background = kBlue;
     camera->target = std::make_shared<RenderTexture>(60, 80, 24);
     std::vector<std::string> steps;
-    const auto reader = SceneObject::Create("reader")->AddComponent<Sketch>();
-    reader->stage = DrawStage::Blended;
-    reader->paint = [&](Painter& painter) {
-        painter.SetArea({0, 0, 30, 80});
-        painter.view = View();
-        EXPECT_TRUE(Shows(painter.ReadPixels(camera->target.get()), 40, 40, kBlue));
-        steps.emplace_back("read");
-        Fill(painter, {-1, -1, 2, 2}, kRed);
-    };
     const RenderTexture picture(8, 8);
     const auto overlay = SceneObject::Create("overlay")->AddComponent<PreparedSketch>();
     overlay->prepare = [&](Painter& painter) {
@@ -151,18 +142,42 @@ TEST_F(CameraTest, OverlaysAreMadeReadyWhileACameraWaitsToReadItsPictureWhichThe
         steps.emplace_back("prepared");
     };
     overlay->paint = [&](Painter& painter) { Fill(painter, {0, 0, 10, 10}, kWhite, {.texture = &picture}); };
-
-    Picture shown = window.Capture();
-    EXPECT_EQ(steps, (std::vector<std::string>{"prepared", "read"}));
-    EXPECT_TRUE(Shows(shown, 5, 5, kGreen));
-    const Picture drawn = window.painter().ReadPixels(camera->target.get());
-    EXPECT_TRUE(Shows(drawn, 10, 40, kRed));
-    EXPECT_TRUE(Shows(drawn, 40, 40, kBlue));
+    const auto reader = SceneObject::Create("reader")->AddComponent<Sketch>();
+    reader->stage = DrawStage::Blended;
+    const RenderTexture small(15, 20);
+    // Its pixels read back, or first its picture blitted into another, as a bloom's first pass does: each waits for
+    // the picture to be drawn.
+    for (const bool blits : {false, true}) {
+        reader->paint = [&](Painter& painter) {
+            if (blits) {
+                painter.Blit(*camera->target, &small);
+                steps.emplace_back("blit");
+                painter.SetTarget(camera->target.get());
+            }
+            painter.SetArea({0, 0, 30, 80});
+            painter.view = View();
+            EXPECT_TRUE(Shows(painter.ReadPixels(camera->target.get()), 40, 40, kBlue));
+            steps.emplace_back("read");
+            Fill(painter, {-1, -1, 2, 2}, kRed);
+        };
+        steps.clear();
+        const Picture shown = window.Capture();
+        const std::vector<std::string> expected =
+            blits ? std::vector<std::string>{"prepared", "blit", "read"} : std::vector<std::string>{"prepared", "read"};
+        EXPECT_EQ(steps, expected);
+        EXPECT_TRUE(Shows(shown, 5, 5, kGreen));
+        const Picture drawn = window.painter().ReadPixels(camera->target.get());
+        EXPECT_TRUE(Shows(drawn, 10, 40, kRed));
+        EXPECT_TRUE(Shows(drawn, 40, 40, kBlue));
+        if (blits) {
+            EXPECT_TRUE(Shows(window.painter().ReadPixels(&small), 7, 10, kBlue));
+        }
+    }
 
     // With nothing read back, the overlays are made ready all the same, once a frame.
     DestroyNow(reader->object());
     steps.clear();
-    shown = window.Capture();
+    const Picture shown = window.Capture();
     EXPECT_EQ(steps, std::vector<std::string>{"prepared"});
     EXPECT_TRUE(Shows(shown, 5, 5, kGreen));
 }

@@ -500,6 +500,11 @@ void GlPainter::SetMatrices(const GlProgram& program, const View& from, const Ma
 
 void GlPainter::Blit(const Texture& source, const RenderTexture* destination, const Material* material, int pass) {
     CheckPass(material, pass);
+    // Reading a picture drawn into waits for the rasterizer to finish it, as a reading of its pixels does: the bloom's
+    // first pass waits so for the whole field.
+    if (source.isRenderTexture()) {
+        DoWorkWhileDrawn();
+    }
     static const BatchVertex corners[] = {{{-1, -1, 0}, {0, 0}}, {{-1, 3, 0}, {0, 2}}, {{3, -1, 0}, {2, 0}}};
     static const uint32_t indices[] = {0, 1, 2};
     SetTarget(destination);
