@@ -245,6 +245,17 @@ TEST_F(OrderResultsTest, TheRowsBelowTheViewFollowInTheNextFramesFilledAsTheFirs
         EXPECT_EQ(row->object().name(), "OrderRow" + std::to_string(i));
     }
     EXPECT_TRUE(shown.back()->isCheck());
+
+    // Wards read again before the rows below are filled, fewer of them: none of the old ones is filled after.
+    list->Open();
+    const auto active = [&] {
+        return std::ranges::count_if(rows(), [](const auto& row) { return row->object().active(); });
+    };
+    ASSERT_EQ(active(), atOnce);
+    list->SetListType(ListType::Rescue);
+    ASSERT_LT(int(list->wardDatas().size()), wards);
+    engine.StepFrames(3);
+    EXPECT_EQ(active(), atOnce);
 }
 
 TEST_F(OrderResultsTest, ARowsCountdownReadsByHowMuchTimeIsLeft) {

@@ -265,6 +265,8 @@ bool InvasionListWindowBase::IsNotListCreate() const {
 }
 
 void InvasionListWindowBase::GetWardData() {
+    // The rows still to come were of the wards before: the next fill makes them anew.
+    _listedRows = _filledRows;
     _wardDatas.clear();
     if (!invasionInfo || IsNotListCreate()) {
         return;
