@@ -36,18 +36,6 @@ struct Ring {
             std::ranges::copy(quad, indices.begin() + 6 * i);
         }
     }
-
-    /// A rectangle round the polygon inside the ring, with `margin` more on each side, within clip space; empty where
-    /// the polygon lies beyond it.
-    Rect ClearBounds(Vec2 margin) const {
-        Vec2 low(1);
-        Vec2 high(-1);
-        for (uint32_t i = 0; i < kClearSides; ++i) {
-            low = glm::min(low, Vec2(vertices[i].position));
-            high = glm::max(high, Vec2(vertices[i].position));
-        }
-        return Rect::FromCorners(glm::max(low - margin, Vec2(-1)), glm::min(high + margin, Vec2(1)));
-    }
 };
 
 } // namespace
@@ -70,43 +58,34 @@ void MotionBlurFilter::OnFilterImage(Painter& painter, RenderTexture& source, Re
     _trailFrame = Clock::frame();
 }
 
-void ConcentrateFilter::OnFilterImage(Painter& painter, RenderTexture& source, RenderTexture& destination) {
+void ConcentrateFilter::OnFilterImage(Painter& painter, RenderTexture& picture, RenderTexture&) {
+    const float power = Clamp01(radius);
+    if (!(power > 0)) {
+        return;
+    }
     _material.Set("_Center", center);
     _material.Set("_Radius", radius);
     _material.Set("_Distortion", distortion);
     _material.Set("_Count", Round(count));
     _material.Set("_Phase", Wrap(Clock::time() * speed, 64));
     _material.SetColor(color);
-    // Within an ellipse round the centre, as wide as the shader's clear radius, the picture stays as it is: it is
-    // copied, and the pass covers only the rest.
-    const float power = Clamp01(radius);
-    if (!(power > 0)) {
-        painter.Blit(source, &destination);
-        return;
+    // The pass pulls what lies nearer the centre outwards, so it reads a copy of the picture, kept as the picture is
+    // so that the copy is one of whole rows. Within an ellipse round the centre, as wide as the shader's clear radius,
+    // the picture stays as the scene drew it: the pass covers only the ring outside it.
+    if (!_under || _under->size() != picture.size() || _under->renderFormat() != picture.renderFormat() ||
+        _under->shownOnWindow != picture.shownOnWindow) {
+        _under = std::make_shared<RenderTexture>(picture.width(), picture.height(), 0, picture.renderFormat());
+        _under->shownOnWindow = picture.shownOnWindow;
     }
+    painter.Blit(picture, _under.get());
     const float clear = Mix(0.55f, 0.12f, power);
-    const Ring ring(center, Vec2(clear * source.height() / source.width(), clear));
+    const Ring ring(center, Vec2(clear * picture.height() / picture.width(), clear));
     const View view = painter.view;
     painter.view = {};
-    // Only the rectangle round the polygon is copied, the ring's pass covering the rest: the painter hands a plain
-    // copy of a rectangle to the driver, which costs it less a pixel than any draw. Two pixels more each way, so that
-    // no pixel of the polygon is left out by a rounding.
-    static const Material copy("Hidden/Copy");
-    static constexpr BatchVertex kCorners[] = {
-        {{-1, -1, 0}, {0, 0}}, {{-1, 1, 0}, {0, 1}}, {{1, 1, 0}, {1, 1}}, {{1, -1, 0}, {1, 0}}};
-    static constexpr uint32_t kQuad[] = {0, 1, 2, 0, 2, 3};
-    painter.SetTarget(&destination);
-    if (const Rect kept = ring.ClearBounds(4.0f / source.size()); kept.width > 0 && kept.height > 0) {
-        painter.Draw(Batch{.vertices = kCorners,
-                           .indices = kQuad,
-                           .texture = &source,
-                           .material = &copy,
-                           .clip = kept,
-                           .testsDepth = false});
-    }
+    painter.SetTarget(&picture);
     painter.Draw(Batch{.vertices = ring.vertices,
                        .indices = ring.indices,
-                       .texture = &source,
+                       .texture = _under.get(),
                        .material = &_material,
                        .testsDepth = false});
     painter.view = view;

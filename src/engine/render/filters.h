@@ -37,11 +37,15 @@ public:
     /// Changes of pattern in a second.
     float speed = 20;
 
-    void OnFilterImage(Painter& painter, RenderTexture& source, RenderTexture& destination) override;
+    void OnFilterImage(Painter& painter, RenderTexture& picture, RenderTexture& destination) override;
+    /// The scene is drawn where it stays, and only the ring outside the clear middle is drawn over.
+    bool worksInPlace() const override { return true; }
 
 private:
     COMPONENT(ConcentrateFilter, Component);
     Material _material{"Hidden/Concentrate"};
+    /// What the ring's pass reads, kept as the picture is, so that copying it there is a copy of whole rows.
+    std::shared_ptr<RenderTexture> _under;
 };
 
 /// Splits colours and darkens the picture towards its edges, like a cheap lens.

@@ -133,9 +133,9 @@ TEST_F(FiltersTest, EnabledOnesChainOverWhatEarlierCamerasDrew) {
     EXPECT_EQ(whitestOnEdge(window.Capture()), 0);
 }
 
-// The lines and the pull are drawn only outside the clear ellipse round the centre; what they leave must be what a pass
-// over the whole picture gives, but for rounding, and inside it the picture itself, whichever way the target keeps its
-// rows and however much of the picture the ellipse holds.
+// The lines and the pull are drawn over the picture only outside the clear ellipse round the centre; what they leave
+// must be what a pass over the whole picture gives, but for rounding, and inside it the picture itself, whichever way
+// the picture keeps its rows and however much of it the ellipse holds.
 TEST_F(FiltersTest, ConcentrationChangesThePictureAsAWholePassWould) {
     const Picture noise = Noise(60, 80);
     const Texture pattern(noise);
@@ -157,7 +157,8 @@ TEST_F(FiltersTest, ConcentrationChangesThePictureAsAWholePassWould) {
             lines->radius = radius;
             RenderTexture filtered(60, 80);
             filtered.shownOnWindow = keptAsTheWindow;
-            lines->OnFilterImage(painter, source, filtered);
+            painter.Blit(source, &filtered);
+            lines->OnFilterImage(painter, filtered, filtered);
             Material whole("Hidden/Concentrate");
             whole.Set("_Center", lines->center);
             whole.Set("_Radius", radius);
@@ -168,7 +169,7 @@ TEST_F(FiltersTest, ConcentrationChangesThePictureAsAWholePassWould) {
             RenderTexture expected(60, 80);
             painter.Blit(source, &expected, &whole);
             const Picture seen = painter.ReadPixels(&filtered);
-            // The ring's triangles place the texture a rounding apart from the whole pass's, and a target that keeps
+            // The ring's triangles place the texture a rounding apart from the whole pass's, and a picture that keeps
             // its rows from the top another: a level at a rare pixel.
             const Picture want = painter.ReadPixels(&expected);
             int differing = 0;
