@@ -14,5 +14,12 @@ TEST_F(SandboxTest, EveryRewardForPointsThatThePlayerHasReachedWaits) {
     EXPECT_THROW(server.Command("points -1"), std::exception);
 }
 
+TEST_F(SandboxTest, TheInvasionListsTheEventQuestsAsTheQuestBookDoes) {
+    SignIn("ranked");
+    const Json events = Ok("invasion/info/get").at("invasionInfo").at("quests").at("eventQuest");
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events, Ok("player/getdata").at("quests").at("eventQuest"));
+}
+
 } // namespace
 } // namespace drevan::sandbox

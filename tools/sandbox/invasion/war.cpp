@@ -222,7 +222,7 @@ Json InvasionJson(const Account& account) {
     invasion["joinLimit"] = Json::array({account.State<Invader>().side});
     invasion["eventBannerUrl"] = world.Url(settings.at("banner").get<std::string>() + "_" + world.language() + ".png");
     invasion["warStatus"] = WarStatusJson(world);
-    invasion["quests"] = {{"eventQuest", QuestsJson(account).at("eventQuest")}};
+    invasion["quests"] = {{"eventQuest", EventQuestsJson(account)}};
     AddOrders(account, invasion);
     AddEvents(world, invasion);
     AddTimedBonuses(account, invasion);

@@ -42,6 +42,13 @@ Json UnlockedQuests(const Account& account, const Json& group) {
     return quests;
 }
 
+/// A group of event quests as the quest book lists it, with its banner.
+Json EventEntry(const Account& account, const Json& group, Json quests) {
+    const std::string banner =
+        account.world().Url("banners/quest_" + group.at("id").dump() + "_" + account.world().language() + ".png");
+    return {{"index", group.at("sortIndex").get<int>()}, {"bannerURL", banner}, {"questDetails", std::move(quests)}};
+}
+
 /// Clears the quest and all that lead to it.
 void ClearUpTo(Account& account, int questId) {
     QuestBook& book = account.State<QuestBook>();
@@ -128,9 +135,7 @@ Json QuestsJson(const Account& account) {
             continue;
         }
         if (group.at("category") == QuestCategory::Event) {
-            const std::string banner = account.world().Url("banners/quest_" + group.at("id").dump() + "_" +
-                                                           account.world().language() + ".png");
-            events.push_back({{"index", index}, {"bannerURL", banner}, {"questDetails", quests}});
+            events.push_back(EventEntry(account, group, quests));
         } else {
             chapters[index]["index"] = index;
             chapters[index][kDifficulties.at(group.at("difficalty").get<std::size_t>() - 1)] = quests;
@@ -144,6 +149,19 @@ Json QuestsJson(const Account& account) {
             {"storyQuest", story},
             {"eventQuest", events},
             {"activeQuestGroupIds", activeIds}};
+}
+
+Json EventQuestsJson(const Account& account) {
+    Json events = Json::array();
+    for (const Json& group : account.world().tables().Rows("QuestGroupTable")) {
+        if (group.at("category") != QuestCategory::Event) {
+            continue;
+        }
+        if (Json quests = UnlockedQuests(account, group); !quests.empty()) {
+            events.push_back(EventEntry(account, group, std::move(quests)));
+        }
+    }
+    return events;
 }
 
 } // namespace drevan::sandbox

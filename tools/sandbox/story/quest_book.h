@@ -37,7 +37,9 @@ int DailyPlaysLeft(const Account& account);
 /// As if the player had played the daily quests down to that many plays left today; no fewer than none.
 void SetDailyPlaysLeft(Account& account, int left);
 
-/// "quests", of the player data, of a clear and of the invasion.
+/// "quests", of the player data and of a clear.
 Json QuestsJson(const Account& account);
+/// Its "eventQuest" alone, as the invasion gives it, without the story's quests.
+Json EventQuestsJson(const Account& account);
 
 } // namespace drevan::sandbox
