@@ -51,9 +51,25 @@ Rect CutNeeded(const Rect& clip, const std::optional<Rect>& visible, const Rect&
     return Rect::FromCorners(low, high);
 }
 
+template <typename T>
+std::span<const T> Between(const std::vector<T>& all, size_t begin, size_t end) {
+    return std::span(all).subspan(begin, end - begin);
+}
+
 } // namespace
 
+std::span<const BatchGroups::Part> BatchGroups::PartsOf(const Placement& placement) const {
+    return Between(_parts, placement.parts.begin, placement.parts.end);
+}
+
+std::span<const uint32_t> BatchGroups::Of(const std::vector<uint32_t>& all, Stretch stretch) {
+    return Between(all, stretch.begin, stretch.end);
+}
+
 void BatchGroups::Build(std::span<const DrawItem> items, const std::optional<Rect>& visible) {
+    if (Update(items, visible)) {
+        return;
+    }
     _visible = visible;
     // The old groups keep their storage for the new ones, so that a list scrolling does not allocate each frame.
     for (Group& group : _groups) {
@@ -63,9 +79,101 @@ void BatchGroups::Build(std::span<const DrawItem> items, const std::optional<Rec
     }
     std::ranges::move(_groups, std::back_inserter(_spareGroups));
     _groups.clear();
-    for (const DrawItem& item : items) {
-        Add(item);
+    _built.assign(items.begin(), items.end());
+    _placements.resize(items.size());
+    _parts.clear();
+    _partIndices.clear();
+    _partSources.clear();
+    for (size_t i = 0; i < items.size(); ++i) {
+        _placing = &_placements[i];
+        _placing->parts = {_parts.size(), _parts.size()};
+        Add(items[i]);
+        _placing->parts.end = _parts.size();
     }
+    _placing = nullptr;
+}
+
+bool BatchGroups::Update(std::span<const DrawItem> items, const std::optional<Rect>& visible) {
+    if (visible != _visible || items.size() != _built.size()) {
+        return false;
+    }
+    std::vector<size_t> changed;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& now = items[i];
+        const DrawItem& before = _built[i];
+        if (now == before) {
+            continue;
+        }
+        if (now.clip != before.clip || !(now.state == before.state) ||
+            now.keepsVertexAlpha != before.keepsVertexAlpha || now.onGrid != before.onGrid || !_placements[i].whole) {
+            return false;
+        }
+        const Rect bounds = BoundsAfter(now.toCanvas, now.mesh->Bounds());
+        if (now.clip && !Encloses(*now.clip, bounds)) {
+            return false;
+        }
+        changed.push_back(i);
+        if (changed.size() > items.size() / 4) {
+            return false; // a list scrolling, say: writing its vertices again costs what a build does
+        }
+    }
+    if (changed.empty()) {
+        return true;
+    }
+    // A changed item keeps its runs of triangles as they were, and each goes to the same call as before, given its new
+    // bounds: then only its vertices differ.
+    for (const size_t i : changed) {
+        const std::span<const Run> runs = Split(items[i], *items[i].mesh);
+        const std::span<const Part> parts = PartsOf(_placements[i]);
+        if (runs.size() != parts.size()) {
+            return false;
+        }
+        for (size_t run = 0; run < runs.size(); ++run) {
+            const Part& part = parts[run];
+            if (!(runs[run].state == _groups[part.group].state) ||
+                !std::ranges::equal(runs[run].indices, Of(_partIndices, part.indices))) {
+                return false;
+            }
+        }
+        _placements[i].bounds = BoundsAfter(items[i].toCanvas, items[i].mesh->Bounds());
+    }
+    for (Group& group : _groups) {
+        group.covered.clear();
+    }
+    size_t made = 0;
+    for (const Placement& placement : _placements) {
+        for (const Part& part : PartsOf(placement)) {
+            const Group& into = _groups[part.group];
+            std::optional<size_t> earliest;
+            for (size_t group = made; group-- > 0;) {
+                if (_groups[group].state == into.state) {
+                    earliest = group;
+                }
+                if (std::ranges::any_of(_groups[group].covered,
+                                        [&](const Rect& other) { return other.Overlaps(placement.bounds); })) {
+                    break;
+                }
+            }
+            if (earliest ? *earliest != part.group : part.group != made) {
+                // Grouped otherwise now: the groups' bounds are made anew by the build.
+                return false;
+            }
+            made = std::max(made, part.group + 1);
+            _groups[part.group].covered.push_back(placement.bounds);
+        }
+    }
+    for (const size_t i : changed) {
+        Split(items[i], *items[i].mesh);
+        for (const Part& part : PartsOf(_placements[i])) {
+            std::vector<BatchVertex>& vertices = _groups[part.group].vertices;
+            const std::span<const uint32_t> sources = Of(_partSources, part.sources);
+            for (size_t k = 0; k < sources.size(); ++k) {
+                vertices[part.first + k] = _vertices[sources[k]];
+            }
+        }
+        _built[i] = items[i];
+    }
+    return true;
 }
 
 void BatchGroups::Draw(Painter& painter, const Mat4& toWorld) const {
@@ -88,9 +196,14 @@ void BatchGroups::Draw(Painter& painter, const Mat4& toWorld) const {
 void BatchGroups::Add(const DrawItem& item) {
     const UiMesh* mesh = item.mesh;
     Rect bounds = BoundsAfter(item.toCanvas, mesh->Bounds());
+    bool whole = true;
     if (item.clip && !Encloses(*item.clip, bounds)) {
+        whole = false;
         const Rect within = bounds.Intersection(*item.clip);
         if (within.empty()) {
+            if (_placing) {
+                _placing->whole = false;
+            }
             return;
         }
         if (const Rect cutTo = CutNeeded(*item.clip, _visible, bounds); !Encloses(cutTo, bounds)) {
@@ -100,28 +213,37 @@ void BatchGroups::Add(const DrawItem& item) {
         }
         bounds = within;
     }
+    if (_placing) {
+        _placing->bounds = bounds;
+        _placing->whole = whole;
+    }
+    for (const Run& run : Split(item, *mesh)) {
+        Append(run.state, bounds, run.indices);
+    }
+}
 
-    const std::vector<uint32_t>& triangles =
-        item.onGrid && !mesh->gridIndices.empty() ? mesh->gridIndices : mesh->indices;
+std::span<const BatchGroups::Run> BatchGroups::Split(const DrawItem& item, const UiMesh& mesh) {
+    const std::vector<uint32_t>& triangles = item.onGrid && !mesh.gridIndices.empty() ? mesh.gridIndices : mesh.indices;
     _vertices.clear();
-    for (const UiVertex& vertex : mesh->vertices) {
+    for (const UiVertex& vertex : mesh.vertices) {
         _vertices.push_back({TransformPoint(item.toCanvas, Vec3(vertex.position, 0)), vertex.uv,
                              ByteColor::From(vertex.color * item.multiplier)});
     }
     const Stencil::Mode stencil = item.state.stencil.mode;
+    _runs.clear();
     if (!item.keepsVertexAlpha || (stencil != Stencil::Mode::Off && stencil != Stencil::Mode::Test)) {
-        Append(item.state, bounds, triangles);
-        return;
+        _runs.push_back({item.state, triangles});
+        return _runs;
     }
 
     // Opaque triangles go out without blending, which leaves the same pixels for less work. On the glyph atlas
     // they show only its solid corner, which is the same as no texture at all: so do see-through ones that show
     // only that corner, which then cost no texture reads, where they cover enough to be worth a draw of their own.
-    const bool solidCorner = mesh->onGlyphAtlas && !item.state.material;
+    const bool solidCorner = mesh.onGlyphAtlas && !item.state.material;
     const auto plain = [&](uint32_t index) { return solidCorner && _vertices[index].uv == Vec2(0); };
     const auto covers = [&](uint32_t index) {
         const BatchVertex& vertex = _vertices[index];
-        return vertex.color.a == 255 && (!mesh->onGlyphAtlas || vertex.uv == Vec2(0));
+        return vertex.color.a == 255 && (!mesh.onGlyphAtlas || vertex.uv == Vec2(0));
     };
     _covering.clear();
     _plain.clear();
@@ -139,7 +261,7 @@ void BatchGroups::Add(const DrawItem& item) {
         if (solidCorner) {
             opaque.texture = nullptr;
         }
-        Append(opaque, bounds, _covering);
+        _runs.push_back({std::move(opaque), _covering});
     }
     float plainArea = 0;
     for (size_t first = 0; first + 3 <= _plain.size(); first += 3) {
@@ -155,24 +277,39 @@ void BatchGroups::Add(const DrawItem& item) {
     if (!_plain.empty()) {
         DrawState untextured = item.state;
         untextured.texture = nullptr;
-        Append(untextured, bounds, _plain);
+        _runs.push_back({std::move(untextured), _plain});
     }
     if (!_rest.empty()) {
-        Append(item.state, bounds, _rest);
+        _runs.push_back({item.state, _rest});
     }
+    return _runs;
 }
 
 void BatchGroups::Append(const DrawState& state, const Rect& bounds, std::span<const uint32_t> indices) {
     constexpr uint32_t kNotYet = ~0u;
     Group& group = GroupFor(state, bounds);
     group.covered.push_back(bounds);
+    if (_placing) {
+        const size_t firstIndex = _partIndices.size();
+        _partIndices.insert(_partIndices.end(), indices.begin(), indices.end());
+        _parts.push_back({.group = size_t(&group - _groups.data()),
+                          .first = uint32_t(group.vertices.size()),
+                          .indices = {firstIndex, _partIndices.size()},
+                          .sources = {_partSources.size(), _partSources.size()}});
+    }
     _placed.assign(_vertices.size(), kNotYet);
     for (const uint32_t index : indices) {
         if (_placed[index] == kNotYet) {
             _placed[index] = uint32_t(group.vertices.size());
             group.vertices.push_back(_vertices[index]);
+            if (_placing) {
+                _partSources.push_back(index);
+            }
         }
         group.indices.push_back(_placed[index]);
+    }
+    if (_placing) {
+        _parts.back().sources.end = _partSources.size();
     }
 }
 

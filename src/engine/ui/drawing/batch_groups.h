@@ -13,7 +13,10 @@ class Painter;
 /// passing one that it overlaps.
 class BatchGroups {
 public:
-    /// Makes the calls anew. Clips need not cut beyond `visible`, all that can be seen of the canvas, if it is known.
+    /// Makes the calls for these items. Clips need not cut beyond `visible`, all that can be seen of the canvas, if it
+    /// is known. Where the items are those last built but for the placing, colour or vertices of a few uncut ones whose
+    /// triangles are as they were, and the calls would be grouped as they are, only those items' vertices are written
+    /// again: a canvas with a turning, fading or counting piece then costs that piece rather than all of it.
     void Build(std::span<const DrawItem> items, const std::optional<Rect>& visible);
     /// `toWorld` places the canvas in the painter's view.
     void Draw(Painter& painter, const Mat4& toWorld) const;
@@ -27,12 +30,55 @@ private:
         std::vector<Rect> covered;
     };
 
+    /// A stretch of one of the vectors that the notes of the last build share, so that a build allocates nothing once
+    /// they have grown.
+    struct Stretch {
+        size_t begin = 0;
+        size_t end = 0;
+    };
+    /// Where a run of an item's triangles went: the triangles that `indices` of `_partIndices` name, as vertices of a
+    /// group from `first` on, each from the item's vertex that the same place of `sources` in `_partSources` names.
+    struct Part {
+        size_t group = 0;
+        uint32_t first = 0;
+        Stretch indices;
+        Stretch sources;
+    };
+    struct Placement {
+        /// Of `_parts`.
+        Stretch parts;
+        Rect bounds;
+        /// Whether the item's own mesh was drawn, neither cut by its clip nor left out.
+        bool whole = false;
+    };
+    /// A run of an item's triangles in one state, as `Split` sorts them.
+    struct Run {
+        DrawState state;
+        std::span<const uint32_t> indices;
+    };
+
+    std::span<const Part> PartsOf(const Placement& placement) const;
+    static std::span<const uint32_t> Of(const std::vector<uint32_t>& all, Stretch stretch);
     void Add(const DrawItem& item);
+    /// Puts the item's mesh, `mesh`, into `_vertices` in canvas space, and sorts its triangles into the runs that go
+    /// into draw calls of their own.
+    std::span<const Run> Split(const DrawItem& item, const UiMesh& mesh);
+    /// Writes again the vertices of the items that changed since the last build; false, having changed nothing that a
+    /// build does not make anew, where that would not give what a build gives.
+    bool Update(std::span<const DrawItem> items, const std::optional<Rect>& visible);
     /// Adds the triangles of `_vertices` that `indices` name.
     void Append(const DrawState& state, const Rect& bounds, std::span<const uint32_t> indices);
     Group& GroupFor(const DrawState& state, const Rect& bounds);
 
     std::vector<Group> _groups;
+    /// The items last built, and where each went.
+    std::vector<DrawItem> _built;
+    std::vector<Placement> _placements;
+    std::vector<Part> _parts;
+    std::vector<uint32_t> _partIndices;
+    std::vector<uint32_t> _partSources;
+    /// Where the item being built goes, if the build notes it.
+    Placement* _placing = nullptr;
     /// Emptied groups whose storage the next ones take.
     std::vector<Group> _spareGroups;
     std::optional<Rect> _visible;
@@ -44,6 +90,7 @@ private:
     std::vector<uint32_t> _covering;
     std::vector<uint32_t> _plain;
     std::vector<uint32_t> _rest;
+    std::vector<Run> _runs;
 };
 
 } // namespace drevan
