@@ -16,7 +16,7 @@ struct Ring {
     std::array<BatchVertex, 2 * kClearSides> vertices;
     std::array<uint32_t, 6 * kClearSides> indices;
 
-    Ring(Vec2 center, Vec2 semiAxes) {
+    Ring(Vec2 center, Vec2 semiAxes) : _center(center), _semiAxes(semiAxes) {
         const float inradius = std::cos(kPi / kClearSides);
         float farthest = 0;
         for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
@@ -36,6 +36,26 @@ struct Ring {
             std::ranges::copy(quad, indices.begin() + 6 * i);
         }
     }
+
+    /// The rows, as shares of the picture's height from its bottom, that the polygon inside the ring crosses from one
+    /// side of the picture to the other, so that the ring covers no pixel of them; none where `high` is below `low`.
+    struct Rows {
+        float low, high;
+    };
+    Rows Crossed() const {
+        // The polygon holds the ellipse drawn within its sides, and a row whose ends are both in the ellipse lies in
+        // it whole. A little less still, for the roundings of the ring's corners.
+        const Vec2 within = _semiAxes * (0.99f * std::cos(kPi / kClearSides) * 0.999f);
+        const float side = std::max(std::abs(_center.x), std::abs(1 - _center.x)) / within.x;
+        if (!(side < 1)) {
+            return {1, 0};
+        }
+        const float half = within.y * std::sqrt(1 - side * side);
+        return {_center.y - half, _center.y + half};
+    }
+
+private:
+    Vec2 _center, _semiAxes;
 };
 
 } // namespace
@@ -77,11 +97,34 @@ void ConcentrateFilter::OnFilterImage(Painter& painter, RenderTexture& picture, 
         _under = std::make_shared<RenderTexture>(picture.width(), picture.height(), 0, picture.renderFormat());
         _under->shownOnWindow = picture.shownOnWindow;
     }
-    painter.Blit(picture, _under.get());
     const float clear = Mix(0.55f, 0.12f, power);
     const Ring ring(center, Vec2(clear * picture.height() / picture.width(), clear));
     const View view = painter.view;
     painter.view = {};
+    // The pass draws none of the rows that the clear polygon crosses whole, and reads of them only as far in as its
+    // pull reaches, and a texel or two more: at the low powers of most frames, where the polygon holds most of the
+    // picture, only two bands at its top and bottom are copied.
+    const float pull = std::abs(distortion) * std::max(std::abs(center.y), std::abs(1 - center.y));
+    const float reach = pull + 3.0f / float(picture.height());
+    if (const auto [low, high] = ring.Crossed(); high - low > 2 * reach) {
+        static const Material copy("Hidden/Copy");
+        static constexpr BatchVertex kCorners[] = {
+            {{-1, -1, 0}, {0, 0}}, {{-1, 1, 0}, {0, 1}}, {{1, 1, 0}, {1, 1}}, {{1, -1, 0}, {1, 0}}};
+        static constexpr uint32_t kQuad[] = {0, 1, 2, 0, 2, 3};
+        painter.SetTarget(_under.get());
+        for (const auto& [from, to] : {std::pair(0.0f, low + reach), std::pair(high - reach, 1.0f)}) {
+            if (const float bottom = std::max(from, 0.0f), top = std::min(to, 1.0f); top > bottom) {
+                painter.Draw(Batch{.vertices = kCorners,
+                                   .indices = kQuad,
+                                   .texture = &picture,
+                                   .material = &copy,
+                                   .clip = Rect::FromCorners({-1, bottom * 2 - 1}, {1, top * 2 - 1}),
+                                   .testsDepth = false});
+            }
+        }
+    } else {
+        painter.Blit(picture, _under.get());
+    }
     painter.SetTarget(&picture);
     painter.Draw(Batch{.vertices = ring.vertices,
                        .indices = ring.indices,

@@ -143,6 +143,7 @@ TEST_F(FiltersTest, ConcentrationChangesThePictureAsAWholePassWould) {
     Painter& painter = window.painter();
     painter.Blit(pattern, &source);
     source.filter = TextureFilter::Bilinear;
+    const Texture grey(Picture{60, 80, std::vector<uint8_t>(size_t{4} * 60 * 80, 128)});
 
     const auto lines = SceneObject::Create("lines")->AddComponent<ConcentrateFilter>();
     lines->distortion = 0.2f;
@@ -154,6 +155,12 @@ TEST_F(FiltersTest, ConcentrationChangesThePictureAsAWholePassWould) {
         for (const auto& [center, radius] : cases) {
             const auto label = testing::Message() << radius << (keptAsTheWindow ? " kept as the window" : "");
             lines->center = Vec4(center, 0, 0);
+            // A picture filtered before leaves its copy with the filter, which this one must not read.
+            RenderTexture before(60, 80);
+            before.shownOnWindow = keptAsTheWindow;
+            painter.Blit(grey, &before);
+            lines->radius = 1;
+            lines->OnFilterImage(painter, before, before);
             lines->radius = radius;
             RenderTexture filtered(60, 80);
             filtered.shownOnWindow = keptAsTheWindow;
