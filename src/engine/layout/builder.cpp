@@ -93,6 +93,8 @@ Ref<SceneObject> BuildTemplate(const Document& document, Library& library, const
             Bind(object, library, findAsset);
         }
         std::ranges::for_each(plan.roots, Announce);
+        // A template is kept as it was built, and only copied.
+        root->FitListsOfTree();
     } catch (...) {
         DestroyNow(root);
         throw;

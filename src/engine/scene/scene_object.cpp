@@ -242,6 +242,14 @@ uint64_t SceneObject::structureVersion() {
     return World::Get().structureVersion;
 }
 
+void SceneObject::FitListsOfTree() {
+    _children.shrink_to_fit();
+    _components.shrink_to_fit();
+    for (const auto& child : _children) {
+        child->FitListsOfTree();
+    }
+}
+
 Ref<Component> SceneObject::AddComponent(const Schema& schema) {
     if (!schema.outline().newComponent) {
         throw Fault(fmt::format("{} is not a component that can be made", schema.name()));

@@ -83,6 +83,9 @@ public:
     void ForEachInTree(Include include, FunctionRef<void(SceneObject&)> visit);
     /// Changes whenever any object or component is added, removed, reordered, shown or hidden: a key for caches.
     static uint64_t structureVersion();
+    /// Gives the spare room of the lists of children and components back, through the whole tree: for a tree that is
+    /// built once and kept as it is, such as a template.
+    void FitListsOfTree();
 
     // Placement relative to the parent.
 
@@ -126,8 +129,8 @@ public:
     /// Changes the tree stamp of the object and of all above it.
     void MarkChanged();
     /// Whether the object or an ancestor has moved since `ClearMoved`.
-    bool moved() const { return placementVersion() != _versionWhenCleared; }
-    void ClearMoved() { _versionWhenCleared = placementVersion(); }
+    bool moved() const;
+    void ClearMoved();
 
     // Components. `T` may be a base class or an interface.
 
@@ -236,19 +239,24 @@ private:
     Vec3 _localPosition{0};
     Quat _localRotation = kNoRotation;
     Vec3 _localScale{1};
-    // Kept with the world matrix, and stale with it.
-    mutable Mat4 _worldMatrix{1};
-    mutable Quat _worldRotation = kNoRotation;
-    mutable Vec3 _worldScale{1};
-    mutable uint32_t _placementVersion = 0;
-    uint32_t _versionWhenCleared = 0;
-    /// From the world into the object's space, made when first asked for after the world matrix; it holds while
-    /// `_placementVersion` is its `version`. Only objects that something is placed or hit under in world terms ask.
+    /// From the world into the object's space, made when first asked for after the world matrix; it holds while the
+    /// placement's `version` is its own. Only objects that something is placed or hit under in world terms ask.
     struct LocalFromWorld {
         Mat4 matrix;
         uint32_t version = 0;
     };
-    mutable std::unique_ptr<LocalFromWorld> _worldToLocal;
+    /// The placement in the world, made when first asked for and stale with `_worldIsStale`: most objects of a UI
+    /// tree are placed by their rectangles alone and never ask, and a template never does.
+    struct WorldPlacement {
+        Mat4 matrix{1};
+        Quat rotation = kNoRotation;
+        Vec3 scale{1};
+        /// Goes up whenever `matrix` is made again.
+        uint32_t version = 0;
+        uint32_t versionWhenCleared = 0;
+        std::unique_ptr<LocalFromWorld> toLocal;
+    };
+    mutable std::unique_ptr<WorldPlacement> _world;
     uint64_t _treeStamp = 0;
     uint64_t _childrenStamp = 0;
 };

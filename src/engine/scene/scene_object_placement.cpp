@@ -30,25 +30,40 @@ void SceneObject::InvalidatePlacement() {
 
 const Mat4& SceneObject::worldMatrix() const {
     if (_worldIsStale) {
+        if (!_world) {
+            _world = std::make_unique<WorldPlacement>();
+        }
         const Mat4 local = ComposeMatrix(_localPosition, _localRotation, _localScale);
         if (_parent) {
-            _worldMatrix = _parent->worldMatrix() * local;
-            _worldRotation = _parent->_worldRotation * _localRotation;
-            _worldScale = _parent->_worldScale * _localScale;
+            _parent->worldMatrix();
+            const WorldPlacement& outer = *_parent->_world;
+            _world->matrix = outer.matrix * local;
+            _world->rotation = outer.rotation * _localRotation;
+            _world->scale = outer.scale * _localScale;
         } else {
-            _worldMatrix = local;
-            _worldRotation = _localRotation;
-            _worldScale = _localScale;
+            _world->matrix = local;
+            _world->rotation = _localRotation;
+            _world->scale = _localScale;
         }
         _worldIsStale = false;
-        ++_placementVersion;
+        ++_world->version;
     }
-    return _worldMatrix;
+    return _world->matrix;
 }
 
 uint32_t SceneObject::placementVersion() const {
     worldMatrix();
-    return _placementVersion;
+    return _world->version;
+}
+
+bool SceneObject::moved() const {
+    const uint32_t version = placementVersion();
+    return version != _world->versionWhenCleared;
+}
+
+void SceneObject::ClearMoved() {
+    const uint32_t version = placementVersion();
+    _world->versionWhenCleared = version;
 }
 
 void SceneObject::SetLocalPosition(Vec3 position) {
@@ -77,12 +92,12 @@ void SceneObject::SetLocalScale(Vec3 scale) {
 
 Quat SceneObject::rotation() const {
     worldMatrix();
-    return _worldRotation;
+    return _world->rotation;
 }
 
 Vec3 SceneObject::worldScale() const {
     worldMatrix();
-    return _worldScale;
+    return _world->scale;
 }
 
 void SceneObject::SetPosition(Vec3 position) {
@@ -119,10 +134,12 @@ void SceneObject::RotateAround(Vec3 center, Vec3 axis, float degrees) {
 }
 
 const Mat4& SceneObject::worldToLocalMatrix() const {
-    if (!_worldToLocal) {
-        _worldToLocal = std::make_unique<LocalFromWorld>();
+    const uint32_t version = placementVersion();
+    std::unique_ptr<LocalFromWorld>& toLocal = _world->toLocal;
+    if (!toLocal) {
+        toLocal = std::make_unique<LocalFromWorld>();
     }
-    if (placementVersion() != _worldToLocal->version) {
+    if (version != toLocal->version) {
         // Undoes the object's own placement after its parent's: scale, then rotation, then position.
         Vec3 shrink;
         for (int axis = 0; axis < 3; ++axis) {
@@ -130,10 +147,10 @@ const Mat4& SceneObject::worldToLocalMatrix() const {
         }
         const Mat4 undo = glm::scale(Mat4(1), shrink) * glm::mat4_cast(glm::conjugate(_localRotation)) *
                           glm::translate(Mat4(1), -_localPosition);
-        _worldToLocal->matrix = _parent ? undo * _parent->worldToLocalMatrix() : undo;
-        _worldToLocal->version = _placementVersion;
+        toLocal->matrix = _parent ? undo * _parent->worldToLocalMatrix() : undo;
+        toLocal->version = version;
     }
-    return _worldToLocal->matrix;
+    return toLocal->matrix;
 }
 
 } // namespace drevan

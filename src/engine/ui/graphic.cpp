@@ -14,6 +14,7 @@ namespace drevan {
 namespace {
 
 uint64_t lastMeshVersion = 0;
+const std::optional<Color> kNoColor;
 
 bool SameSize(float a, float b) {
     return std::abs(a - b) <= a * 1e-3f;
@@ -77,44 +78,61 @@ void Graphic::Resize(Vec2 size) {
 }
 
 float Graphic::SteadyPixel(float pixel, float unscaledPixel) {
-    const bool drawnJustNow = Clock::frame() - _lastDrawnFrame <= 1;
-    if (drawnJustNow && !SameSize(pixel, _lastPixel)) {
+    BuiltMesh& built = Built();
+    const bool drawnJustNow = Clock::frame() - built.lastDrawnFrame <= 1;
+    if (drawnJustNow && !SameSize(pixel, built.lastPixel)) {
         // What pops up from nothing would otherwise grow as a blur.
-        if (_steadyPixel > 1.25f * unscaledPixel && pixel < _steadyPixel) {
-            _steadyPixel = unscaledPixel;
+        if (built.steadyPixel > 1.25f * unscaledPixel && pixel < built.steadyPixel) {
+            built.steadyPixel = unscaledPixel;
         }
-    } else if (!SameSize(pixel, _steadyPixel)) {
-        _steadyPixel = pixel;
+    } else if (!SameSize(pixel, built.steadyPixel)) {
+        built.steadyPixel = pixel;
     }
-    _lastPixel = pixel;
-    _lastDrawnFrame = Clock::frame();
-    return _steadyPixel;
+    built.lastPixel = pixel;
+    built.lastDrawnFrame = Clock::frame();
+    return built.steadyPixel;
 }
 
 void Graphic::SetStateColors(std::optional<Color> color, std::optional<Color> border) {
-    _stateColor = color;
-    _stateBorder = border;
+    if (color || border) {
+        _lent = std::make_unique<LentColors>(color, border);
+    } else {
+        _lent.reset();
+    }
+}
+
+const std::optional<Color>& Graphic::stateColor() const {
+    return _lent ? _lent->color : kNoColor;
+}
+
+const std::optional<Color>& Graphic::stateBorder() const {
+    return _lent ? _lent->border : kNoColor;
+}
+
+Graphic::BuiltMesh& Graphic::Built() {
+    if (!_built) {
+        _built = std::make_unique<BuiltMesh>();
+    }
+    return *_built;
 }
 
 const UiMesh& Graphic::MeshFor(float pixel, GlyphAtlas& atlas) {
     const MeshContext context{localRect(), pixel, atlas};
     const MeshEffects effects(*this);
     Fingerprint print;
-    print.Add(context.rect, pixel, atlas.generation(), opaqueColor(), _stateBorder, mainTexture().get(),
+    print.Add(context.rect, pixel, atlas.generation(), opaqueColor(), stateBorder(), mainTexture().get(),
               _material.get());
     effects.Describe(print);
     DescribeMesh(print);
-    if (!_built) {
-        _built = std::make_unique<BuiltMesh>();
-    }
-    UiMesh& mesh = _built->mesh;
-    if (_built->from == print && (mesh.fadesWithGraphic || _built->alpha == _color.a)) {
+    BuiltMesh& last = Built();
+    UiMesh& mesh = last.mesh;
+    if (last.from == print && (mesh.fadesWithGraphic || last.alpha == _color.a)) {
         return mesh;
     }
 
-    _built->from = print;
-    _built->alpha = _color.a;
-    _meshVersion = ++lastMeshVersion;
+    last.from = print;
+    last.alpha = _color.a;
+    last.version = ++lastMeshVersion;
     mesh.Clear();
     const bool built = Guarded("building a mesh", [&] {
         OnPopulateMesh(mesh, context);

@@ -43,7 +43,7 @@ public:
     /// A colour that a control lends the graphic for a state of its own, drawn in place of `color` (whose alpha it
     /// keeps) and left alone by `SetColor`; a box also takes `border` for its edge. None gives the graphic its own.
     void SetStateColors(std::optional<Color> color, std::optional<Color> border = std::nullopt);
-    const std::optional<Color>& stateColor() const { return _stateColor; }
+    const std::optional<Color>& stateColor() const;
 
     /// None: the plain one.
     const std::shared_ptr<Material>& material() const { return _material; }
@@ -71,7 +71,7 @@ public:
     /// still while the graphic is being scaled, so that an animation does not rasterise text every frame.
     float SteadyPixel(float pixel, float unscaledPixel);
     /// Differs between any two meshes ever built.
-    uint64_t meshVersion() const { return _meshVersion; }
+    uint64_t meshVersion() const { return _built ? _built->version : 0; }
     /// Where the mesh will lie, if that is known without building it. A change of it is announced to the object's
     /// tree stamp, unless it comes from what `DescribeBounds` adds.
     virtual std::optional<Rect> ExpectedBounds() const { return std::nullopt; }
@@ -93,35 +93,43 @@ protected:
 
     Rect localRect() const;
     /// The colour it is drawn in: its own, or the one its control lends it.
-    Color shownColor() const { return _stateColor ? _stateColor->WithAlpha(_color.a) : _color; }
+    Color shownColor() const {
+        const std::optional<Color>& lent = stateColor();
+        return lent ? lent->WithAlpha(_color.a) : _color;
+    }
     Color opaqueColor() const { return shownColor().WithAlpha(1); }
-    const std::optional<Color>& stateBorder() const { return _stateBorder; }
+    const std::optional<Color>& stateBorder() const;
     /// Gives the rectangle a size of its own, whatever its parent's, and leaves its pivot in place.
     void Resize(Vec2 size);
 
 private:
     COMPONENT(Graphic, Component);
 
+    bool _clippable = true;
     Color _color{1, 1, 1, 1};
     Color _tint{1, 1, 1, 1};
-    std::optional<Color> _stateColor;
-    std::optional<Color> _stateBorder;
-    bool _clippable = true;
+    /// What a control lends, made when it first lends something: most graphics never have a state of their own.
+    struct LentColors {
+        std::optional<Color> color;
+        std::optional<Color> border;
+    };
+    std::unique_ptr<LentColors> _lent;
     std::shared_ptr<Material> _material;
 
-    /// The last mesh built, with what it was built from.
+    /// The last mesh built, with what it was built from, and the pixel sizes it was last drawn at.
     struct BuiltMesh {
         UiMesh mesh;
         std::optional<Fingerprint> from;
         float alpha = 1;
+        uint64_t version = 0;
+        float steadyPixel = 0;
+        float lastPixel = 0;
+        int lastDrawnFrame = -2;
     };
     /// Made when first drawn: most graphics of a scene lie in its template or on pages never shown.
     std::unique_ptr<BuiltMesh> _built;
-    uint64_t _meshVersion = 0;
 
-    float _steadyPixel = 0;
-    float _lastPixel = 0;
-    int _lastDrawnFrame = -2;
+    BuiltMesh& Built();
 };
 
 } // namespace drevan

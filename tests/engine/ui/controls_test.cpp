@@ -39,6 +39,26 @@ TEST_F(Controls, AButtonShowsItsStateOnItsLabelAndClicksOnlyWhenOperable) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Controls, AButtonThatTakesNoTapsLendsItsFaceAndWordsItsColoursUntilItTakesThemAgain) {
+    const auto button = AddHittable<Button>(canvas, {0, 0, 200, 100});
+    const auto face = button->object().GetComponent<Image>();
+    const auto label = AddText(button, {0, 0, 200, 100}, "Go");
+    ControlColors colors = button->colors();
+    colors.disabledFace = Color(0.2f, 0.2f, 0.2f, 1);
+    colors.disabledBorder = Color(0.4f, 0.4f, 0.4f, 1);
+    colors.disabledWords = Color(0.6f, 0.6f, 0.6f, 1);
+    button->SetColors(colors);
+
+    button->SetInteractable(false);
+    engine.StepFrames(1);
+    EXPECT_EQ(face->stateColor(), colors.disabledFace);
+    EXPECT_EQ(label->stateColor(), colors.disabledWords);
+    button->SetInteractable(true);
+    engine.StepFrames(1);
+    EXPECT_EQ(face->stateColor(), std::nullopt);
+    EXPECT_EQ(label->stateColor(), std::nullopt);
+}
+
 TEST_F(Controls, TogglesOfAGroupExcludeEachOther) {
     const auto group = Add<ToggleGroup>(canvas, {0, 0, 400, 100});
     const auto a = AddHittable<Toggle>(group, {0, 0, 100, 100});
