@@ -58,6 +58,8 @@ void AppendUtf8(std::string& to, uint32_t code) {
 } // namespace
 
 class JsonDocument::Parser {
+    static_assert(sizeof(Node) == 40);
+
 public:
     Parser(JsonDocument& document, std::string_view text) : _document(document), _text(text) {}
 
@@ -102,14 +104,17 @@ private:
         SkipSpace();
         const auto index = uint32_t(_document._nodes.size());
         Node& node = _document._nodes.emplace_back();
-        node.key = key;
+        node.keyData = key.data();
+        node.keySize = uint32_t(key.size());
         switch (Peek()) {
         case '{': Object(index, depth + 1); break;
         case '[': Array(index, depth + 1); break;
-        case '"':
+        case '"': {
+            const std::string_view text = Text();
             node.is = Is::Text;
-            node.text = Text();
+            node.text = {text.data(), text.size()};
             break;
+        }
         case 't':
             Expect("true");
             node.is = Is::Boolean;
@@ -174,7 +179,7 @@ private:
         if (members.size() <= kMembersComparedInPairs) {
             for (size_t i = 0; i < members.size(); ++i) {
                 for (size_t j = i + 1; j < members.size() && !nodes[members[i]].hidden; ++j) {
-                    if (nodes[members[i]].key == nodes[members[j]].key) {
+                    if (nodes[members[i]].key() == nodes[members[j]].key()) {
                         merge(members[i], members[j]);
                     }
                 }
@@ -184,7 +189,7 @@ private:
         std::unordered_map<std::string_view, uint32_t> firsts;
         firsts.reserve(members.size());
         for (const uint32_t member : members) {
-            if (const auto [first, isNew] = firsts.try_emplace(nodes[member].key, member); !isNew) {
+            if (const auto [first, isNew] = firsts.try_emplace(nodes[member].key(), member); !isNew) {
                 merge(first->second, member);
             }
         }
@@ -323,13 +328,20 @@ private:
         const size_t start = _at;
         const bool negative = Peek() == '-';
         _at += negative;
+        const size_t firstDigit = _at;
+        // Summed as they are passed, which is all that an integer of up to 19 digits needs: they fit 64 bits.
+        uint64_t magnitude = 0;
         if (Peek() == '0') {
             ++_at;
         } else if (Peek() >= '1' && Peek() <= '9') {
-            SkipDigits();
+            for (; Peek() >= '0' && Peek() <= '9'; ++_at) {
+                magnitude = magnitude * 10 + (Peek() - '0');
+            }
         } else {
             Fail();
         }
+        constexpr size_t kDigitsThatFit = 19;
+        const bool fits = _at - firstDigit <= kDigitsThatFit;
         bool integral = true;
         if (Peek() == '.') {
             ++_at;
@@ -345,6 +357,16 @@ private:
         const char* first = _text.data() + start;
         const char* last = _text.data() + _at;
         Node& node = _document._nodes[index];
+        if (integral && fits && !negative) {
+            node.is = Is::Unsigned;
+            node.integer = int64_t(magnitude);
+            return;
+        }
+        if (integral && fits && magnitude <= uint64_t(INT64_MAX) + 1) {
+            node.is = Is::Integer;
+            node.integer = int64_t(0 - magnitude);
+            return;
+        }
         if (integral) {
             if (negative) {
                 if (std::from_chars(first, last, node.integer).ec == std::errc()) {

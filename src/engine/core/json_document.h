@@ -28,6 +28,13 @@ public:
     };
 
 private:
+    /// A text as the node holds it, beside the numbers that it shares its bytes with.
+    struct Span {
+        const char* data;
+        size_t size;
+    };
+
+    /// Kept to 40 bytes: a server's answer makes tens of thousands of them, on pages that the system gives afresh.
     struct Node {
         Is is = Is::Null;
         /// A member given again later, whose later value stands in its place.
@@ -36,12 +43,16 @@ private:
         uint32_t end = 0;
         /// For the first appearance of a duplicated key: the node whose value it takes.
         uint32_t valueAt = 0;
-        std::string_view key;
-        std::string_view text;
+        uint32_t keySize = 0;
+        const char* keyData = nullptr;
+        /// The member of the kind that `is` says.
         union {
             int64_t integer = 0;
             double real;
+            Span text;
         };
+
+        std::string_view key() const { return {keyData, keySize}; }
     };
 
 public:
@@ -93,12 +104,12 @@ public:
         int64_t integer() const { return node().integer; }
         uint64_t unsignedInteger() const { return uint64_t(node().integer); }
         double real() const { return node().real; }
-        std::string_view text() const { return node().text; }
+        std::string_view text() const { return isText() ? std::string_view(node().text.data, node().text.size) : ""; }
         /// A number or a boolean as JSON writes it.
         std::string scalarText() const;
 
         /// The key of an object's member.
-        std::string_view key() const { return node().key; }
+        std::string_view key() const { return node().key(); }
         Children children() const { return {_document, _index + 1, node().end}; }
 
     private:

@@ -204,7 +204,7 @@ void WriteReal(const Type& type, void* value, double number) {
 
 bool ParseValue(const Type& type, void* value, std::string_view text) {
     using enum Type::Kind;
-    const std::string word = Trim(text);
+    const std::string_view word = TrimmedView(text);
     switch (type.kind) {
     case Bool: {
         const bool isTrue = EqualsIgnoreCase(word, "true") || word == "1";
