@@ -1,5 +1,6 @@
 #include "engine/core/json_document.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -37,21 +38,21 @@ int HexDigit(char c) {
     return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
 }
 
-void AppendUtf8(std::string& to, uint32_t code) {
+void AppendUtf8(char*& to, uint32_t code) {
     if (code < 0x80) {
-        to += char(code);
+        *to++ = char(code);
     } else if (code < 0x800) {
-        to += char(0xC0 | (code >> 6));
-        to += char(0x80 | (code & 0x3F));
+        *to++ = char(0xC0 | (code >> 6));
+        *to++ = char(0x80 | (code & 0x3F));
     } else if (code < 0x10000) {
-        to += char(0xE0 | (code >> 12));
-        to += char(0x80 | ((code >> 6) & 0x3F));
-        to += char(0x80 | (code & 0x3F));
+        *to++ = char(0xE0 | (code >> 12));
+        *to++ = char(0x80 | ((code >> 6) & 0x3F));
+        *to++ = char(0x80 | (code & 0x3F));
     } else {
-        to += char(0xF0 | (code >> 18));
-        to += char(0x80 | ((code >> 12) & 0x3F));
-        to += char(0x80 | ((code >> 6) & 0x3F));
-        to += char(0x80 | (code & 0x3F));
+        *to++ = char(0xF0 | (code >> 18));
+        *to++ = char(0x80 | ((code >> 12) & 0x3F));
+        *to++ = char(0x80 | ((code >> 6) & 0x3F));
+        *to++ = char(0x80 | (code & 0x3F));
     }
 }
 
@@ -229,38 +230,43 @@ private:
         if (Peek() == '"') {
             return _text.substr(start, _at++ - start);
         }
-        std::string& unescaped = _document._unescaped.emplace_back(_text.substr(start, _at - start));
+        if (!_document._unescaped) {
+            _document._unescaped = std::make_unique_for_overwrite<char[]>(_text.size());
+        }
+        char* const unescaped = _document._unescaped.get() + _document._unescapedSize;
+        char* to = std::copy(_text.data() + start, _text.data() + _at, unescaped);
         while (true) {
             const unsigned char c = Peek();
             if (AtEnd() || c < 0x20) {
                 Fail();
             } else if (c == '"') {
                 ++_at;
-                return unescaped;
+                _document._unescapedSize = size_t(to - _document._unescaped.get());
+                return {unescaped, size_t(to - unescaped)};
             } else if (c == '\\') {
-                Escape(unescaped);
+                Escape(to);
             } else if (c >= 0x80) {
-                Sequence(unescaped);
+                Sequence(to);
             } else {
-                unescaped += char(c);
+                *to++ = char(c);
                 ++_at;
             }
         }
     }
 
-    void Escape(std::string& to) {
+    void Escape(char*& to) {
         ++_at;
         const char c = char(Peek());
         ++_at;
         switch (c) {
-        case '"': to += '"'; break;
-        case '\\': to += '\\'; break;
-        case '/': to += '/'; break;
-        case 'b': to += '\b'; break;
-        case 'f': to += '\f'; break;
-        case 'n': to += '\n'; break;
-        case 'r': to += '\r'; break;
-        case 't': to += '\t'; break;
+        case '"': *to++ = '"'; break;
+        case '\\': *to++ = '\\'; break;
+        case '/': *to++ = '/'; break;
+        case 'b': *to++ = '\b'; break;
+        case 'f': *to++ = '\f'; break;
+        case 'n': *to++ = '\n'; break;
+        case 'r': *to++ = '\r'; break;
+        case 't': *to++ = '\t'; break;
         case 'u': {
             uint32_t code = CodeUnit();
             if (code >= 0xDC00 && code <= 0xDFFF) {
@@ -297,7 +303,7 @@ private:
     }
 
     /// One well-formed UTF-8 sequence of two to four bytes: no overlong form, no surrogate, nothing past U+10FFFF.
-    void Sequence(std::string& to) {
+    void Sequence(char*& to) {
         const unsigned char lead = Peek();
         int more = 0;
         unsigned char low = 0x80;
@@ -321,7 +327,7 @@ private:
                 Fail();
             }
         }
-        to.append(_text.substr(start, _at - start));
+        to = std::copy(_text.data() + start, _text.data() + _at, to);
     }
 
     void Number(uint32_t index) {
@@ -411,7 +417,8 @@ private:
 
 bool JsonDocument::Parse(std::string_view text) {
     _nodes.clear();
-    _unescaped.clear();
+    _unescaped.reset();
+    _unescapedSize = 0;
     _refusal = {};
     // A row of a record in a server's answer takes about this much text.
     _nodes.reserve(text.size() / 10 + 1);

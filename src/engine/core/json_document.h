@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -130,8 +130,10 @@ private:
     class Parser;
 
     std::vector<Node> _nodes;
-    /// Texts whose escapes were undone, where the views point; a deque so that they never move.
-    std::deque<std::string> _unescaped;
+    /// Texts whose escapes were undone, one after another, where the views point. Undoing an escape never lengthens
+    /// a text, so the length of the text read is room for all of them, made once, and they never move.
+    std::unique_ptr<char[]> _unescaped;
+    size_t _unescapedSize = 0;
     Refusal _refusal;
 };
 
