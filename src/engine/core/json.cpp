@@ -83,9 +83,10 @@ public:
     }
 
     void ReadRecord(const Node& node, const Schema& schema, void* record) {
+        size_t position = 0;
         for (const Node member : node.children()) {
             _path.push_back(member.key());
-            if (const Field* field = schema.FindField(member.key()); field && IsData(*field->type)) {
+            if (const Field* field = DataField(schema, position++, member.key())) {
                 Read(member, *field->type, field->In(record));
             } else if (_options.strict) {
                 Refuse(fmt::format("{} has no such field", schema.name()));
@@ -95,6 +96,28 @@ public:
     }
 
 private:
+    /// The field of data that a record's member at `position` names, or null. The records of a list name their
+    /// members alike and in the same order, so that the fields found for one serve the next, a key compared each.
+    const Field* DataField(const Schema& schema, size_t position, std::string_view key) {
+        if (&schema != _knownSchema) {
+            _knownSchema = &schema;
+            _knownMembers.clear();
+        }
+        if (position < _knownMembers.size() && _knownMembers[position].key == key) {
+            return _knownMembers[position].field;
+        }
+        const Field* field = schema.FindField(key);
+        if (field && !IsData(*field->type)) {
+            field = nullptr;
+        }
+        if (position < _knownMembers.size()) {
+            _knownMembers[position] = {key, field};
+        } else if (position == _knownMembers.size()) {
+            _knownMembers.push_back({key, field});
+        }
+        return field;
+    }
+
     [[noreturn]] void Refuse(std::string_view reason) const {
         std::string path;
         for (const std::string_view step : _path) {
@@ -154,8 +177,16 @@ private:
         }
     }
 
+    struct KnownMember {
+        std::string_view key;
+        const Field* field;
+    };
+
     JsonOptions _options;
     std::vector<std::string_view> _path;
+    /// The members of the last record read, of this schema, and the fields that they named.
+    const Schema* _knownSchema = nullptr;
+    std::vector<KnownMember> _knownMembers;
 };
 
 /// Parses the whole text before anything is read from it, so that a text that is not JSON changes nothing.

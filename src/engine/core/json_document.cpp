@@ -224,9 +224,7 @@ private:
     /// From the opening quote past the closing one. A text with no escape is a view into the text read.
     std::string_view Text() {
         const size_t start = ++_at;
-        while (!AtEnd() && !kEndsPlainText[Peek()]) {
-            ++_at;
-        }
+        SkipPlainText();
         if (Peek() == '"') {
             return _text.substr(start, _at++ - start);
         }
@@ -245,13 +243,23 @@ private:
                 return {unescaped, size_t(to - unescaped)};
             } else if (c == '\\') {
                 Escape(to);
-            } else if (c >= 0x80) {
-                Sequence(to);
             } else {
-                *to++ = char(c);
-                ++_at;
+                Sequence(to);
             }
+            const size_t plain = _at;
+            SkipPlainText();
+            to = std::copy(_text.data() + plain, _text.data() + _at, to);
         }
+    }
+
+    /// Past the bytes that a text holds as they stand.
+    void SkipPlainText() {
+        const char* const end = _text.data() + _text.size();
+        const char* at = _text.data() + _at;
+        while (at != end && !kEndsPlainText[static_cast<unsigned char>(*at)]) {
+            ++at;
+        }
+        _at = size_t(at - _text.data());
     }
 
     void Escape(char*& to) {

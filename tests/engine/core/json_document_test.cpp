@@ -196,8 +196,35 @@ struct Holder {
     std::string label;
     RECORD(Holder);
 };
+struct Roster {
+    std::vector<Member> members;
+    RECORD(Roster);
+};
 SCHEMA(Member, FIELDS(name, count, marks));
 SCHEMA(Holder, FIELDS(member, label));
+SCHEMA(Roster, FIELDS(members));
+
+TEST(Json, ReadsEachRecordOfAListByItsOwnKeysInWhateverOrder) {
+    const auto roster = FromJson<Roster>(R"({"members":[
+        {"name":"x","count":1},
+        {"name":"y","count":2},
+        {"count":3,"name":"z"},
+        {"odd":0,"name":"w","marks":[4]},
+        {"odd":0,"count":5},
+        {"name":"v"}]})");
+    std::vector<std::tuple<std::string, int64_t, std::vector<int>>> read;
+    for (const Member& member : roster.members) {
+        read.emplace_back(member.name, member.count, member.marks);
+    }
+    using Row = std::tuple<std::string, int64_t, std::vector<int>>;
+    EXPECT_THAT(read, testing::ElementsAre(Row{"x", 1, {}}, Row{"y", 2, {}}, Row{"z", 3, {}}, Row{"w", 0, {4}},
+                                           Row{"", 5, {}}, Row{"v", 0, {}}));
+    // A key unknown in a later record is refused as in the first.
+    for (const char* text :
+         {R"({"members":[{"name":"x"},{"name":"y","odd":1}]})", R"({"members":[{"odd":1},{"name":"y"},{"odd":1}]})"}) {
+        EXPECT_THROW(FromJson<Roster>(text, JsonOptions{.strict = true}), JsonError) << text;
+    }
+}
 
 TEST(Json, ReadsADuplicatedKeyAsItsLastValueAlone) {
     const auto holder =
