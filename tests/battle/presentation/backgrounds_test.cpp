@@ -1,8 +1,12 @@
 #include "battle/presentation/backgrounds/bg_switcher.h"
+#include "engine/render/prepared_textures.h"
 #include "engine/render/texture.h"
 #include "engine/scene/ui_rect.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/raw_image.h"
 #include "support/master_data_fixture.h"
+
+#include <set>
 
 namespace drevan {
 namespace {
@@ -14,6 +18,16 @@ struct Backgrounds : MasterDataFixture {
     static Bg2DManager& manager() { return Bg2DManager::Instance(); }
     void Enter(SceneNames::Scene next) { RunToEnd(engine, manager().OnChangeScene(std::exchange(scene, next), next)); }
     static bool ShowsObject(Bg2DManager::Layer layer) { return manager()[layer]->object().childCount() > 0; }
+    /// How many of the pictures on the layers wait to be decoded and sent ahead of their first draw.
+    static int PicturesAhead() {
+        std::set<const Texture*> waiting;
+        PreparedTextures::Shared().ForEachWaiting([&](const Texture& texture) { waiting.insert(&texture); });
+        int ahead = 0;
+        for (const Ref<Graphic>& graphic : manager().object().GetComponentsInTree<Graphic>(Include::Inactive)) {
+            ahead += graphic->mainTexture() && waiting.contains(graphic->mainTexture().get());
+        }
+        return ahead;
+    }
 
     SceneNames::Scene scene = SceneNames::Launch;
 };
@@ -50,6 +64,19 @@ TEST_F(Backgrounds, AnObjectMovesBetweenLayersAndATextureKeepsItsProportions) {
     const UiRect& rect = *manager()[Bg_1]->object().rect();
     EXPECT_EQ(rect.width(), rect.height() * 2);
     manager().UnsetBg(Bg2DManager::Layer(7));
+}
+
+TEST_F(Backgrounds, OnlyAPictureThatTheScenesPagesLeaveInViewIsDecodedAhead) {
+    // Home's pages cover the layers: their pictures wait for a draw.
+    Enter(SceneNames::Home);
+    manager().SetBgFromCache(InvasionBg, Bg_1);
+    ASSERT_TRUE(ShowsObject(Bg_0) && manager()[Bg_1]->texture());
+    EXPECT_EQ(PicturesAhead(), 0);
+
+    // The title's are seen from its first frame.
+    Enter(SceneNames::Title);
+    ASSERT_TRUE(manager()[Bg_0]->texture());
+    EXPECT_EQ(PicturesAhead(), 1);
 }
 
 TEST_F(Backgrounds, ASwitcherShowsItsPictureWhileItsPageIsShown) {

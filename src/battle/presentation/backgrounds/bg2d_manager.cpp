@@ -31,6 +31,12 @@ std::vector<Bg2DManager::Bg> PicturesOf(SceneNames::Scene scene) {
     }
 }
 
+/// Home's pages, the gacha's and the shop's among them, are opaque over the whole screen at every size: what lies on
+/// the layers behind them is never seen there.
+bool PagesHideLayers(SceneNames::Scene scene) {
+    return scene == SceneNames::Home || scene == SceneNames::Gasha;
+}
+
 } // namespace
 
 const Bg2DManager::Source& Bg2DManager::SourceOf(Bg bgKey) {
@@ -66,6 +72,7 @@ Routine Bg2DManager::OnLoadScene(SceneNames::Scene targetScene) {
 Routine Bg2DManager::LoadScene(SceneNames::Scene targetScene) {
     StopRoutines();
     m_LoadCount = 0;
+    m_LayersInView = !PagesHideLayers(targetScene);
     for (const Bg bgKey : PicturesOf(targetScene)) {
         Request(bgKey);
     }
@@ -113,14 +120,14 @@ Routine Bg2DManager::LoadBgFromAssetBundle(Bg bgKey) {
 
 void Bg2DManager::SetBgFromCache(Bg bgKey, std::shared_ptr<Material> material, Layer layer) {
     if (Contains(bgKey) && IsValidLayer(layer)) {
-        m_BgCache.at(bgKey).Apply(*(*this)[layer]);
+        m_BgCache.at(bgKey).Apply(*(*this)[layer], m_LayersInView);
         (*this)[layer]->SetMaterial(std::move(material));
     }
 }
 
 void Bg2DManager::SetBg(std::shared_ptr<Texture> texture, std::shared_ptr<Material> material, Layer layer) {
     if (IsValidLayer(layer)) {
-        BgCache(std::move(texture)).Apply(*(*this)[layer]);
+        BgCache(std::move(texture)).Apply(*(*this)[layer], m_LayersInView);
         (*this)[layer]->SetMaterial(std::move(material));
     }
 }

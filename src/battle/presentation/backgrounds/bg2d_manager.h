@@ -54,6 +54,8 @@ private:
     std::map<Bg, BgCache> m_BgCache;
     std::vector<Ref<RawImage>> m_BgLayer;
     int m_LoadCount = 0;
+    /// Whether the scene's pages leave the layers to be seen; if not, their pictures wait for a draw to be decoded.
+    bool m_LayersInView = true;
 };
 
 } // namespace drevan

@@ -17,7 +17,7 @@ void BgCache::FetchSize(RawImage& bg, const Texture& texture) {
     rect.SetWidth(rect.height() / texture.size().y * texture.size().x);
 }
 
-void BgCache::Apply(RawImage& layer) {
+void BgCache::Apply(RawImage& layer, bool decodeAhead) {
     const auto source = std::dynamic_pointer_cast<ObjectTemplate>(_picture);
     auto texture = std::dynamic_pointer_cast<Texture>(_picture);
     layer.SetEnabled(!source);
@@ -38,8 +38,10 @@ void BgCache::Apply(RawImage& layer) {
     if (texture) {
         FetchSize(layer, *texture);
     }
-    // A background is the largest picture of a scene: decoded while the scene is still being made.
-    PreparePictures(layer.object());
+    // A background is the largest picture of a scene.
+    if (decodeAhead) {
+        PreparePictures(layer.object());
+    }
 }
 
 std::shared_ptr<Texture> Bg2DAssetData::GetTexture() const {

@@ -21,7 +21,8 @@ public:
     static void FetchSize(RawImage& bg, const Texture& texture);
 
     bool IsLoaded() const { return _picture != nullptr; }
-    void Apply(RawImage& layer);
+    /// A picture that the layer will show is decoded ahead, while the scene is still being made.
+    void Apply(RawImage& layer, bool decodeAhead);
 
     /// How many scenes want it.
     int Reference = 1;
