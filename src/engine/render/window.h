@@ -26,7 +26,7 @@ struct WindowOptions {
     /// How many bytes of pictures the GPU keeps once some have gone undrawn for a while, besides the scene's own (see
     /// `Window::SetScenePictures`): past it, a new picture makes room by letting go of those undrawn the longest,
     /// which are uploaded again when next drawn.
-    size_t keptPictureBytes = size_t{32} << 20;
+    size_t keptPictureBytes = size_t{24} << 20;
 };
 
 /// The one window and its drawing context. It keeps the size of `Screen`, which is the window's size in pixels,
