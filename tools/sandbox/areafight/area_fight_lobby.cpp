@@ -22,8 +22,7 @@ constexpr int kTop = 0, kAround = 1;
 constexpr std::size_t kMatchOpponents = 3, kListRows = 20, kAroundRows = 5;
 
 int PhaseExpire(World& world) {
-    constexpr int kDay = 86'400, kZoneOffset = 9 * 3'600;
-    return (world.today() + 1) * kDay - kZoneOffset - 1;
+    return world.PeriodOf(1).second;
 }
 
 Goods GoodsOf(const Json& item) {

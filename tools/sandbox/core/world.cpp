@@ -66,6 +66,12 @@ int World::today() const {
     return (_now + 9 * 3600) / 86400;
 }
 
+std::pair<int, int> World::PeriodOf(int days) const {
+    constexpr int kDay = 86'400, kZoneOffset = 9 * 3'600;
+    const int start = today() / days * days * kDay - kZoneOffset;
+    return {start, start + days * kDay - 1};
+}
+
 void World::SetNow(int time) {
     Shared<ServiceState>().clockOffset += time - _now;
     _now = time;

@@ -8,6 +8,7 @@
 #include <shared_mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -45,6 +46,9 @@ public:
     int now() const { return _now; }
     /// Days since the epoch. The game's day turns at 00:00 in UTC+9.
     int today() const;
+    /// The first and last second of the stretch of so many game days, counted from the epoch, that the present falls
+    /// in: a period that never closes, but turns over at the game's midnight.
+    std::pair<int, int> PeriodOf(int days) const;
     void SetNow(int time);
 
     Tables& tables() const;

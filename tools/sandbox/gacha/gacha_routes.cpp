@@ -26,8 +26,17 @@ const Json& Offer(World& world) {
     return world.tables().Document("sandbox_gachas");
 }
 
+/// The first and last second that the gacha is open.
+std::pair<int, int> PeriodOf(const World& world, const Json& gacha) {
+    if (gacha.contains("days")) {
+        return world.PeriodOf(gacha.at("days"));
+    }
+    return {gacha.at("release"), gacha.at("expire")};
+}
+
 bool IsOpen(const World& world, const Json& gacha) {
-    return gacha.at("release").get<int>() <= world.now() && world.now() <= gacha.at("expire").get<int>();
+    const auto [release, expire] = PeriodOf(world, gacha);
+    return release <= world.now() && world.now() <= expire;
 }
 
 /// The tutorial's gacha is there only while the tutorial runs, and the others only after it.
@@ -50,6 +59,7 @@ Json GachaJson(const Account& account, const Json& gacha) {
         return gacha.contains(field) ? world.Text(gacha.at(field).get<std::string>()) : std::string();
     };
     const std::string banner = gacha.at("banner");
+    const auto [release, expire] = PeriodOf(world, gacha);
     Json json = {{"no", gacha.at("no")},
                  {"type", 1},
                  {"category", gacha.at("category")},
@@ -61,8 +71,8 @@ Json GachaJson(const Account& account, const Json& gacha) {
                  {"eventTarget", "0"},
                  {"bannerURL", world.Url(banner + "_" + world.language() + ".png")},
                  {"promotionBannerURL", world.Url(banner + "_top_" + world.language() + ".png")},
-                 {"releaseUtcTime", gacha.at("release")},
-                 {"expireUtcTime", gacha.at("expire")},
+                 {"releaseUtcTime", release},
+                 {"expireUtcTime", expire},
                  {"pickups", Json::array()}};
     for (const Json& unit : gacha.value("pickups", Json::array())) {
         json["pickups"].push_back(

@@ -74,13 +74,6 @@ private:
     std::map<int, std::array<std::uint64_t, 2>> _points;
 };
 
-/// The stretch of so many days that the present falls in. The event never ends: it only turns its calendar over.
-std::pair<int, int> PeriodOf(const World& world, int days) {
-    constexpr int kZoneOffset = 9 * 3'600;
-    const int start = world.today() / days * days * kDay - kZoneOffset;
-    return {start, start + days * kDay - 1};
-}
-
 Json WarStatusJson(World& world) {
     std::vector<int> numbers;
     for (const Json& ward : InvasionSettings(world).at("wards")) {
@@ -88,7 +81,7 @@ Json WarStatusJson(World& world) {
     }
     numbers.push_back(kWholeCity);
 
-    const auto [start, end] = PeriodOf(world, 1);
+    const auto [start, end] = world.PeriodOf(1);
     const Scores scores(world);
     Json status = {{"warStatusReleaseUtcTime", start}, {"warStatusExpireUtcTime", end}};
     for (const int number : numbers) {
@@ -200,7 +193,8 @@ Json InvasionJson(const Account& account) {
     constexpr int kRunning = 1, kPreparing = 2;
     World& world = account.world();
     const Json& settings = InvasionSettings(world);
-    const auto [start, end] = PeriodOf(world, settings.at("days"));
+    // The event never ends: it only turns its calendar over.
+    const auto [start, end] = world.PeriodOf(settings.at("days"));
     const Json schedule = {{"invasionId", InvasionId(world)},
                            {"status", world.Shared<WarPhase>().preparing ? kPreparing : kRunning},
                            {"invasionName", world.Text(settings.at("name"))},
@@ -233,7 +227,7 @@ Json InvasionJson(const Account& account) {
 }
 
 std::pair<int, int> InvasionPeriod(World& world) {
-    return PeriodOf(world, InvasionSettings(world).at("days"));
+    return world.PeriodOf(InvasionSettings(world).at("days"));
 }
 
 } // namespace drevan::sandbox

@@ -15,20 +15,12 @@ namespace drevan::sandbox {
 namespace {
 
 constexpr int kDay = 86'400;
-constexpr int kZoneOffset = 9 * 3'600;
 constexpr int kPvPEvent = 2;
 /// The role of the units that fight in parties.
 constexpr int kPartyRole = 1;
 
 const Json& Season(World& world) {
     return PvPSettings(world).at("season");
-}
-
-/// The season turns over every so many days, at the game's midnight.
-std::pair<int, int> SeasonPeriod(World& world) {
-    const int days = Season(world).at("days");
-    const int start = world.today() / days * days * kDay - kZoneOffset;
-    return {start, start + days * kDay - 1};
 }
 
 /// What a won fight pays for each soul it took, before its bonuses.
@@ -148,7 +140,8 @@ const Json& PvPSettings(World& world) {
 
 Json SeasonJson(World& world) {
     const Json& settings = Season(world);
-    const auto [start, end] = SeasonPeriod(world);
+    // The season turns over every so many days, at the game's midnight.
+    const auto [start, end] = world.PeriodOf(Season(world).at("days"));
     Json season = {{"pvpId", settings.at("pvpId")},
                    {"bannerURL", world.Url(settings.at("banner").get<std::string>() + "_" + world.language() + ".png")},
                    {"exchangeTabId", settings.at("exchangeTabId")},
