@@ -159,6 +159,14 @@ private:
 
     void ReadElements(const Node& node, const Type& type, void* container) {
         type.clear(container);
+        if (type.reserve) {
+            // A server's list runs to thousands of records: grown one at a time, they would be moved at each doubling.
+            size_t count = 0;
+            for ([[maybe_unused]] const Node item : node.children()) {
+                ++count;
+            }
+            type.reserve(container, count);
+        }
         size_t index = 0;
         std::string indexText;
         for (const Node item : node.children()) {

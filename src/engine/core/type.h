@@ -58,6 +58,9 @@ struct Type {
     /// Makes element `index` of a list (they are added in order), element `key` of a map or an optional's value,
     /// and has it filled. False when the key is unreadable or a fixed array has no such element.
     bool (*add)(void* container, size_t index, std::string_view key, Filler fill) = nullptr;
+    /// A growing list: makes room for that many elements ahead of their adding, so that they are not moved as it
+    /// grows. Null for the others.
+    void (*reserve)(void* container, size_t count) = nullptr;
 
     // Reference and Asset. A setter answers false, and leaves the field empty, for a target of another type.
     const std::type_info* target = nullptr;
@@ -168,7 +171,8 @@ constexpr Type Describe(Tag<std::vector<E>>) {
                         fill(&As<List>(list).emplace_back());
                     }
                     return true;
-                }};
+                },
+            .reserve = [](void* list, size_t count) { As<List>(list).reserve(count); }};
 }
 
 template <class E, size_t N>

@@ -219,6 +219,8 @@ TEST(Json, ReadsEachRecordOfAListByItsOwnKeysInWhateverOrder) {
     using Row = std::tuple<std::string, int64_t, std::vector<int>>;
     EXPECT_THAT(read, testing::ElementsAre(Row{"x", 1, {}}, Row{"y", 2, {}}, Row{"z", 3, {}}, Row{"w", 0, {4}},
                                            Row{"", 5, {}}, Row{"v", 0, {}}));
+    // Room for the six is made once, ahead of them, not grown as they come.
+    EXPECT_EQ(roster.members.capacity(), 6u);
     // A key unknown in a later record is refused as in the first.
     for (const char* text :
          {R"({"members":[{"name":"x"},{"name":"y","odd":1}]})", R"({"members":[{"odd":1},{"name":"y"},{"odd":1}]})"}) {
