@@ -30,7 +30,10 @@ Track ReadTrack(const GltfTrack& source) {
     Keys& keys = turns ? track.orientation : source.property == GltfTrack::Property::Scale ? track.scale : track.pos;
     keys.width = turns ? 4 : 3;
     const bool still = std::ranges::adjacent_find(source.values, std::not_equal_to()) == source.values.end();
-    for (size_t i = 0; i < (still ? 1 : source.times.size()); ++i) {
+    const size_t count = still ? 1 : source.times.size();
+    // Grown by doubling, up to half of the keys' room would lie unused, and a battle's figures hold many clips.
+    keys.keys.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
         const bool farSide = turns && i > 0 && glm::dot(keys.keys.back().value, source.values[i]) < 0;
         keys.keys.push_back({source.times[i], farSide ? -source.values[i] : source.values[i],
                              source.stepped ? Approach::Step : Approach::Linear});
@@ -87,6 +90,7 @@ std::shared_ptr<AnimationClip> AnimationClip::FromGltf(std::string_view bytes) {
     auto clip = std::make_shared<AnimationClip>();
     clip->loop = sources.front().loops;
     clip->length = sources.front().length;
+    clip->tracks.reserve(sources.front().tracks.size());
     for (const GltfTrack& track : sources.front().tracks) {
         clip->tracks.push_back(animation::ReadTrack(track));
     }
