@@ -203,6 +203,16 @@ TEST_F(RecycledList, AFarJumpShowsEachObjectOnceWhereItLands) {
     }
 }
 
+TEST_F(RecycledList, AFarJumpRoundACarouselShowsWhatStepsRoundItWould) {
+    MakeCarousel(10, "left");
+    for (const auto& [index, shown] : {std::pair{23, "2@2200 3@2300 4@2400 5@2500 6@2600 "},
+                                       std::pair{-18, "2@-1800 3@-1700 4@-1600 5@-1500 6@-1400 "}}) {
+        list->SimpleMoveItem(index);
+        engine.Step();
+        EXPECT_EQ(Shown(), shown) << "to " << index;
+    }
+}
+
 TEST_F(RecycledList, OnlyADragOfUnderFivePixelsOnAnItemPressesIt) {
     MakeColumn(10);
     for (const float travel : {4.0f, 5.0f}) {
@@ -309,8 +319,10 @@ TYPED_TEST(EnteringList, ScrollsOnlyOnceTheLastRowIsInAndKeepsItsPlaceOverARefil
 using ListOpenedAtAnIndex = EnteringList<ShieldedList>;
 
 TEST_F(ListOpenedAtAnIndex, StartsItsStaggerWithTheRowInFront) {
+    NumberItem::bindings = 0;
     list->SetData(Numbers(20), nullptr, onClick, 17);
     EXPECT_EQ(Delays(), (std::vector{115, 125, 75, 85, 95, 105}));
+    EXPECT_EQ(NumberItem::bindings, 6) << "each row is filled once, where the list opens";
     engine.StepFrames(60);
     Tap({150, 50});
     EXPECT_EQ(clicked, 19);

@@ -96,6 +96,14 @@ void InfiniteScrollBase::dataReset() {
 }
 
 void InfiniteScrollBase::Init() {
+    Build(true);
+}
+
+void InfiniteScrollBase::InitUnshown() {
+    Build(false);
+}
+
+void InfiniteScrollBase::Build(bool show) {
     dataReset();
     FindScrollView();
     if (_scrollRect) {
@@ -104,7 +112,7 @@ void InfiniteScrollBase::Init() {
     }
     ReadCreateMode();
     _itemBase->object().SetActive(false);
-    CreatePool();
+    CreatePool(show);
 
     for (int i = 0; _pageContoroller && i < dataCount(); ++i) {
         _pageContoroller->AddPage(Bind(&InfiniteScrollBase::MoveItemForIndex));
@@ -137,14 +145,19 @@ void InfiniteScrollBase::ReadCreateMode() {
                                       : _craeteMode;
 }
 
-void InfiniteScrollBase::CreatePool() {
+void InfiniteScrollBase::CreatePool(bool show) {
     for (int i = 0; i < _createItemMaxCount && i < dataCount(); ++i) {
         const Ref<UiRect> copy = Instantiate(_itemBase, _content);
         copy->object().SetName(std::to_string(i));
         copy->SetAnchoredPosition(stride() * float(i));
         _viewItemList.push_back(copy);
         copy->object().SetActive(true);
-        UpdateItemForIndex(copy->object(), i);
+        if (const auto cell = copy->GetComponent<InfiniteScrollCell>()) {
+            cell->DataIndex = i;
+            if (show) {
+                ShowIndex(copy->object());
+            }
+        }
 
         if (const auto item = copy->GetComponent<InfiniteScrollItemBase>()) {
             _itemList.push_back(item);
@@ -156,17 +169,16 @@ void InfiniteScrollBase::CreatePool() {
     }
 }
 
-void InfiniteScrollBase::UpdateItemForIndex(SceneObject& object, int index) {
-    if (const auto cell = object.GetComponent<InfiniteScrollCell>()) {
-        cell->DataIndex = index;
-        ShowIndex(object);
-    }
-}
-
 void InfiniteScrollBase::ShowIndex(SceneObject& object) {
     if (const auto cell = object.GetComponent<InfiniteScrollCell>();
         cell && cell->DataIndex >= 0 && cell->DataIndex < dataCount()) {
         ShowCell(*cell, false);
+    }
+}
+
+void InfiniteScrollBase::ShowPool() {
+    for (const Ref<UiRect>& object : _viewItemList) {
+        ShowIndex(object->object());
     }
 }
 
@@ -206,15 +218,18 @@ void InfiniteScrollBase::OnFrame() {
 
 // A long jump, such as opening a ranking at the player's row, takes each object round many times: it is given every
 // index it passes, but shows only the last, once all have moved.
-void InfiniteScrollBase::Recycle() {
+void InfiniteScrollBase::Recycle(bool show) {
     if (_viewItemList.size() < 2 || pitch() <= 0) {
         return;
     }
     const int steps = StepsDue();
     const bool forward = steps > 0;
-    int moved = 0;
+    int moved = TurnPool(steps);
     while (moved < std::abs(steps) && RecycleOne(forward)) {
         ++moved;
+    }
+    if (!show) {
+        return;
     }
     // In the order they moved: those that went forward lie at the back, the last of them last.
     const int count = int(_viewItemList.size());
@@ -241,6 +256,36 @@ int InfiniteScrollBase::StepsDue() const {
         --steps;
     }
     return steps;
+}
+
+// A whole turn leaves the objects in their order, each a pool's length on, as that many single steps would.
+int InfiniteScrollBase::TurnPool(int steps) {
+    const int count = int(_viewItemList.size());
+    const int pages = pageCount();
+    // Only a pool of one object a page holds indexes one apart, round the end of a carousel too.
+    if (count == 0 || count > pages) {
+        return 0;
+    }
+    const bool forward = steps > 0;
+    const bool wraps = endless() || _craeteMode == CreateMode::Center;
+    int turns = std::abs(steps) / count;
+    if (!wraps) {
+        // A list with ends stops at its last page.
+        const int room = forward ? pages - 1 - IndexOf(_viewItemList.back()) : IndexOf(_viewItemList.front());
+        turns = std::min(turns, std::max(room, 0) / count);
+    }
+    if (turns == 0) {
+        return 0;
+    }
+    const int shift = (forward ? 1 : -1) * turns * count;
+    for (const Ref<UiRect>& object : _viewItemList) {
+        object->SetAnchoredPosition(object->anchoredPosition() + stride() * float(shift));
+        if (const auto cell = object->GetComponent<InfiniteScrollCell>()) {
+            cell->DataIndex = wraps ? ((cell->DataIndex + shift) % pages + pages) % pages : cell->DataIndex + shift;
+        }
+    }
+    _currentItemNo += shift;
+    return turns * count;
 }
 
 bool InfiniteScrollBase::RecycleOne(bool forward) {

@@ -73,8 +73,13 @@ protected:
     /// Shows what the cell's index names, which is in the data; with `again`, an item shows the element it has.
     virtual void ShowCell(InfiniteScrollCell& cell, bool again) = 0;
 
-    /// Brings the pool to where the content is.
-    void Recycle();
+    /// As `Init`, but each object is only bound to its index: `ShowPool` shows them, so that a list opened far from
+    /// its start fills each object once, where it lands.
+    void InitUnshown();
+    /// Shows every object of the pool what it is bound to.
+    void ShowPool();
+    /// Brings the pool to where the content is; with `show`, shows each object that moved where it lands.
+    void Recycle(bool show = true);
     const std::vector<Ref<InfiniteScrollItemBase>>& items() const { return _itemList; }
     InfiniteScrollItemBase::ReleaseCallback releaseCallback() { return Bind(&InfiniteScrollBase::OnReleaseButton); }
 
@@ -110,14 +115,17 @@ private:
 
     void FindScrollView();
     void ReadCreateMode();
-    void CreatePool();
+    void Build(bool show);
+    void CreatePool(bool show);
     void SetContentLength(float length);
-    void UpdateItemForIndex(SceneObject& object, int index);
     /// Shows what the object's cell is bound to, when that lies in the data.
     void ShowIndex(SceneObject& object);
 
     /// How many objects must go from the front to the back; negative for the other way.
     int StepsDue() const;
+    /// Moves every object on by as many whole turns of the pool as the steps hold, binding each to its new index
+    /// without showing it; answers the steps taken.
+    int TurnPool(int steps);
     /// Moves one object to the other end and binds it to its new index, without showing it.
     bool RecycleOne(bool forward);
 

@@ -148,15 +148,17 @@ public:
         }
     }
 
+    /// Each row is filled once, where the list opens, not at its start first.
     void InitScroll(int index) {
-        this->Init();
+        this->InitUnshown();
         const int pool = int(this->items().size());
-        if (pool == 0 || pool >= this->dataCount()) {
-            return SetDelay(0);
+        const bool jumps = pool > 0 && pool < this->dataCount();
+        if (jumps) {
+            this->SimpleMoveItemInRect(index);
+            this->Recycle(false);
         }
-        this->SimpleMoveItemInRect(index);
-        this->Recycle();
-        SetDelay(Clamp(index, 0, this->dataCount() - pool) % pool);
+        this->ShowPool();
+        SetDelay(jumps ? Clamp(index, 0, this->dataCount() - pool) % pool : 0);
     }
 
     /// The stagger starts with that object of the pool.
