@@ -36,6 +36,12 @@ public:
     /// own pixels, so that showing it is a plain copy. Only a single-sampled `Argb32` one. A change discards the
     /// contents.
     bool shownOnWindow = false;
+    /// For a picture drawn anew in every frame and shown on the window alone, pixel for pixel, once a frame (the
+    /// battle's field). In a frame that has cleared it and then lays it on all of the window, the back end may draw
+    /// what follows on the window into it, and copy it onto the window as the frame ends: it then holds the frame as
+    /// shown, and so must not be shown in a frame that does not draw it anew. Only with `shownOnWindow` and a depth
+    /// buffer.
+    bool takesWindowOverlays = false;
     /// A target of the same size and samples whose depth buffer this one draws with rather than one of its own: for a
     /// scratch texture that takes a scene while the target that it ends in lies undrawn, so that the two never hold a
     /// depth buffer each. A texture from the pool comes with none.

@@ -238,6 +238,51 @@ TEST_F(PainterTest, APictureKeptForTheWindowShowsWhatAnyOtherWould) {
     }
 }
 
+// A picture drawn in every frame and laid on all of the window, as the battle's field is, may take what the frame lays
+// over it on the window: it then shows what drawing it and those on the window would, and the frame as many draws.
+TEST_F(PainterTest, OverlaysDrawnOntoThePictureUnderThemShowAsOnTheWindow) {
+    const Texture pattern(Noise(15, 20));
+    const Material image("UI/ScreenImage");
+    Material blur("UI/Blur");
+    blur.Set("_Size", 10.0f);
+    const Material unlit("Unlit");
+    RenderTexture small(20, 10);
+    window.painter().SetTarget(&small);
+    window.painter().Clear(kBlue, false);
+    const auto camera = AddCamera();
+    camera->background = kGray;
+    AddSquare({1, 1, 0}, 3, kRed);
+    const auto field = std::make_shared<RenderTexture>(60, 80, 24);
+    field->shownOnWindow = true;
+    camera->target = field;
+    const Rect mask{10, 10, 20, 20};
+    Overlay([&](Painter& painter) {
+        Fill(painter, kWhole, kWhite, {.texture = field.get(), .material = &image, .blend = BlendMode::Opaque});
+        Fill(painter, {5, 5, 50, 30}, kBlue.WithAlpha(0.5f));
+        Fill(painter, mask, kWhite, {.stencil = {Stencil::Mode::Push, 0}, .writesColor = false});
+        Fill(painter, {0, 0, 60, 80}, kGreen.WithAlpha(0.7f), {.stencil = {Stencil::Mode::Test, 1}});
+        Fill(painter, mask, kWhite, {.stencil = {Stencil::Mode::Pop, 1}, .writesColor = false});
+        Fill(painter, {0, 40, 60, 40}, kWhite, {.texture = &pattern, .clip = Rect{5, 45, 40, 20}});
+        Fill(painter, {40, 60, 20, 10}, kWhite, {.texture = &small, .material = &image, .blend = BlendMode::Opaque});
+        Fill(painter, {0, 50, 60, 30}, kWhite, {.material = &blur});
+        painter.Draw(MeshDraw{*Mesh::Square(), 0, unlit, ComposeMatrix({55, 40, 0}, kNoRotation, Vec3(10, 80, 1))});
+    });
+    std::vector<Picture> shown;
+    std::vector<Picture> held;
+    std::vector<int> draws;
+    for (const bool takes : {false, true}) {
+        field->takesWindowOverlays = takes;
+        shown.push_back(window.Capture());
+        draws.push_back(window.stats().draws);
+        held.push_back(window.painter().ReadPixels(field.get()));
+    }
+    EXPECT_EQ(shown[0].pixels, shown[1].pixels);
+    EXPECT_EQ(draws[0], draws[1]);
+    // Where it took them, the picture holds them as well.
+    EXPECT_NE(held[0].pixels, held[1].pixels);
+    EXPECT_TRUE(Shows(held[0], 55, 40, kGray));
+}
+
 // The window is cleared only once something is drawn into it or read from it, and not at all under a copy that covers
 // it: whatever a frame leaves uncovered shows the backdrop, black until set, not what the frame before showed there.
 TEST_F(PainterTest, WhatAFrameLeavesUncoveredOnTheWindowShowsTheBackdrop) {

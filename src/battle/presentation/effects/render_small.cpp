@@ -48,6 +48,8 @@ void RenderSmall::Build() {
     _renderTexture = std::make_shared<RenderTexture>(ToInt(aspect * float(height)), height, targetDepth, targetFormat);
     _renderTexture->samples = int(antiAliasing);
     _renderTexture->shownOnWindow = true;
+    // Drawn in every frame and shown only by the image: the screen's overlays may be drawn onto it.
+    _renderTexture->takesWindowOverlays = true;
     cameraRender->target = _renderTexture;
     rawImageScreen->SetTexture(_renderTexture);
     if (isAspectAdjustment) {

@@ -104,6 +104,8 @@ void GlPainter::BeginFrame(const PixelArea& window, const PixelArea& screen) {
     stats = {};
     workWhileDrawn = {};
     _window = window;
+    _windowInPlace = nullptr;
+    _clearedWhole.clear();
     _windowUncleared = {.color = true, .depthAndStencil = true};
     _screen = screen;
     SetTarget(nullptr);
@@ -118,6 +120,8 @@ PixelArea GlPainter::AreaOf(const RenderTexture* target) const {
 }
 
 void GlPainter::SetTarget(const RenderTexture* color, const RenderTexture* depth) {
+    SettleWindowFor(color);
+    SettleWindowFor(depth);
     _target = color;
     _depth = depth;
     _area.reset();
@@ -137,15 +141,25 @@ void GlPainter::SetArea(const Rect& pixels) {
 }
 
 void GlPainter::BindTarget() {
-    _hasDepth = !_target;
-    _rowsFromTop = _target && _copies.RowsFromTop(*_target);
     if (_target) {
+        _rowsFromTop = _copies.RowsFromTop(*_target);
         _hasDepth = _copies.BindTarget(*_target, _depth, false);
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        // The window's depth and stencil, or those of the picture drawn for it, are cleared when first needed.
+        _rowsFromTop = _windowInPlace != nullptr;
+        _hasDepth = true;
+        BindWindow();
     }
     const PixelArea area = InGl(TargetArea());
     glViewport(area.x, area.y, area.width, area.height);
+}
+
+void GlPainter::BindWindow() {
+    if (_windowInPlace) {
+        _copies.BindTarget(*_windowInPlace, nullptr, true);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
 }
 
 bool GlPainter::RowsFromTop(const Texture* texture) {
@@ -163,6 +177,7 @@ void GlPainter::SetScissor(const PixelArea& area) const {
 
 void GlPainter::EndFrame() {
     workWhileDrawn = {};
+    SettleWindow();
     ClearWindow({.color = true});
 }
 
@@ -174,7 +189,7 @@ void GlPainter::ClearWindow(Uncleared asked) {
     }
     _windowUncleared.color &= !color;
     _windowUncleared.depthAndStencil &= !depthAndStencil;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    BindWindow();
     glScissor(_window.x, _window.y, _window.width, _window.height);
     glDepthMask(GL_TRUE);
     glClearColor(_backdrop.r, _backdrop.g, _backdrop.b, 1);
@@ -209,6 +224,9 @@ void GlPainter::Clear(std::optional<Color> color, bool depthAndStencil) {
     glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depthAndStencil ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
     if (_target) {
         _copies.MarkDrawn(*_target);
+        if (color && TargetArea() == AreaOf(_target)) {
+            _clearedWhole.push_back(_target);
+        }
     }
 }
 
@@ -319,8 +337,17 @@ std::optional<PixelArea> GlPainter::CopiedArea(const Batch& batch, const Mat4& t
 }
 
 void GlPainter::CopyOnto(const RenderTexture& source, const PixelArea& area, const PixelArea& scissor) {
+    SettleWindowFor(&source);
     // Only what the scissor leaves is copied, with no scissor in the way: the driver copies a whole rectangle fast.
     const PixelArea shown = Overlap(area, scissor);
+    if (!_target && TakesWindowOverlays(source, shown)) {
+        // What follows on the window is drawn onto the picture, which is copied onto the window as the frame ends: the
+        // frame does not wait here for the picture to be finished, and the rasterizer goes on from it to what follows.
+        _windowInPlace = &source;
+        _windowUncleared.color = false;
+        BindTarget();
+        return;
+    }
     if (!_target) {
         // The window waits for its clear until it is drawn into: a copy over all of it spares that.
         if (shown == _window) {
@@ -342,6 +369,41 @@ void GlPainter::CopyOnto(const RenderTexture& source, const PixelArea& area, con
     ++stats.draws;
     if (_target) {
         _copies.MarkDrawn(*_target);
+    }
+}
+
+bool GlPainter::TakesWindowOverlays(const RenderTexture& source, const PixelArea& shown) {
+    // Nothing may have been drawn with the window's depth or stencil, which the picture's stand for from then on; it
+    // must hold this frame's drawing alone, and be kept as the window keeps its pixels, so that the last copy is
+    // one of whole rows.
+    return source.takesWindowOverlays && !_windowInPlace && shown == _window && _window.x == 0 && _window.y == 0 &&
+           source.size() == Vec2(_window.width, _window.height) && source.depthBits() > 0 && source.samples <= 1 &&
+           _windowUncleared.depthAndStencil && std::ranges::find(_clearedWhole, &source) != _clearedWhole.end() &&
+           _copies.RowsFromTop(source);
+}
+
+void GlPainter::SettleWindow() {
+    if (!_windowInPlace) {
+        return;
+    }
+    const RenderTexture& picture = *std::exchange(_windowInPlace, nullptr);
+    const int width = picture.width();
+    const int height = picture.height();
+    // Its rows run from the top, as the window's do: copied upside down, which in storage is as they lie.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _copies.ReadFramebuffer(picture));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glScissor(0, 0, width, height);
+    glBlitFramebuffer(0, 0, width, height, 0, height, width, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    ++stats.draws;
+    // The window's own depth and stencil have not been used this frame. A mask open on the picture is not carried over:
+    // a frame settles mid-way only for a draw that reads the window or the picture, and no screen does so in a mask.
+    _windowUncleared.depthAndStencil = true;
+    BindTarget();
+}
+
+void GlPainter::SettleWindowFor(const Texture* texture) {
+    if (texture && texture == static_cast<const Texture*>(_windowInPlace)) {
+        SettleWindow();
     }
 }
 
@@ -448,6 +510,10 @@ const GlProgram& GlPainter::UseMaterial(const Material& material, const Texture*
     variant.shader = &shader;
     variant.textured = mainTexture && mainTexture != Texture::White().get();
     if (shader.readsBackdrop && !variant.textured) {
+        // Shrunk from the window itself: shrunk from a picture kept the window's way round, it comes out a shade off.
+        if (!_target) {
+            SettleWindow();
+        }
         // The pool keeps it alive, and nothing else can take it before this draw.
         const auto backdrop = RenderTexture::Temporary(area.width / 2, area.height / 2);
         CopyTarget(*backdrop);
@@ -464,6 +530,7 @@ const GlProgram& GlPainter::UseMaterial(const Material& material, const Texture*
     for (size_t i = variant.textured ? 0 : 1; i < shader.textures.size(); ++i) {
         const Material::Slot& slot = *material.FindSlot(shader.textures[i]);
         const Texture* texture = i == 0 ? mainTexture : slot.texture.get();
+        SettleWindowFor(texture);
         if (texture && (texture != batchTexture || slot.scale.x < 1 || slot.scale.y < 1)) {
             texture->NoteShownAt(1);
         }
@@ -500,6 +567,7 @@ void GlPainter::SetMatrices(const GlProgram& program, const View& from, const Ma
 
 void GlPainter::Blit(const Texture& source, const RenderTexture* destination, const Material* material, int pass) {
     CheckPass(material, pass);
+    SettleWindowFor(&source);
     // Reading a picture drawn into waits for the rasterizer to finish it, as a reading of its pixels does: the bloom's
     // first pass waits so for the whole field.
     if (source.isRenderTexture()) {
@@ -522,6 +590,7 @@ void GlPainter::Blit(const Texture& source, const RenderTexture* destination, co
 }
 
 void GlPainter::CopyTarget(const RenderTexture& destination) {
+    SettleWindowFor(&destination);
     if (!_target) {
         ClearWindow({.color = true});
     }
@@ -538,6 +607,9 @@ void GlPainter::CopyTarget(const RenderTexture& destination) {
 
 Picture GlPainter::ReadPixels(const RenderTexture* source) {
     DoWorkWhileDrawn();
+    if (!source || source == _windowInPlace) {
+        SettleWindow();
+    }
     const PixelArea area = AreaOf(source);
     Picture picture{area.width, area.height, std::vector<uint8_t>(size_t{4} * area.width * area.height)};
     if (!source) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/render/gl/gl_copies.h"
 #include "engine/render/gl/gl_programs.h"
@@ -64,7 +65,7 @@ private:
     bool RowsFromTop(const Texture* texture);
     /// An area of a target, which runs up from its bottom left corner, in GL's coordinates of that target.
     static PixelArea InGl(const PixelArea& area, const RenderTexture* target, bool rowsFromTop);
-    PixelArea InGl(const PixelArea& area) const { return InGl(area, _target, _rowsFromTop); }
+    PixelArea InGl(const PixelArea& area) const { return InGl(area, _target ? _target : _windowInPlace, _rowsFromTop); }
     void SetScissor(const PixelArea& area) const;
     PixelArea ScissorFor(const Rect& clip, const Mat4& toClip) const;
     /// Where a batch lays a render texture on the target pixel for pixel and unchanged: the pixels it covers. Copying
@@ -84,6 +85,14 @@ private:
     };
     /// Clears what is asked of what the window still waits to have cleared this frame.
     void ClearWindow(Uncleared asked);
+    /// Binds the window's framebuffer: the picture drawn for it in place, if any.
+    void BindWindow();
+    /// Whether what is drawn on the window after `source`, laid on all of it, may be drawn into `source` instead.
+    bool TakesWindowOverlays(const RenderTexture& source, const PixelArea& shown);
+    /// Copies the picture drawn for the window in place onto the window, which is drawn into from then on.
+    void SettleWindow();
+    /// Settles the window first where `texture` is the picture drawn for it, which is about to be read or drawn.
+    void SettleWindowFor(const Texture* texture);
 
     GlPrograms _programs;
     GlCopies _copies;
@@ -91,6 +100,10 @@ private:
     Material _copy{"Hidden/Copy"};
     PixelArea _screen;
     PixelArea _window;
+    /// The target that what the frame lays on the window is drawn into, for as long as it stands for the window.
+    const RenderTexture* _windowInPlace = nullptr;
+    /// The targets cleared whole this frame: only those may stand for the window.
+    std::vector<const RenderTexture*> _clearedWhole;
     Uncleared _windowUncleared;
     Color _backdrop = kBlack;
     const RenderTexture* _target = nullptr;
