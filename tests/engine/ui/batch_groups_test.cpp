@@ -45,6 +45,42 @@ std::vector<Drawn> DrawnBy(const BatchGroups& groups) {
     return painter.drawn;
 }
 
+/// What each pixel of the canvas's corner is given, in the order in which it is given it: two sets of calls that give
+/// every pixel the same draw the same picture, however their items are grouped.
+using Painted = std::vector<std::vector<std::tuple<bool, const Texture*, uint32_t>>>;
+
+Painted PaintedBy(const BatchGroups& groups) {
+    constexpr int kSide = 400;
+    constexpr float kOrigin = -20;
+    const auto cross = [](Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; };
+    Painted pixels(size_t(kSide) * kSide);
+    for (const Drawn& call : DrawnBy(groups)) {
+        for (size_t first = 0; first + 3 <= call.corners.size(); first += 3) {
+            const Vec2 a(call.corners[first]);
+            const Vec2 b(call.corners[first + 1]);
+            const Vec2 c(call.corners[first + 2]);
+            const float area = cross(b - a, c - a);
+            if (area == 0) {
+                continue;
+            }
+            const ByteColor color = call.colors[first];
+            const uint32_t rgba = uint32_t(color.r) << 24 | uint32_t(color.g) << 16 | uint32_t(color.b) << 8 | color.a;
+            const glm::ivec2 low = glm::max(glm::ivec2(glm::floor(glm::min(a, glm::min(b, c)) - kOrigin)), 0);
+            const glm::ivec2 high = glm::min(glm::ivec2(glm::ceil(glm::max(a, glm::max(b, c)) - kOrigin)), kSide);
+            for (int y = low.y; y < high.y; ++y) {
+                for (int x = low.x; x < high.x; ++x) {
+                    const Vec2 p = Vec2(float(x) + 0.5f, float(y) + 0.5f) + kOrigin;
+                    if (cross(b - a, p - a) / area >= 0 && cross(c - b, p - b) / area >= 0 &&
+                        cross(a - c, p - c) / area >= 0) {
+                        pixels[size_t(y) * kSide + size_t(x)].emplace_back(call.blends, call.texture, rgba);
+                    }
+                }
+            }
+        }
+    }
+    return pixels;
+}
+
 /// Three cards side by side, each an opaque box with a see-through badge on a picture: the boxes share a call, and so
 /// do the badges.
 class BatchGroupsTest : public ::testing::Test {
@@ -123,6 +159,38 @@ TEST_F(BatchGroupsTest, ItemsChangedSinceTheLastBuildDrawAsAFreshBuildOfThemWoul
         again.Build(items, std::nullopt);
         EXPECT_EQ(DrawnBy(kept), DrawnBy(again));
     }
+}
+
+TEST_F(BatchGroupsTest, ItemsThatMoveClearOfWhatTheyCoveredKeepTheirCallsAndTheirPixels) {
+    // The first badge lies over the second card's box, which must then be drawn after it, in a call of its own.
+    items[1].toCanvas[3].x += 90;
+    BatchGroups kept;
+    kept.Build(items, std::nullopt);
+    const size_t calls = DrawnBy(kept).size();
+    ASSERT_GT(calls, 2u);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the badge goes back to its own card", [&] { items[1].toCanvas[3].x -= 90; }},
+        {"and the last badge turns", [&] { items[5].toCanvas = glm::rotate(items[5].toCanvas, 0.3f, Vec3(0, 0, 1)); }},
+        {"and the second box darkens", [&] { items[2].multiplier = Color(0.8f, 0.8f, 0.8f, 1); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        change();
+        kept.Build(items, std::nullopt);
+        BatchGroups fresh;
+        fresh.Build(items, std::nullopt);
+        EXPECT_EQ(PaintedBy(kept), PaintedBy(fresh));
+        EXPECT_EQ(DrawnBy(kept).size(), calls) << "its vertices written again where they lay";
+        EXPECT_EQ(DrawnBy(fresh).size(), 2u);
+    }
+    // The second badge, which its call draws after every box, would then lie under the third box: the calls are made
+    // anew.
+    items[3].toCanvas[3].x += 60;
+    kept.Build(items, std::nullopt);
+    BatchGroups fresh;
+    fresh.Build(items, std::nullopt);
+    EXPECT_EQ(PaintedBy(kept), PaintedBy(fresh));
+    EXPECT_EQ(DrawnBy(kept), DrawnBy(fresh));
 }
 
 } // namespace

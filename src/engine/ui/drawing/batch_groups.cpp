@@ -62,6 +62,25 @@ std::span<const BatchGroups::Part> BatchGroups::PartsOf(const Placement& placeme
     return Between(_parts, placement.parts.begin, placement.parts.end);
 }
 
+bool BatchGroups::KeepsOrder(size_t item, const Placement& placement) const {
+    const auto drawnBefore = [](const Part& a, const Part& b) {
+        return a.group < b.group || (a.group == b.group && a.at < b.at);
+    };
+    for (size_t other = 0; other < _placements.size(); ++other) {
+        if (other == item || !_placements[other].bounds.Overlaps(placement.bounds)) {
+            continue;
+        }
+        for (const Part& mine : PartsOf(placement)) {
+            for (const Part& theirs : PartsOf(_placements[other])) {
+                if (drawnBefore(mine, theirs) != (item < other)) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
 std::span<const uint32_t> BatchGroups::Of(const std::vector<uint32_t>& all, Stretch stretch) {
     return Between(all, stretch.begin, stretch.end);
 }
@@ -120,8 +139,8 @@ bool BatchGroups::Update(std::span<const DrawItem> items, const std::optional<Re
     if (changed.empty()) {
         return true;
     }
-    // A changed item keeps its runs of triangles as they were, and each goes to the same call as before, given its new
-    // bounds: then only its vertices differ.
+    // A changed item keeps its runs of triangles as they were, each in the call it was in: then only its vertices
+    // differ.
     for (const size_t i : changed) {
         const std::span<const Run> runs = Split(items[i], *items[i].mesh);
         const std::span<const Part> parts = PartsOf(_placements[i]);
@@ -137,29 +156,11 @@ bool BatchGroups::Update(std::span<const DrawItem> items, const std::optional<Re
         }
         _placements[i].bounds = BoundsAfter(items[i].toCanvas, items[i].mesh->Bounds());
     }
-    for (Group& group : _groups) {
-        group.covered.clear();
-    }
-    size_t made = 0;
-    for (const Placement& placement : _placements) {
-        for (const Part& part : PartsOf(placement)) {
-            const Group& into = _groups[part.group];
-            std::optional<size_t> earliest;
-            for (size_t group = made; group-- > 0;) {
-                if (_groups[group].state == into.state) {
-                    earliest = group;
-                }
-                if (std::ranges::any_of(_groups[group].covered,
-                                        [&](const Rect& other) { return other.Overlaps(placement.bounds); })) {
-                    break;
-                }
-            }
-            if (earliest ? *earliest != part.group : part.group != made) {
-                // Grouped otherwise now: the groups' bounds are made anew by the build.
-                return false;
-            }
-            made = std::max(made, part.group + 1);
-            _groups[part.group].covered.push_back(placement.bounds);
+    // Of two items that overlap, the calls must draw the earlier first, as a fresh build does: other pairs may lie in
+    // the calls in any order.
+    for (const size_t i : changed) {
+        if (!KeepsOrder(i, _placements[i])) {
+            return false;
         }
     }
     for (const size_t i : changed) {
@@ -294,6 +295,7 @@ void BatchGroups::Append(const DrawState& state, const Rect& bounds, std::span<c
         _partIndices.insert(_partIndices.end(), indices.begin(), indices.end());
         _parts.push_back({.group = size_t(&group - _groups.data()),
                           .first = uint32_t(group.vertices.size()),
+                          .at = uint32_t(group.indices.size()),
                           .indices = {firstIndex, _partIndices.size()},
                           .sources = {_partSources.size(), _partSources.size()}});
     }

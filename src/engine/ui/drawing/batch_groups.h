@@ -15,8 +15,10 @@ class BatchGroups {
 public:
     /// Makes the calls for these items. Clips need not cut beyond `visible`, all that can be seen of the canvas, if it
     /// is known. Where the items are those last built but for the placing, colour or vertices of a few uncut ones whose
-    /// triangles are as they were, and the calls would be grouped as they are, only those items' vertices are written
-    /// again: a canvas with a turning, fading or counting piece then costs that piece rather than all of it.
+    /// triangles are as they were, and each of them is still drawn after every item before it that it overlaps and
+    /// before every one after it, only those items' vertices are written again: a canvas with a turning, fading or
+    /// counting piece then costs that piece rather than all of it. The calls may then group the items otherwise than a
+    /// fresh build would, but they draw the same pixels.
     void Build(std::span<const DrawItem> items, const std::optional<Rect>& visible);
     /// `toWorld` places the canvas in the painter's view.
     void Draw(Painter& painter, const Mat4& toWorld) const;
@@ -41,6 +43,8 @@ private:
     struct Part {
         size_t group = 0;
         uint32_t first = 0;
+        /// Where its triangles begin in the group's indices.
+        uint32_t at = 0;
         Stretch indices;
         Stretch sources;
     };
@@ -58,6 +62,8 @@ private:
     };
 
     std::span<const Part> PartsOf(const Placement& placement) const;
+    /// Whether an item placed where `placement` says keeps its order against every other item that it overlaps.
+    bool KeepsOrder(size_t item, const Placement& placement) const;
     static std::span<const uint32_t> Of(const std::vector<uint32_t>& all, Stretch stretch);
     void Add(const DrawItem& item);
     /// Puts the item's mesh, `mesh`, into `_vertices` in canvas space, and sorts its triangles into the runs that go
