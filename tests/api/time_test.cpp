@@ -5,6 +5,7 @@
 #include "data/text/localized_strings.h"
 #include "engine/core/clock.h"
 #include "engine/scene/engine.h"
+#include "support/environment_variable.h"
 
 namespace drevan {
 namespace {
@@ -25,6 +26,34 @@ TEST(TimeManager, RunsOnFromTheLastAnswerInRealTime) {
     EXPECT_FALSE((ReleaseTime{0, 1004}.IsOpen()));
     EXPECT_FALSE(TimeManager::IsPermanentDate(DateTime{2037, 12, 31, 14, 59, 58}));
     EXPECT_TRUE(TimeManager::IsPermanentDate(DateTime{2050}));
+}
+
+// A player in a zone with summer time reads every date at the offset of its own season, whatever today's is: the end
+// of an event across the change of clock is not an hour off, and the time left to it is the time the server counts.
+TEST(TimeManager, ShowsEachDateInItsOwnSeasonsOffset) {
+    LocalizedStrings::Get().LoadLocalStringTable("en");
+    // Central Europe's rule: forward at 01:00 UTC on March's last Sunday, back at 01:00 UTC on October's.
+    const EnvironmentVariable zone("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+    const struct {
+        int utc;
+        DateTime local;
+        int offset;
+    } cases[] = {
+        {1'800'068'400, {2027, 1, 16, 4, 0, 0}, 3600},    {1'806'195'599, {2027, 3, 28, 1, 59, 59}, 3600},
+        {1'806'195'600, {2027, 3, 28, 3, 0, 0}, 7200},    {1'814'436'000, {2027, 7, 1, 12, 0, 0}, 7200},
+        {1'824'944'399, {2027, 10, 31, 2, 59, 59}, 7200}, {1'824'944'400, {2027, 10, 31, 2, 0, 0}, 3600},
+    };
+    for (const auto& [utc, local, offset] : cases) {
+        SCOPED_TRACE(utc);
+        EXPECT_EQ(TimeManager::CalcTimeDifference(utc), local);
+        EXPECT_EQ(TimeManager::CalcTimeDifference(TimeManager::ConvertToDateTime(utc)), local);
+        EXPECT_EQ(TimeManager::UtcToAppTime(utc), utc + offset);
+        // Back to the server's time, by which the time left is counted; the hour that autumn repeats is read as its
+        // later run.
+        EXPECT_EQ(TimeManager::LocalToUtc(local), utc == 1'824'944'399 ? utc + 3600 : utc);
+    }
+    EXPECT_EQ(TimeUtil::GetUntilTimeString(TimeManager::CalcTimeDifference(1'814'436'000)),
+              "Until 2027/07/01 12:00(CET)");
 }
 
 TEST(TimeManager, ReadsOnlyRealDates) {

@@ -61,12 +61,23 @@ int GetTimeDifference() {
     return DeviceOptions::GetTimeZoneOffset();
 }
 
+// Each date is shifted by the offset that the zone keeps on that date, not by today's: in a zone with summer time, an
+// event that ends across the change of clock would otherwise show its end an hour off.
 DateTime CalcTimeDifference(int utc) {
-    return DateTime::FromUnixTime(utc, GetTimeDifference());
+    return DateTime::FromUnixTime(utc, DeviceOptions::GetTimeZoneOffset(utc));
 }
 
 DateTime CalcTimeDifference(const DateTime& dateTime) {
-    return DateTime::FromUnixTime(dateTime.ToUnixTime(), GetTimeDifference());
+    const int64_t utc = dateTime.ToUnixTime();
+    return DateTime::FromUnixTime(utc, DeviceOptions::GetTimeZoneOffset(utc));
+}
+
+int LocalToUtc(const DateTime& local) {
+    // The offset of the moment that the local time names is found from a first guess, today's, in two steps; in the
+    // hour that a change of clock repeats, it is the later of the two moments.
+    const int64_t wall = local.ToUnixTime();
+    const int guess = DeviceOptions::GetTimeZoneOffset(wall - DeviceOptions::GetTimeZoneOffset(wall));
+    return Saturated(wall - DeviceOptions::GetTimeZoneOffset(wall - guess));
 }
 
 DateTime GetNowUtcTimeConvertToOffset() {
@@ -74,7 +85,7 @@ DateTime GetNowUtcTimeConvertToOffset() {
 }
 
 int UtcToAppTime(int unixTime) {
-    return Saturated(int64_t{unixTime} + GetTimeDifference());
+    return Saturated(int64_t{unixTime} + DeviceOptions::GetTimeZoneOffset(unixTime));
 }
 
 int GetNowAppTime() {

@@ -23,14 +23,17 @@ int GetLastApiTime();
 int GetUnixTime(const DateTime& dateTime);
 DateTime ConvertToDateTime(int unixTime);
 
-/// The device's time zone, in seconds east of UTC.
+/// The device's time zone, in seconds east of UTC now.
 int GetTimeDifference();
-// These shift a time into that zone, for display.
+// These shift a time into that zone, for display, each by the offset that the zone keeps at that time.
 DateTime CalcTimeDifference(int utc);
 DateTime CalcTimeDifference(const DateTime& dateTime);
 DateTime GetNowUtcTimeConvertToOffset();
 int UtcToAppTime(int unixTime);
 int GetNowAppTime();
+/// The server time that a date shifted into the device's zone stands for: what lies between two such dates is
+/// measured on it, since a change of clock between them puts an hour more or less between their local times.
+int LocalToUtc(const DateTime& local);
 
 // Both ends of a period belong to it.
 bool IsOpen(int releaseUtcTime, int expireUtcTime);

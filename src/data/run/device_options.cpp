@@ -37,6 +37,10 @@ int GetTimeZoneOffset() {
     return Zone().utcOffset;
 }
 
+int GetTimeZoneOffset(std::int64_t unixTime) {
+    return Device::UtcOffsetAt(unixTime).value_or(9 * 3600);
+}
+
 std::string GetTimeZoneStandardName() {
     return Zone().standardName;
 }

@@ -13,8 +13,10 @@ std::string getAdvertisingID();
 std::string GetCountryCode();
 std::string GetCurrencyCode();
 
-/// Seconds east of UTC. A zone that cannot be read counts as Japan's.
+/// Seconds east of UTC now. A zone that cannot be read counts as Japan's.
 int GetTimeZoneOffset();
+/// Seconds east of UTC at that moment, which in a zone with summer time is not always now's.
+int GetTimeZoneOffset(std::int64_t unixTime);
 std::string GetTimeZoneStandardName();
 /// "JST 09:00:00".
 std::string GetTimeZoneData();

@@ -128,6 +128,16 @@ std::optional<TimeZone> CurrentTimeZone() {
     return TimeZone{tzname[0], static_cast<int>(local.tm_gmtoff)};
 }
 
+std::optional<int> UtcOffsetAt(std::int64_t unixTime) {
+    tzset();
+    const auto time = static_cast<time_t>(unixTime);
+    tm local{};
+    if (!localtime_r(&time, &local) || !*tzname[0]) {
+        return std::nullopt;
+    }
+    return static_cast<int>(local.tm_gmtoff);
+}
+
 std::string Model() {
     const std::string model = FirstLineOf("/sys/class/dmi/id/product_name");
     return model.empty() ? "Desktop" : model;

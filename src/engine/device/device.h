@@ -30,6 +30,9 @@ struct TimeZone {
 
 /// Nothing when the system cannot tell.
 std::optional<TimeZone> CurrentTimeZone();
+/// Seconds east of UTC that the system's zone keeps at that moment: in a zone with summer time, an hour more in summer
+/// than in winter. Nothing when the system cannot tell.
+std::optional<int> UtcOffsetAt(std::int64_t unixTime);
 
 std::string Model();
 std::string OperatingSystem();

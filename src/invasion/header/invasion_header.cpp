@@ -314,7 +314,7 @@ void InvasionHeader::UpdateRemainTime() {
         return;
     }
     const DateTime end = QuestUtill::GetEventExpireTime(*_eventGroup->questDetails.front(), TimeManager::GetNowTime());
-    const int64_t left = end.ToUnixTime() - TimeManager::CalcTimeDifference(TimeManager::GetNowTime()).ToUnixTime();
+    const int64_t left = int64_t{TimeManager::LocalToUtc(end)} - TimeManager::GetNowTime();
     if (left <= 0 || QuestUtill::IsPermanentDateTime(end)) {
         _periodText->SetText("");
         return;

@@ -5,28 +5,13 @@
 #include "engine/device/services/social_login.h"
 #include "engine/scene/engine.h"
 #include "engine/storage/paths.h"
+#include "support/environment_variable.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 namespace drevan {
 namespace {
-
-/// Sets an environment variable for as long as it lives.
-class Variable {
-public:
-    Variable(const char* name, const char* value) : _name(name) {
-        if (const char* old = std::getenv(name)) {
-            _old = old;
-        }
-        setenv(name, value, 1);
-    }
-    ~Variable() { _old ? setenv(_name, _old->c_str(), 1) : unsetenv(_name); }
-
-private:
-    const char* _name;
-    std::optional<std::string> _old;
-};
 
 TEST(Device, IdsBelongToTheDataFolder) {
     const TemporaryDirectory folder;
@@ -90,7 +75,7 @@ TEST(Device, ADamagedIdIsSetAsideAndReplaced) {
 TEST(Device, RegionComesFromTheLocale) {
     for (const auto& [locale, expected] :
          {std::pair{"ja_JP.UTF-8", "ja JP"}, {"de_AT@euro", "de AT"}, {"C.UTF-8", "en US"}}) {
-        const Variable variable("LC_ALL", locale);
+        const EnvironmentVariable variable("LC_ALL", locale);
         EXPECT_EQ(Device::LanguageCode() + " " + Device::CountryCode(), expected);
         EXPECT_EQ(Device::CurrencyCode().size(), 3);
     }
@@ -99,7 +84,7 @@ TEST(Device, RegionComesFromTheLocale) {
 TEST(Device, ZoneOffsetsCountEastwards) {
     const Engine engine;
     for (const auto& [rule, name, offset] : {std::tuple{"JST-9", "JST", 32400}, {"NST3:30", "NST", -12600}}) {
-        const Variable variable("TZ", rule);
+        const EnvironmentVariable variable("TZ", rule);
         EXPECT_EQ(Device::CurrentTimeZone().value().standardName, name);
         EXPECT_EQ(Device::CurrentTimeZone().value().utcOffset, offset);
     }

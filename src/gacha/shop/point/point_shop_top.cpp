@@ -59,13 +59,13 @@ void PointShopInfiniteScrollItem::Set(const Shop::ExchangeShopItem& p) {
 }
 
 void PointShopInfiniteScrollItem::UpdateRemainTime() {
-    // The product's dates are shifted into the device's zone; the permanent date is a server time.
-    if (TimeManager::IsPermanentDate(TimeManager::GetUnixTime(Data.expireDate) - TimeManager::GetTimeDifference())) {
+    // The product's dates are shifted into the device's zone; the permanent date and the time left are server times.
+    const int expire = TimeManager::LocalToUtc(Data.expireDate);
+    if (TimeManager::IsPermanentDate(expire)) {
         m_RemainTime->SetText(Localize("HO_SHP_PNT_05"));
         return;
     }
-    const int seconds = TimeManager::GetUnixTime(Data.expireDate) -
-                        TimeManager::GetUnixTime(TimeManager::GetNowUtcTimeConvertToOffset());
+    const int seconds = expire - TimeManager::GetNowUtcTime();
     m_RemainTime->SetText(TimeUtil::GetRemainTimeString(seconds, TimeUtil::TimeStringFlag::All, true));
 }
 

@@ -64,7 +64,7 @@ std::string QuestEventChapterItem::RemainTimeText(const QuestGroupData& group, i
     if (QuestUtill::IsPermanentDateTime(expiry)) {
         return "";
     }
-    const int64_t remaining = expiry.ToUnixTime() - TimeManager::CalcTimeDifference(now).ToUnixTime();
+    const int64_t remaining = int64_t{TimeManager::LocalToUtc(expiry)} - now;
     return remaining > 0 ? TimeUtil::GetRemainTimeString(int(remaining), TimeUtil::TimeStringFlag::All, true) : "";
 }
 
