@@ -91,14 +91,7 @@ void QuestEventChapter::CreateItems() {
         if (!IsShown(*group)) {
             continue;
         }
-        if (row == _items.size()) {
-            const Ref<QuestEventChapterItem> item = Instantiate(_itemTemplate, _content);
-            item->object().SetName(_itemTemplate->object().name() + std::to_string(row));
-            _scrollManager->AddChild(&item->object());
-            _items.push_back(item);
-        }
-        const Ref<QuestEventChapterItem>& item = _items[row++];
-        item->object().SetActive(true);
+        const Ref<QuestEventChapterItem> item = _scrollManager->ShownRow(_items, row++, _itemTemplate, _content);
         item->SetData(group, _onClick, _onBannerError, {});
     }
     _scrollManager->ScrollTo(0, true);

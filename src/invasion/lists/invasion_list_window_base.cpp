@@ -398,14 +398,7 @@ void InvasionListWindowBase::FillRows(int most) {
 }
 
 void InvasionListWindowBase::FillRow(int index) {
-    if (index >= int(_items.size())) {
-        const Ref<InvasionListItemBase> item = Instantiate(_itemTemplate, _content);
-        item->object().SetName(_itemTemplate->object().name() + std::to_string(index));
-        _scrollManager->AddChild(&item->object());
-        _items.push_back(item);
-    }
-    const Ref<InvasionListItemBase>& item = _items[size_t(index)];
-    item->object().SetActive(true);
+    const Ref<InvasionListItemBase> item = _scrollManager->ShownRow(_items, size_t(index), _itemTemplate, _content);
     const InvasionSide side = invasionInfo ? invasionInfo->GetAffiliation() : InvasionSide::None;
     item->SetData(_wardDatas[size_t(index)], side, _listType, _firstCallback, _secondCallback, _thirdCallback);
     if (index == _bestRow) {

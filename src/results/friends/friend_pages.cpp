@@ -260,14 +260,7 @@ void FriendListManager::CreateItems(Select onSelect, FriendListItem::UnitCallbac
     _scrollManager->StopMovement();
     _selectId = 0;
     for (size_t i = 0; i < _data.size(); ++i) {
-        if (_items.size() < i + 1) {
-            const Ref<FriendListItem> item = Instantiate(_itemTemplate, _content);
-            item->object().SetName(_itemTemplate->object().name() + std::to_string(i));
-            _scrollManager->AddChild(&item->object());
-            _items.push_back(item);
-        }
-        const Ref<FriendListItem>& item = _items[i];
-        item->object().SetActive(true);
+        const Ref<FriendListItem> item = _scrollManager->ShownRow(_items, i, _itemTemplate, _content);
         item->SetData(_data[i], false, mode, onSelect, onCharaDetailCallback);
     }
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene_object.h"
 #include "ui/lists/snapping_scroll.h"
 
 namespace drevan {
@@ -20,6 +24,23 @@ public:
 
     void OnBegin() override;
     void OnDragEnd(PointerEvent& event) override;
+
+    /// The row at `index` of a list that makes its rows as it first needs them and keeps them to show again: a copy of
+    /// `rowTemplate` under `content`, named after it with its index and added to this list, made when `rows` has none
+    /// there yet. It comes back shown.
+    template <class Row>
+    Ref<Row> ShownRow(std::vector<Ref<Row>>& rows, size_t index, const Ref<Row>& rowTemplate,
+                      const Ref<SceneObject>& content) {
+        while (rows.size() <= index) {
+            const Ref<Row> row = Instantiate(rowTemplate, content);
+            row->object().SetName(rowTemplate->object().name() + std::to_string(rows.size()));
+            AddChild(&row->object());
+            rows.push_back(row);
+        }
+        const Ref<Row>& row = rows[index];
+        row->object().SetActive(true);
+        return row;
+    }
 
 private:
     COMPONENT(ScrollManager, SnappingScroll);

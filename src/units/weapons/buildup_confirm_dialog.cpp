@@ -78,14 +78,8 @@ void BuildupConfirmDialog::CreateBuildupItems() {
         item->object().SetActive(false);
     }
     for (int c = 0; c < count; ++c) {
-        if (c == std::ssize(_buildupItems)) {
-            const Ref<BuildupConfirmLevelItem> item = Instantiate(_buildupTemplate, _buildupContent);
-            item->object().SetName(_buildupTemplate->object().name() + std::to_string(c));
-            _buildupScrollManager->AddChild(&item->object());
-            _buildupItems.push_back(item);
-        }
-        const Ref<BuildupConfirmLevelItem>& item = _buildupItems[size_t(c)];
-        item->object().SetActive(true);
+        const Ref<BuildupConfirmLevelItem> item =
+            _buildupScrollManager->ShownRow(_buildupItems, size_t(c), _buildupTemplate, _buildupContent);
         const bool isBase = first && c == 0;
         item->SetData(_weapon, first && c > 0 ? c - 1 : c, isBase, _typeMode);
     }
@@ -111,14 +105,8 @@ void BuildupConfirmDialog::CreateResonanceItems() {
         item->object().SetActive(false);
     }
     for (size_t i = 0; i < steps.size(); ++i) {
-        if (i == _resonanceItems.size()) {
-            const Ref<BuildupConfirmResonanceItem> item = Instantiate(_resonanceTemplate, _resonanceContent);
-            item->object().SetName(_resonanceTemplate->object().name() + std::to_string(i));
-            _resonanceScrollManager->AddChild(&item->object());
-            _resonanceItems.push_back(item);
-        }
-        _resonanceItems[i]->object().SetActive(true);
-        _resonanceItems[i]->SetData(_unit, steps[i] * 100, _typeMode);
+        _resonanceScrollManager->ShownRow(_resonanceItems, i, _resonanceTemplate, _resonanceContent)
+            ->SetData(_unit, steps[i] * 100, _typeMode);
     }
     _resonanceRowCount = int(steps.size());
 }

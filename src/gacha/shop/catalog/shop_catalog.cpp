@@ -111,16 +111,10 @@ void ShopCatalog::CreateItems(const std::optional<std::vector<ShopItemData>>& da
     }
     const std::vector<ShopItemData> rows = datas.value_or(std::vector<ShopItemData>{});
     for (size_t i = 0; i < rows.size(); ++i) {
-        if (i == _items.size()) {
-            const Ref<ShopCatalogItem> row = Instantiate(_itemTemplate, _content);
-            row->object().SetName(_itemTemplate->object().name() + std::to_string(i));
-            _scrollManager->AddChild(row->object());
-            _items.push_back(row);
-        }
-        _items[i]->object().SetActive(true);
-        _items[i]->SetData(rows[i], Bind(&ShopCatalog::CreateConfirmationDialog));
+        const Ref<ShopCatalogItem> row = _scrollManager->ShownRow(_items, i, _itemTemplate, _content);
+        row->SetData(rows[i], Bind(&ShopCatalog::CreateConfirmationDialog));
         if (rows[i].shopItem.num < 1) {
-            _items[i]->object().SetActive(false);
+            row->object().SetActive(false);
         }
     }
     _scrollRect->vertical = false;

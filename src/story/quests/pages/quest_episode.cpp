@@ -35,14 +35,8 @@ void QuestEpisode::CreateItems(const QuestDataList& datas, const QuestGroupData&
         if (!(*quest)->IsQuestOpen()) {
             continue;
         }
-        if (_shownCount == std::ssize(_items)) {
-            const Ref<QuestStoryEpisodeItem> item = Instantiate(_itemTemplate, _content);
-            item->object().SetName(_itemTemplate->object().name() + std::to_string(_shownCount));
-            _scrollManager->AddChild(&item->object());
-            _items.push_back(item);
-        }
-        const Ref<QuestStoryEpisodeItem>& item = _items[_shownCount++];
-        item->object().SetActive(true);
+        const Ref<QuestStoryEpisodeItem> item =
+            _scrollManager->ShownRow(_items, size_t(_shownCount++), _itemTemplate, _content);
         item->SetData(*quest, chapterText, _onSelect, Bind(&QuestEpisode::OpenTrophyDetailDialog));
     }
 }
