@@ -274,8 +274,7 @@ void BoostItemListUIPart::OnCategory(const Callback<void()>& action, Category ca
 
 void BoostWindow::SetWindow() {
     if (!isInitialized) {
-        boostItemListPart = InvasionContents::InstantiateUIPart(uiPartsManager->boostItemListTemplate(), object());
-        boostItemListPart->SetPosition({0, 310});
+        boostItemListPart = AddPart(uiPartsManager->boostItemListTemplate(), {0, 310});
         SetTitleText(Localize("HO_TAC_TIT_01"));
         SetButtonType(BasicWindowUIPart::ButtonType::Back);
         SetButtonText("", Localize("HO_INV_COM_30"));

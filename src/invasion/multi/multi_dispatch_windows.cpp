@@ -15,8 +15,6 @@
 #include "results/friends/friend_calls.h"
 #include "shell/header/marquee.h"
 #include "shell/shared_objects_user_info.h"
-#include "ui/pages/page_footer.h"
-#include "ui/pages/page_navigator.h"
 #include "units/party/friend_data.h"
 #include "units/player/player_data.h"
 
@@ -25,16 +23,6 @@ namespace drevan {
 SCHEMA(MultiWardSelectWindow, OPTIONAL_FIELDS(buttonEnableSprite, buttonDisableSprite));
 SCHEMA(MultiAddCostWindow);
 SCHEMA(MultiConfirmWindow);
-
-namespace {
-
-void HideFooter() {
-    if (PageNavigator::IsExist() && PageFooter::Existing()) {
-        PageNavigator::Instance().SetFooterActive(false);
-    }
-}
-
-} // namespace
 
 // The wards.
 
@@ -54,8 +42,7 @@ Routine MultiWardSelectWindow::Create() {
         mapImage->SetPosition({0, 260});
         // Drawn a little smaller, as on the rescue's ward select, so that it stays clear of the title.
         mapImage->SetScale({0.8f, 0.8f});
-        wardSituation = InvasionContents::InstantiateUIPart(uiPartsManager->wardSituationTemplate(), object());
-        wardSituation->SetPosition({0, -280});
+        wardSituation = AddPart(uiPartsManager->wardSituationTemplate(), {0, -280});
         SetTitleText(Localize("HO_DIS_TIT_01"));
         SetButtonText(Localize("HO_DIS_11"), Localize("HO_DIS_12"));
         SetWardSymbol(false, "");
@@ -168,14 +155,9 @@ void MultiAddCostWindow::Open() {
 void MultiAddCostWindow::SetWindow() {
     DispatchManager& manager = *invasionInfo->dispatchManager;
     if (!isInitialized) {
-        dispatchAllInfo =
-            InvasionContents::InstantiateUIPart(uiPartsManager->dispatchInfoConfirmAllTemplate(), object());
-        dispatchAllInfo->SetPosition({0, 420});
-        dispatchSoloInfo =
-            InvasionContents::InstantiateUIPart(uiPartsManager->dispatchInfoConfirmSoloTemplate(), object());
-        dispatchSoloInfo->SetPosition({0, -216});
-        addCost = InvasionContents::InstantiateUIPart(uiPartsManager->addCostTemplate(), object());
-        addCost->SetPosition({0, 163});
+        dispatchAllInfo = AddPart(uiPartsManager->dispatchInfoConfirmAllTemplate(), {0, 420});
+        dispatchSoloInfo = AddPart(uiPartsManager->dispatchInfoConfirmSoloTemplate(), {0, -216});
+        addCost = AddPart(uiPartsManager->addCostTemplate(), {0, 163});
         SetTitleText(Localize("HO_DIS_TIT_04"));
         SetButtonText(Localize("HO_INV_COM_28"), Localize("HO_DIS_12"));
         isInitialized = true;
@@ -236,14 +218,9 @@ void MultiAddCostWindow::NextButton() {
 void MultiConfirmWindow::SetWindow() {
     DispatchManager& manager = *invasionInfo->dispatchManager;
     if (!isInitialized) {
-        dispatchAllInfo =
-            InvasionContents::InstantiateUIPart(uiPartsManager->dispatchInfoConfirmAllTemplate(), object());
-        dispatchAllInfo->SetPosition({0, 420});
-        dispatchSoloInfo =
-            InvasionContents::InstantiateUIPart(uiPartsManager->dispatchInfoConfirmMultiTemplate(), object());
-        dispatchSoloInfo->SetPosition({0, -6.5f});
-        confirm = InvasionContents::InstantiateUIPart(uiPartsManager->confirmTemplate(), object());
-        confirm->SetPosition({0, -390});
+        dispatchAllInfo = AddPart(uiPartsManager->dispatchInfoConfirmAllTemplate(), {0, 420});
+        dispatchSoloInfo = AddPart(uiPartsManager->dispatchInfoConfirmMultiTemplate(), {0, -6.5f});
+        confirm = AddPart(uiPartsManager->confirmTemplate(), {0, -390});
         SetTitleText(Localize("HO_DIS_TIT_05"));
         SetButtonText(Localize("HO_DIS_31_GO"), Localize("HO_DIS_12"));
         isInitialized = true;

@@ -38,10 +38,8 @@ void RescueResultFailedPointWindow::SetWindow() {
 
 void RescueResultExpWindow::SetWindow() {
     if (!isInitialized) {
-        resultExp = InvasionContents::InstantiateUIPart(uiPartsManager->resultExpTemplate(), &object());
-        resultExp->SetPosition({0, 213});
-        information = InvasionContents::InstantiateUIPart(uiPartsManager->resultInformationTemplate(), &object());
-        information->SetPosition({0, -150});
+        resultExp = AddPart(uiPartsManager->resultExpTemplate(), {0, 213});
+        information = AddPart(uiPartsManager->resultInformationTemplate(), {0, -150});
         SetRescueFrame(*this, "HO_INV_COM_31");
     }
     isInitialized = true;

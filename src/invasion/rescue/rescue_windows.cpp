@@ -15,8 +15,6 @@
 #include "invasion/windows/invasion_contents.h"
 #include "invasion/windows/ward_select_window.h"
 #include "shell/header/marquee.h"
-#include "ui/pages/page_footer.h"
-#include "ui/pages/page_navigator.h"
 #include "units/params/chara_param.h"
 #include "units/player/player_data.h"
 
@@ -33,12 +31,6 @@ namespace {
 InvasionCalculation::DispatchCalcInfo RescueFigures(const InvasionCalculation::Units& units, const WardData* ward) {
     const auto figures = ward ? InvasionCalculation::CalcDispatch(units, nullptr, *ward, true) : std::nullopt;
     return figures.value_or(InvasionCalculation::DispatchCalcInfo());
-}
-
-void HideFooter() {
-    if (PageNavigator::IsExist() && PageFooter::Existing()) {
-        PageNavigator::Instance().SetFooterActive(false);
-    }
 }
 
 } // namespace
@@ -61,8 +53,7 @@ Routine RescueWardSelectWindow::Create() {
         mapImage->SetPosition({0, 260});
         // The map is drawn a little smaller here, so that it stays clear of the title.
         mapImage->SetScale({0.8f, 0.8f});
-        wardSituation = InvasionContents::InstantiateUIPart(uiPartsManager->wardSituationTemplate(), object());
-        wardSituation->SetPosition({0, -280});
+        wardSituation = AddPart(uiPartsManager->wardSituationTemplate(), {0, -280});
         SetTitleText(Localize("HO_DIS_TIT_07"));
         SetButtonText(Localize("HO_INV_COM_28"), Localize("HO_INV_COM_27"));
         SetWardSymbol(false, "");
@@ -152,8 +143,7 @@ void RescueCharaSelectWindow::SetWindow() {
 
 Routine RescueCharaSelectWindow::Create() {
     if (!isInitialized) {
-        dispatchInfo = InvasionContents::InstantiateUIPart(uiPartsManager->dispatchInfoTemplate(), object());
-        dispatchInfo->SetPosition({0, 420});
+        dispatchInfo = AddPart(uiPartsManager->dispatchInfoTemplate(), {0, 420});
         co_await NextFrame();
         charaSelect = InvasionContents::InstantiateUIPart(uiPartsManager->charaSelectTemplate(), object());
         co_await NextFrame();
@@ -228,14 +218,9 @@ void RescueAddCostWindow::SetWindow() {
     const auto data = invasionInfo->dispatchManager->GetDispatchData();
     const auto ward = data->targetWard();
     if (!isInitialized) {
-        dispatchAllInfo =
-            InvasionContents::InstantiateUIPart(uiPartsManager->dispatchInfoConfirmAllTemplate(), object());
-        dispatchAllInfo->SetPosition({0, 420});
-        dispatchSoloInfo =
-            InvasionContents::InstantiateUIPart(uiPartsManager->dispatchInfoConfirmSoloTemplate(), object());
-        dispatchSoloInfo->SetPosition({0, -216});
-        addCost = InvasionContents::InstantiateUIPart(uiPartsManager->addCostTemplate(), object());
-        addCost->SetPosition({0, 163});
+        dispatchAllInfo = AddPart(uiPartsManager->dispatchInfoConfirmAllTemplate(), {0, 420});
+        dispatchSoloInfo = AddPart(uiPartsManager->dispatchInfoConfirmSoloTemplate(), {0, -216});
+        addCost = AddPart(uiPartsManager->addCostTemplate(), {0, 163});
         SetTitleText(Localize("HO_DIS_TIT_04"));
         SetButtonText(Localize("HO_INV_COM_28"), Localize("HO_INV_COM_27"));
     }
@@ -291,14 +276,9 @@ void RescueConfirmWindow::SetWindow() {
     const auto data = manager.GetDispatchData();
     const auto ward = data->targetWard();
     if (!isInitialized) {
-        dispatchAllInfo =
-            InvasionContents::InstantiateUIPart(uiPartsManager->dispatchInfoConfirmAllTemplate(), object());
-        dispatchAllInfo->SetPosition({0, 420});
-        dispatchSoloInfo =
-            InvasionContents::InstantiateUIPart(uiPartsManager->dispatchInfoConfirmSoloTemplate(), object());
-        dispatchSoloInfo->SetPosition({0, 30});
-        confirm = InvasionContents::InstantiateUIPart(uiPartsManager->confirmTemplate(), object());
-        confirm->SetPosition({0, -352});
+        dispatchAllInfo = AddPart(uiPartsManager->dispatchInfoConfirmAllTemplate(), {0, 420});
+        dispatchSoloInfo = AddPart(uiPartsManager->dispatchInfoConfirmSoloTemplate(), {0, 30});
+        confirm = AddPart(uiPartsManager->confirmTemplate(), {0, -352});
         SetTitleText(Localize("HO_DIS_TIT_10"));
         SetButtonText(Localize("HO_DIS_57"), Localize("HO_DIS_12"));
     }

@@ -6,6 +6,8 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "invasion/windows/invasion_contents.h"
+#include "ui/pages/page_footer.h"
+#include "ui/pages/page_navigator.h"
 #include "ui/pages/tween.h"
 
 namespace drevan {
@@ -229,6 +231,12 @@ void BaseInvasionWindow::OnBackCallback() {
     }
     const auto back = backCallBack;
     back(true);
+}
+
+void BaseInvasionWindow::HideFooter() {
+    if (PageNavigator::IsExist() && PageFooter::Existing()) {
+        PageNavigator::Instance().SetFooterActive(false);
+    }
 }
 
 } // namespace drevan

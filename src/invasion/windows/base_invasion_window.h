@@ -93,6 +93,11 @@ protected:
     /// Builds the window's parts on the first run, refreshes its content on every run, and calls
     /// `OnFinishSetWindow` when the content is ready.
     virtual void SetWindow() = 0;
+    /// For the steps that take the whole screen: home's footer goes while they are open.
+    static void HideFooter();
+    /// A copy of the hub's template of a part, among this window's parts at that place.
+    template <class Part>
+    Ref<Part> AddPart(const Ref<Part>& partTemplate, Vec2 position);
 
     Ref<BasicWindowUIPart> basicWindowPart;
     std::shared_ptr<InvasionInfo> invasionInfo;

@@ -258,8 +258,7 @@ void CharaSelectWindow::SetWindow() {
 
 Routine CharaSelectWindow::Create() {
     if (!isInitialized) {
-        dispatchInfo = InvasionContents::InstantiateUIPart(uiPartsManager->dispatchInfoTemplate(), object());
-        dispatchInfo->SetPosition({0, 420});
+        dispatchInfo = AddPart(uiPartsManager->dispatchInfoTemplate(), {0, 420});
         co_await NextFrame();
         charaSelect = InvasionContents::InstantiateUIPart(uiPartsManager->charaSelectTemplate(), object());
         co_await NextFrame();

@@ -97,11 +97,8 @@ void FriendSelectWindow::SetWindow() {
     // The host opens a page before it takes the new mode: this is the mode being left.
     isMulti = PageNavigator::IsExist() && PageNavigator::Instance().transitMode() == transit::Home_DispatchMultiConfirm;
     if (!isInitialized) {
-        dispatchInfo = InvasionContents::InstantiateUIPart(uiPartsManager->dispatchInfoTemplate(), object());
-        dispatchInfo->SetPosition({0, 420});
-        multiDispatchInfo =
-            InvasionContents::InstantiateUIPart(uiPartsManager->dispatchInfoConfirmAllTemplate(), object());
-        multiDispatchInfo->SetPosition({0, 420});
+        dispatchInfo = AddPart(uiPartsManager->dispatchInfoTemplate(), {0, 420});
+        multiDispatchInfo = AddPart(uiPartsManager->dispatchInfoConfirmAllTemplate(), {0, 420});
         friendSelect = InvasionContents::InstantiateUIPart(uiPartsManager->friendSelectTemplate(), object());
         friendSelect->Initialize(invasionInfo, Bind(&FriendSelectWindow::OnClickSelectFriend),
                                  Bind(&FriendSelectWindow::UpdateFriend), Bind(&FriendSelectWindow::RequestFriend));
@@ -307,14 +304,9 @@ void AddCostWindow::SetWindow() {
     const auto data = invasionInfo->dispatchManager->GetDispatchData();
     const auto ward = data->targetWard();
     if (!isInitialized) {
-        dispatchAllInfo =
-            InvasionContents::InstantiateUIPart(uiPartsManager->dispatchInfoConfirmAllTemplate(), object());
-        dispatchAllInfo->SetPosition({0, 420});
-        dispatchSoloInfo =
-            InvasionContents::InstantiateUIPart(uiPartsManager->dispatchInfoConfirmSoloTemplate(), object());
-        dispatchSoloInfo->SetPosition({0, -216});
-        addCost = InvasionContents::InstantiateUIPart(uiPartsManager->addCostTemplate(), object());
-        addCost->SetPosition({0, 163});
+        dispatchAllInfo = AddPart(uiPartsManager->dispatchInfoConfirmAllTemplate(), {0, 420});
+        dispatchSoloInfo = AddPart(uiPartsManager->dispatchInfoConfirmSoloTemplate(), {0, -216});
+        addCost = AddPart(uiPartsManager->addCostTemplate(), {0, 163});
         SetTitleText(Localize("HO_DIS_TIT_04"));
         SetButtonText(Localize("HO_INV_COM_28"), Localize("HO_DIS_12"));
     }
@@ -387,14 +379,9 @@ void ConfirmWindow::SetWindow() {
     const auto data = manager.GetDispatchData();
     const auto ward = data->targetWard();
     if (!isInitialized) {
-        dispatchAllInfo =
-            InvasionContents::InstantiateUIPart(uiPartsManager->dispatchInfoConfirmAllTemplate(), object());
-        dispatchAllInfo->SetPosition({0, 420});
-        dispatchSoloInfo =
-            InvasionContents::InstantiateUIPart(uiPartsManager->dispatchInfoConfirmSoloTemplate(), object());
-        dispatchSoloInfo->SetPosition({0, 30});
-        confirm = InvasionContents::InstantiateUIPart(uiPartsManager->confirmTemplate(), object());
-        confirm->SetPosition({0, -352});
+        dispatchAllInfo = AddPart(uiPartsManager->dispatchInfoConfirmAllTemplate(), {0, 420});
+        dispatchSoloInfo = AddPart(uiPartsManager->dispatchInfoConfirmSoloTemplate(), {0, 30});
+        confirm = AddPart(uiPartsManager->confirmTemplate(), {0, -352});
         SetTitleText(Localize("HO_DIS_TIT_05"));
         SetButtonText(Localize("HO_DIS_31_GO"), Localize("HO_DIS_12"));
     }

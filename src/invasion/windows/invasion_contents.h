@@ -4,6 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "invasion/lists/list_enums.h"
 #include "invasion/server/order_records.h"
+#include "invasion/windows/base_invasion_window.h"
 #include "invasion/windows/chara_list_type.h"
 #include "invasion/windows/result_effect_param.h"
 #include "ui/pages/transit_mode.h"
@@ -526,5 +527,12 @@ private:
     /// The units as they were before the last results of several wards.
     Units _beforeUnitList;
 };
+
+template <class Part>
+Ref<Part> BaseInvasionWindow::AddPart(const Ref<Part>& partTemplate, Vec2 position) {
+    const Ref<Part> part = InvasionContents::InstantiateUIPart(partTemplate, object());
+    part->SetPosition(position);
+    return part;
+}
 
 } // namespace drevan

@@ -291,8 +291,7 @@ void ResultMultiListWindow::SetData(std::vector<InvOrderResult> datas, SelectAct
 
 void ResultMultiListWindow::Create() {
     if (!_listUiPart) {
-        _listUiPart = InvasionContents::InstantiateUIPart(uiPartsManager->resultOrderListTemplate(), &object());
-        _listUiPart->SetPosition({0, 215});
+        _listUiPart = AddPart(uiPartsManager->resultOrderListTemplate(), {0, 215});
         SetTitleText(Localize("HO_DIS_TIT_06"));
         SetButtonType(BasicWindowUIPart::ButtonType::Next);
         SetButtonText(Localize("HO_INV_COM_31"), "");

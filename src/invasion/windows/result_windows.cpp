@@ -139,8 +139,7 @@ void BaseResultPointWindow::SetWindow() {
         resultSituation = InvasionContents::InstantiateUIPart(uiPartsManager->resultSituationTemplate(), &object());
         resultSituation->Initialize(invasionInfo);
         resultSituation->SetPosition({0, 358});
-        reward = InvasionContents::InstantiateUIPart(uiPartsManager->resultRewardTemplate(), &object());
-        reward->SetPosition({0, -154});
+        reward = AddPart(uiPartsManager->resultRewardTemplate(), {0, -154});
         SetCommonFrame(*this, "HO_INV_COM_28");
         isInitialized = true;
     }
@@ -264,10 +263,8 @@ void BaseResultExpWindow::InitializeState() {
 
 void BaseResultExpWindow::SetWindow() {
     if (!isInitialized) {
-        resultExp = InvasionContents::InstantiateUIPart(uiPartsManager->resultExpTemplate(), &object());
-        resultExp->SetPosition({0, 213});
-        information = InvasionContents::InstantiateUIPart(uiPartsManager->resultInformationTemplate(), &object());
-        information->SetPosition({0, -150});
+        resultExp = AddPart(uiPartsManager->resultExpTemplate(), {0, 213});
+        information = AddPart(uiPartsManager->resultInformationTemplate(), {0, -150});
         SetCommonFrame(*this, "HO_INV_COM_31");
     }
     isInitialized = true;
@@ -342,8 +339,7 @@ void ResultFailedWindow::SetWindow() {
         wardSituation->Initialize(false, InvasionUnitState::All);
         wardSituation->SetPosition({0, -30});
         wardSituation->SetScale({0.75f, 0.75f});
-        wardEffect = InvasionContents::InstantiateUIPart(uiPartsManager->wardEffectTemplate(), &object());
-        wardEffect->SetPosition({0, -250});
+        wardEffect = AddPart(uiPartsManager->wardEffectTemplate(), {0, -250});
         isInitialized = true;
     }
     OnFinishSetWindow();

@@ -150,8 +150,7 @@ Routine WardSelectWindow::Create() {
         mapImage->SetPosition({0, 260});
         // Drawn a little smaller, as on the rescue's ward select, so that it stays clear of the title.
         mapImage->SetScale({0.8f, 0.8f});
-        wardSituation = InvasionContents::InstantiateUIPart(uiPartsManager->wardSituationTemplate(), object());
-        wardSituation->SetPosition({0, -280});
+        wardSituation = AddPart(uiPartsManager->wardSituationTemplate(), {0, -280});
         SetTitleText(Localize("HO_DIS_TIT_01"));
         SetButtonText("", Localize("HO_DIS_06"));
         SetWardSymbol(false, "");
