@@ -36,7 +36,21 @@ InvResGainItems Gained(ItemKind kind, int id, int amount) {
     return {.itemCategory = kind, .itemId = id, .itemLevel = 0, .amount = amount, .rewardRarity = 0};
 }
 
-class OrderResultsTest : public EventFixture {};
+class OrderResultsTest : public EventFixture {
+protected:
+    /// The activity list of the shared invasion, made but not yet opened.
+    auto OrderList() {
+        const auto list = Make<InvasionOrderListWindow>("invasion/lists/order_list");
+        list->Initialize(SharedInvasion(), {}, {}, {}, {});
+        return list;
+    }
+
+    /// The activity lists sort by that key, in that order: 1 is from the last.
+    static void SortBy(SortType type, int order) {
+        SaveData::Get().SetSort(SortedList::OrderList, int(type));
+        SaveData::Get().SetSortOrder(SortedList::OrderList, order);
+    }
+};
 
 TEST_F(OrderResultsTest, TheRewardPartShowsWhatFitsAndTheGaugeStartsBeforeTheOrdersPoints) {
     const auto reward = Make<ResultRewardUIPart>("invasion/windows/results/reward");
@@ -178,10 +192,8 @@ TEST_F(OrderResultsTest, EachListOffersItsOwnSortKinds) {
 }
 
 TEST_F(OrderResultsTest, AListRefilledWhenAnOrderEndsKeepsItsSortAndEachRowsOwnWard) {
-    SaveData::Get().SetSort(SortedList::OrderList, int(SortType::AreaNumber));
-    SaveData::Get().SetSortOrder(SortedList::OrderList, 1);
-    const auto list = Make<InvasionOrderListWindow>("invasion/lists/order_list");
-    list->Initialize(SharedInvasion(), {}, {}, {}, {});
+    SortBy(SortType::AreaNumber, 1);
+    const auto list = OrderList();
     list->SetListType(ListType::Dispatch);
     list->Open();
     StepUntil([&] { return list->IsReady(); });
@@ -214,10 +226,8 @@ TEST_F(OrderResultsTest, AListRefilledWhenAnOrderEndsKeepsItsSortAndEachRowsOwnW
 }
 
 TEST_F(OrderResultsTest, TheRowsBelowTheViewFollowInTheNextFramesFilledAsTheFirstOnesAre) {
-    SaveData::Get().SetSort(SortedList::OrderList, int(SortType::AreaNumber));
-    SaveData::Get().SetSortOrder(SortedList::OrderList, 1);
-    const auto list = Make<InvasionOrderListWindow>("invasion/lists/order_list");
-    list->Initialize(SharedInvasion(), {}, {}, {}, {});
+    SortBy(SortType::AreaNumber, 1);
+    const auto list = OrderList();
     list->SetListType(ListType::Dispatch);
     engine.StepFrames(2);
     const auto rows = [&] { return list->object().GetComponentsInTree<InvasionOrderListItem>(); };
@@ -275,8 +285,7 @@ TEST_F(OrderResultsTest, ARowsCountdownReadsByHowMuchTimeIsLeft) {
 }
 
 TEST_F(OrderResultsTest, TheBestSortHighlightsTheRowThatItsOrderPutsFirstAndARefillHighlightsNone) {
-    const auto list = Make<InvasionOrderListWindow>("invasion/lists/order_list");
-    list->Initialize(SharedInvasion(), {}, {}, {}, {});
+    const auto list = OrderList();
     list->SetListType(ListType::Dispatch);
     const auto highlighted = [&] {
         std::vector<int> rows;
@@ -288,8 +297,7 @@ TEST_F(OrderResultsTest, TheBestSortHighlightsTheRowThatItsOrderPutsFirstAndARef
         }
         return rows;
     };
-    SaveData::Get().SetSort(SortedList::OrderList, int(SortType::Best));
-    SaveData::Get().SetSortOrder(SortedList::OrderList, 1);
+    SortBy(SortType::Best, 1);
     list->Open();
     StepUntil([&] { return list->IsReady(); });
     const int rows = int(list->shownItems().size());
@@ -309,8 +317,7 @@ TEST_F(OrderResultsTest, BeforeTheEventProperOnlyTheEventAndAreaFightListsAreMad
     state.invasionSchedule.front().status = InvasionStatus::Preparation;
     Apply();
     ASSERT_TRUE(Invasion().IsPreparation());
-    const auto list = Make<InvasionOrderListWindow>("invasion/lists/order_list");
-    list->Initialize(SharedInvasion(), {}, {}, {}, {});
+    const auto list = OrderList();
     for (const ListType type :
          {ListType::Dispatch, ListType::Rescue, ListType::Event, ListType::PvP, ListType::Raid, ListType::AreaFight}) {
         list->SetListType(type);
@@ -342,8 +349,7 @@ TEST_F(OrderResultsTest, TheRaidListsNoticeIsTheFirstRaidsAMoveThatHasHappenedBe
 }
 
 TEST_F(OrderResultsTest, TheUnitsLeftShowFromTheSecondTickAndTheOrderButtonGoesByHowManyAreTicked) {
-    const auto list = Make<InvasionOrderListWindow>("invasion/lists/order_list");
-    list->Initialize(SharedInvasion(), {}, {}, {}, {});
+    const auto list = OrderList();
     std::vector<int> single;
     std::vector<size_t> several;
     list->SetCallback(

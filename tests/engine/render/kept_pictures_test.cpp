@@ -49,18 +49,26 @@ protected:
         return window.stats().uploads;
     }
 
+    struct Primaries {
+        std::shared_ptr<Texture> red, green, blue;
+    };
+    /// Red, green a frame later and blue after a long while, each uploaded as it is drawn: the kept bytes hold two of
+    /// them, so that the blue one has the red one, undrawn the longest, let go.
+    Primaries DrawPrimariesInTurn(int redAfter) {
+        Primaries drawn{PictureOf(kRed), PictureOf(kGreen), PictureOf(kBlue)};
+        EXPECT_EQ(DrawAfter(redAfter, {drawn.red}), 1);
+        EXPECT_EQ(DrawAfter(1, {drawn.green}), 1);
+        EXPECT_EQ(DrawAfter(kLongUndrawn, {drawn.blue}), 1);
+        return drawn;
+    }
+
 private:
     std::vector<const Texture*> _shown;
 };
 
 TEST_F(KeptPicturesTest, PastTheKeptBytesANewPictureLetsGoOfThoseUndrawnTheLongest) {
-    const auto red = PictureOf(kRed);
-    const auto green = PictureOf(kGreen);
-    const auto blue = PictureOf(kBlue);
+    const auto [red, green, blue] = DrawPrimariesInTurn(0);
     const auto white = PictureOf(kWhite);
-    EXPECT_EQ(DrawAfter(0, {red}), 1);
-    EXPECT_EQ(DrawAfter(1, {green}), 1);
-    EXPECT_EQ(DrawAfter(kLongUndrawn, {blue}), 1);
     EXPECT_EQ(DrawAfter(0, {green}), 0) << "letting go of the red one made room enough";
     EXPECT_EQ(DrawAfter(0, {red}), 1) << "uploaded again from its file";
     EXPECT_TRUE(Shows(window.Capture(), 30, 40, kRed));
@@ -91,12 +99,7 @@ TEST_F(KeptPicturesTest, TheScenesOwnPicturesStandApartFromTheKeptBytes) {
     EXPECT_EQ(DrawAfter(0, {home}), 1);
     // As a scene that holds it begins.
     painter().BeginScene(std::vector<std::shared_ptr<const Texture>>{home});
-    const auto red = PictureOf(kRed);
-    const auto green = PictureOf(kGreen);
-    const auto blue = PictureOf(kBlue);
-    EXPECT_EQ(DrawAfter(1, {red}), 1);
-    EXPECT_EQ(DrawAfter(1, {green}), 1);
-    EXPECT_EQ(DrawAfter(kLongUndrawn, {blue}), 1);
+    const auto [red, green, blue] = DrawPrimariesInTurn(1);
     EXPECT_EQ(DrawAfter(0, {home, green, blue}), 0) << "the red one made room, not the scene's own, undrawn longer";
     EXPECT_TRUE(Shows(window.Capture(), 30, 40, kBlue));
     EXPECT_EQ(DrawAfter(1, {red}), 1);

@@ -50,11 +50,7 @@ TEST_F(BoostShopTest, ABoostIsPaidOnceAndRunsOut) {
 }
 
 TEST_F(BoostShopTest, ATimePlanShortensTheNextDispatch) {
-    const Json form = {{"areaNumber", 3},
-                       {"orderUnitsNoJson", Json(Spares(2)).dump()},
-                       {"costCredit", 0},
-                       {"successRate", 0},
-                       {"additionalCostCreditNum", 0}};
+    const Json form = OrderForm(3, Spares(2));
     const int before = Ok("order/start/single/preview", form).at("returnMinutes");
     Ok("itemeffectshop/deal", Deal(kMapPlan));
     EXPECT_LT(Ok("order/start/single/preview", form).at("returnMinutes").get<int>(), before);

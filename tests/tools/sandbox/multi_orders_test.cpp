@@ -20,15 +20,6 @@ protected:
         }
         return {{"destsJson", dests.dump()}};
     }
-
-    static int EndOf(const Json& answer, int ward) {
-        for (const Json& order : answer.at("invasionInfo").at("orders")) {
-            if (order.at("areaNumber") == ward) {
-                return order.at("endUtcTime");
-            }
-        }
-        return 0;
-    }
 };
 
 TEST_F(MultiOrderTest, OnePreviewStartsEveryWardOnceAndChargesTheirSum) {
@@ -43,8 +34,8 @@ TEST_F(MultiOrderTest, OnePreviewStartsEveryWardOnceAndChargesTheirSum) {
     const int coin = Ok("player/getdata").at("player").at("coin");
     const Json answer = Ok("order/start/multi", {{"orderStartToken", preview.at("orderStartToken")}});
     EXPECT_EQ(answer.at("player").at("coin").get<int>(), coin - total);
-    EXPECT_GT(EndOf(answer, 2), 0);
-    EXPECT_GT(EndOf(answer, 3), 0);
+    EXPECT_GT(WardOrder(answer, 2).at("endUtcTime").get<int>(), 0);
+    EXPECT_GT(WardOrder(answer, 3).at("endUtcTime").get<int>(), 0);
     EXPECT_EQ(Code("order/start/multi", {{"orderStartToken", preview.at("orderStartToken")}}), kTokenDisabled);
 }
 

@@ -12,22 +12,11 @@ protected:
     void SetUp() override {
         HoldingsTest::SetUp();
         units = Json(Spares(2));
-        const Json preview = Ok("order/start/single/preview", {{"areaNumber", kWard},
-                                                               {"orderUnitsNoJson", units.dump()},
-                                                               {"costCredit", 0},
-                                                               {"successRate", 0},
-                                                               {"additionalCostCreditNum", 0}});
+        const Json preview = Ok("order/start/single/preview", OrderForm(kWard, units));
         Ok("order/start/single", {{"orderStartToken", preview.at("orderStartToken")}});
     }
 
-    Json Order(const Json& answer) const {
-        for (const Json& order : answer.at("invasionInfo").at("orders")) {
-            if (order.at("areaNumber") == kWard) {
-                return order;
-            }
-        }
-        return {};
-    }
+    static const Json& Order(const Json& answer) { return WardOrder(answer, kWard); }
 
     Json units;
 };

@@ -16,28 +16,15 @@ protected:
     }
 
     static Json Fields(int ward, const std::vector<std::int64_t>& units, const Json& helper, int steps) {
-        return {{"areaNumber", ward},
-                {"orderUnitsNoJson", Json(units).dump()},
-                {"helperId", helper},
-                {"costCredit", 0},
-                {"returnMinutes", 0},
-                {"successRate", 0},
-                {"additionalCostCreditNum", steps}};
+        Json fields = OrderForm(ward, units);
+        fields.update({{"helperId", helper}, {"returnMinutes", 0}, {"additionalCostCreditNum", steps}});
+        return fields;
     }
     Json Preview(int ward, const std::vector<std::int64_t>& units, int steps = 0) {
         return Ok("order/start/single/preview", Fields(ward, units, helpers.at(0).at("userId"), steps));
     }
     int PreviewCode(int ward, const std::vector<std::int64_t>& units) {
         return Code("order/start/single/preview", Fields(ward, units, helpers.at(0).at("userId"), 0));
-    }
-
-    static const Json& OrderIn(const Json& answer, int ward) {
-        for (const Json& order : answer.at("invasionInfo").at("orders")) {
-            if (order.at("areaNumber") == ward) {
-                return order;
-            }
-        }
-        throw std::runtime_error("no order for the ward");
     }
 
     Json helpers;
@@ -58,7 +45,7 @@ TEST_F(OrderTest, APreviewsTokenStartsOneOrderAndChargesOnce) {
     const int cost = preview.at("costCredit");
     const Json start = Ok("order/start/single", {{"orderStartToken", preview.at("orderStartToken")}});
     EXPECT_EQ(start.at("player").at("coin"), coin - cost);
-    const Json& order = OrderIn(start, 1);
+    const Json& order = WardOrder(start, 1);
     EXPECT_EQ(order.at("endUtcTime"),
               start.at("serverUtcTime").get<int>() + preview.at("returnMinutes").get<int>() * 60);
     EXPECT_EQ(order.at("unitList").size(), 2u);
@@ -166,7 +153,7 @@ TEST_F(OrderTest, TheTutorialsStartNamesTheGuidesSeen) {
     const Json preview = Ok("order/start/single/preview/tutorial", Fields(2, Spares(1), 0, 0));
     const Json start = Ok("order/start/single/start/tutorial", {{"orderStartToken", preview.at("orderStartToken")}});
     EXPECT_EQ(start.at("descriptionIds"), Json::array({3, 5}));
-    EXPECT_GT(OrderIn(start, 2).at("endUtcTime").get<int>(), 0);
+    EXPECT_GT(WardOrder(start, 2).at("endUtcTime").get<int>(), 0);
 }
 
 } // namespace

@@ -21,22 +21,9 @@ protected:
         Ok("order/result/single", {{"areaNumber", kWard}});
     }
 
-    static Json Form(const Json& units) {
-        return {{"areaNumber", kWard},
-                {"orderUnitsNoJson", units.dump()},
-                {"costCredit", 0},
-                {"successRate", 0},
-                {"additionalCostCreditNum", 0}};
-    }
+    static Json Form(const Json& units) { return OrderForm(kWard, units); }
 
-    std::size_t HeldIn(const Json& answer) const {
-        for (const Json& order : answer.at("invasionInfo").at("orders")) {
-            if (order.at("areaNumber") == kWard) {
-                return order.at("jailedUnitList").size();
-            }
-        }
-        return 0;
-    }
+    static std::size_t HeldIn(const Json& answer) { return WardOrder(answer, kWard).at("jailedUnitList").size(); }
 
     Json held, rescuers;
 };

@@ -70,6 +70,23 @@ int ItemAmount(const Json& items, int itemId) {
     return 0;
 }
 
+Json OrderForm(int ward, const Json& units) {
+    return {{"areaNumber", ward},
+            {"orderUnitsNoJson", units.dump()},
+            {"costCredit", 0},
+            {"successRate", 0},
+            {"additionalCostCreditNum", 0}};
+}
+
+const Json& WardOrder(const Json& answer, int ward) {
+    for (const Json& order : answer.at("invasionInfo").at("orders")) {
+        if (order.at("areaNumber") == ward) {
+            return order;
+        }
+    }
+    throw std::runtime_error(fmt::format("no order for ward {}", ward));
+}
+
 void HoldingsTest::SetUp() {
     SandboxTest::SetUp();
     SignIn("ranked");

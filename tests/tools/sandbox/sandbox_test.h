@@ -45,6 +45,11 @@ protected:
 /// The amount of that item in a list of a player's items; 0 when it is not there.
 int ItemAmount(const Json& items, int itemId);
 
+/// The fields of a single order's preview, or a rescue's, of those units in the ward, adding nothing to the figures.
+Json OrderForm(int ward, const Json& units);
+/// The ward's entry among the orders of an answer's invasion, which lists every ward.
+const Json& WardOrder(const Json& answer, int ward);
+
 /// A ranked player, signed in, and what they hold as the player data told it at the last `Refresh`.
 class HoldingsTest : public SandboxTest {
 protected:
