@@ -46,8 +46,10 @@ HttpFields PostHeaders() {
     return {headers.begin(), headers.end()};
 }
 
-std::shared_ptr<HttpTransfer> RequestWWW(const std::string& url, const std::string& form, bool asGet) {
+std::shared_ptr<HttpTransfer> RequestWWW(const std::string& url, const std::string& form, bool asGet,
+                                         Callback<void(std::string_view body)> whenReceived) {
     HttpRequest request;
+    request.whenReceived = std::move(whenReceived);
     request.url = url;
     request.timeout = TimeoutSec;
     request.maxBytes = kLongestAnswer;
@@ -76,10 +78,17 @@ std::shared_ptr<Operation> EncodeOnWorker(Fields fields, std::shared_ptr<std::st
     });
 }
 
-std::shared_ptr<Operation> DecodeOnWorker(std::string body, Reader read, std::shared_ptr<Answer> answer) {
-    return RunJob([body = std::move(body), encrypt = State().encrypt, read, answer]() mutable {
-        *answer = DeserializeResponse(std::move(body), encrypt, read);
-    });
+/// Reads the answer off the main thread as soon as it has come, before the transfer ends.
+Callback<void(std::string_view body)> DecodeOnArrival(Reader read, std::shared_ptr<Answer> answer) {
+    return [encrypt = State().encrypt, read, answer](std::string_view body) {
+        try {
+            *answer = DeserializeResponse(body, encrypt, read);
+        } catch (const std::exception& error) {
+            // A failure of the reading's own is a success without a record, which the envelope turns away.
+            Log::Warning("An answer could not be read: {}", error.what());
+            *answer = {};
+        }
+    };
 }
 
 /// Which of the faults that end a call it was, for the log: no connection, no answer in time, or the server's refusal.
@@ -127,7 +136,8 @@ Routine DoCallApi(std::string address, Fields fields, bool asGet, Reader read, C
     }
 
     Notify_RequestEvent(address);
-    const auto transfer = RequestWWW(address, *form, asGet);
+    const auto answer = std::make_shared<Answer>();
+    const auto transfer = RequestWWW(address, *form, asGet, DecodeOnArrival(read, answer));
     co_await transfer;
     const bool refused = transfer->status() / 100 > 2;
     State().lastHttpStatus = !transfer->failed() ? 200 : refused ? transfer->status() : 408;
@@ -138,12 +148,9 @@ Routine DoCallApi(std::string address, Fields fields, bool asGet, Reader read, C
     }
 
     ParseResponseHeader(transfer->headers());
-    const bool isPage = IsWebPage(transfer->body());
-    const size_t length = transfer->body().size();
-    const auto answer = std::make_shared<Answer>();
-    co_await DecodeOnWorker(transfer->TakeBody(), read, answer);
     if (answer->code != InternalResultCode::Success || !answer->response) {
-        Log::Warning("{}: {}", address, UnreadableAnswer(answer->code, isPage, length));
+        Log::Warning("{}: {}", address,
+                     UnreadableAnswer(answer->code, IsWebPage(transfer->body()), transfer->body().size()));
     }
     onComplete(answer->code, answer->response);
 }

@@ -43,7 +43,7 @@ HttpFields MakePostForm(const Fields& fields, bool encrypt) {
     return form;
 }
 
-Answer DeserializeResponse(std::string body, bool encrypted, Reader read) {
+Answer DeserializeResponse(std::string_view body, bool encrypted, Reader read) {
     using enum InternalResultCode;
     if (body.empty()) {
         return {DeserializeError};
@@ -51,12 +51,14 @@ Answer DeserializeResponse(std::string body, bool encrypted, Reader read) {
     if (Contains(body, "{") == encrypted) {
         return {encrypted ? ProtocolError_Plain : ProtocolError_Secure};
     }
+    std::string deciphered;
     if (encrypted) {
         try {
-            body = Obfuscator::Decrypt(body);
+            deciphered = Obfuscator::Decrypt(body);
         } catch (const std::invalid_argument&) {
             return {Success};
         }
+        body = deciphered;
     }
     try {
         return TrimmedView(body).starts_with('{') ? Answer{Success, read(body)} : Answer{DeserializeError};

@@ -9,12 +9,16 @@
 
 #include <algorithm>
 #include <curl/curl.h>
-#include <list>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace drevan::Http {
 namespace {
 
-/// Moves all transfers along on the main thread, once a frame.
+/// Transfers run on a network thread of their own, which sends a request as soon as it is made and receives its answer
+/// as it comes, so that a frame never copies an answer out of the socket. The main thread looks at them once a frame
+/// and tells their listeners how they ended.
 class Client : public Service {
 public:
     Client() {
@@ -25,67 +29,157 @@ public:
         curl_multi_setopt(_multi.get(), CURLMOPT_MAXCONNECTS, 4L);
     }
 
+    ~Client() override {
+        if (_network.joinable()) {
+            {
+                const std::scoped_lock lock(_queueLock);
+                _stopping = true;
+            }
+            curl_multi_wakeup(_multi.get());
+            _network.join();
+        }
+    }
+
     std::shared_ptr<HttpTransfer> Send(HttpRequest request) {
-        return _exchanges.emplace_back(_multi.get(), std::move(request)).transfer();
+        const auto& exchange = _exchanges.emplace_back(std::make_shared<HttpExchange>(std::move(request), _arrivals));
+        if (exchange->joinable()) {
+            Hand(exchange, _joining);
+        }
+        return exchange->transfer();
     }
 
     int inFlight() const {
-        return static_cast<int>(std::ranges::count_if(_exchanges, [](auto& each) { return !each.transfer()->done(); }));
+        return static_cast<int>(
+            std::ranges::count_if(_exchanges, [](auto& each) { return !each->transfer()->done(); }));
     }
 
     void RunPhase(FramePhase phase) override {
         if (phase != FramePhase::Deliver) {
             return;
         }
-        _exchanges.remove_if([](const HttpExchange& each) { return each.transfer()->done(); });
+        // Those cancelled since the last frame.
+        std::erase_if(_exchanges, [this](const auto& each) { return each->transfer()->done() && Release(each); });
         if (_exchanges.empty()) {
             return;
         }
-        Pump();
-        while (Clock::stepped() && std::ranges::any_of(_exchanges, [this](auto& each) { return IsAwaited(each); })) {
-            curl_multi_poll(_multi.get(), nullptr, 0, 10, nullptr);
-            Pump();
+        for (;;) {
+            const uint64_t seen = _arrivals.count();
+            for (const auto& exchange : _exchanges) {
+                exchange->Look();
+            }
+            if (!Clock::stepped() ||
+                !std::ranges::any_of(_exchanges, [this](auto& each) { return IsAwaited(*each); })) {
+                break;
+            }
+            _arrivals.WaitBeyond(seen, std::chrono::milliseconds(10));
         }
         DeliverEnded();
     }
 
     void AwaitAgain() {
-        for (HttpExchange& exchange : _exchanges) {
-            exchange.RenewWait();
+        for (const auto& exchange : _exchanges) {
+            exchange->RenewWait();
         }
     }
 
     double patience = 5;
 
 private:
-    bool IsAwaited(const HttpExchange& exchange) const { return !exchange.ended() && exchange.silence() < patience; }
+    using Exchanges = std::vector<std::shared_ptr<HttpExchange>>;
 
-    void Pump() {
-        int count = 0;
-        curl_multi_perform(_multi.get(), &count);
-        while (const CURLMsg* message = curl_multi_info_read(_multi.get(), &count)) {
-            HttpExchange::OnEnded(message->easy_handle, message->data.result);
+    bool IsAwaited(HttpExchange& exchange) const { return !exchange.ended() && exchange.silence() < patience; }
+
+    /// Passes an exchange to the network thread, starting it at the first.
+    void Hand(const std::shared_ptr<HttpExchange>& exchange, Exchanges& queue) {
+        {
+            const std::scoped_lock lock(_queueLock);
+            queue.push_back(exchange);
         }
+        if (!_network.joinable()) {
+            _network = std::thread([this] { Serve(); });
+        }
+        curl_multi_wakeup(_multi.get());
+    }
+
+    /// Lets the network thread take the exchange out of the multi handle. Always true, for `erase_if`.
+    bool Release(const std::shared_ptr<HttpExchange>& exchange) {
+        if (exchange->joinable()) {
+            Hand(exchange, _leaving);
+        }
+        return true;
     }
 
     void DeliverEnded() {
         // Listeners start and cancel transfers, so the ended ones leave the list first.
-        std::list<HttpExchange> ended;
-        for (auto next = _exchanges.begin(); next != _exchanges.end();) {
-            const auto exchange = next++;
-            exchange->CheckTimeLimits();
-            if (exchange->ended()) {
-                ended.splice(ended.end(), _exchanges, exchange);
+        Exchanges ended;
+        std::erase_if(_exchanges, [&](const auto& each) {
+            const bool over = each->ended();
+            if (over) {
+                ended.push_back(each);
             }
+            return over;
+        });
+        for (const auto& exchange : ended) {
+            Guarded("an HTTP answer", [&] { exchange->Deliver(); });
+            Release(exchange);
         }
-        for (HttpExchange& exchange : ended) {
-            Guarded("an HTTP answer", [&] { exchange.Deliver(); });
+    }
+
+    /// The network thread: joins and takes out the exchanges handed to it, and moves them all along as their bytes
+    /// come, waiting on their sockets in between.
+    void Serve() {
+        Exchanges joined;
+        for (;;) {
+            Exchanges joining;
+            Exchanges leaving;
+            {
+                const std::scoped_lock lock(_queueLock);
+                if (_stopping) {
+                    break;
+                }
+                std::swap(joining, _joining);
+                std::swap(leaving, _leaving);
+            }
+            for (const auto& exchange : leaving) {
+                if (const auto found = std::ranges::find(joined, exchange); found != joined.end()) {
+                    exchange->LeaveMulti(_multi.get());
+                    joined.erase(found);
+                }
+            }
+            for (const auto& exchange : joining) {
+                if (exchange->EnterMulti(_multi.get())) {
+                    joined.push_back(exchange);
+                } else {
+                    _arrivals.Raise();
+                }
+            }
+            int running = 0;
+            curl_multi_perform(_multi.get(), &running);
+            int left = 0;
+            while (const CURLMsg* message = curl_multi_info_read(_multi.get(), &left)) {
+                if (message->msg == CURLMSG_DONE) {
+                    HttpExchange::OnEnded(message->easy_handle, message->data.result);
+                }
+            }
+            curl_multi_poll(_multi.get(), nullptr, 0, 1000, nullptr);
+        }
+        for (const auto& exchange : joined) {
+            exchange->LeaveMulti(_multi.get());
         }
     }
 
     std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> _multi{
         curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK ? curl_multi_init() : nullptr, curl_multi_cleanup};
-    std::list<HttpExchange> _exchanges;
+    /// The main thread's, in the order made.
+    Exchanges _exchanges;
+    HttpArrivals _arrivals;
+
+    /// Guards the two queues for the network thread, and its stop.
+    std::mutex _queueLock;
+    Exchanges _joining;
+    Exchanges _leaving;
+    bool _stopping = false;
+    std::thread _network;
 };
 
 } // namespace

@@ -27,6 +27,10 @@ struct HttpRequest {
     /// For a stretch in which no byte arrives.
     double stallTimeout = 30;
     size_t maxBytes = size_t{1} << 30;
+    /// Work on the whole body of an answer that has come well, on the network thread as soon as its last byte has:
+    /// the reading of a large answer, which then takes no frame of its own. The transfer ends once it has run. It must
+    /// touch no object, `Ref` or service.
+    Callback<void(std::string_view body)> whenReceived;
 };
 
 /// A request on its way, and then its answer. It fails when there is no connection, on a time-out, on a cut answer, and

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <curl/curl.h>
 #include <fmt/core.h>
+#include <mutex>
 
 namespace drevan {
 namespace {
@@ -22,9 +23,26 @@ bool IsOnThisMachine(std::string_view url) {
 
 } // namespace
 
-HttpExchange::HttpExchange(void* multi, HttpRequest request)
-    : _multi(multi), _request(std::move(request)), _startTime(Clock::realTime()) {
-    NoteActivity();
+void HttpArrivals::Raise() {
+    {
+        const std::scoped_lock lock(_lock);
+        ++_count;
+    }
+    _raised.notify_all();
+}
+
+uint64_t HttpArrivals::count() {
+    const std::scoped_lock lock(_lock);
+    return _count;
+}
+
+void HttpArrivals::WaitBeyond(uint64_t seen, std::chrono::milliseconds limit) {
+    std::unique_lock lock(_lock);
+    _raised.wait_for(lock, limit, [&] { return _count != seen; });
+}
+
+HttpExchange::HttpExchange(HttpRequest request, HttpArrivals& arrivals)
+    : _request(std::move(request)), _arrivals(arrivals), _startTime(Clock::realTime()), _activityTime(_startTime) {
     if (!IsWebUrl(_request.url)) {
         _outcome = "Not an http or https address";
     } else if (std::ranges::any_of(_request.headers, BreaksTheHeaderBlock)) {
@@ -33,18 +51,27 @@ HttpExchange::HttpExchange(void* multi, HttpRequest request)
         _outcome = "The transfer could not be started";
     } else {
         Configure();
-        if (const CURLMcode result = curl_multi_add_handle(_multi, _handle)) {
-            _outcome = curl_multi_strerror(result);
-        }
     }
 }
 
 HttpExchange::~HttpExchange() {
     if (_handle) {
-        curl_multi_remove_handle(_multi, _handle);
         curl_easy_cleanup(_handle);
     }
     curl_slist_free_all(_headerList);
+}
+
+bool HttpExchange::EnterMulti(void* multi) {
+    if (const CURLMcode result = curl_multi_add_handle(multi, _handle)) {
+        const std::scoped_lock lock(_lock);
+        _outcome = _outcome.value_or(curl_multi_strerror(result));
+        return false;
+    }
+    return true;
+}
+
+void HttpExchange::LeaveMulti(void* multi) {
+    curl_multi_remove_handle(multi, _handle);
 }
 
 void HttpExchange::Configure() {
@@ -92,81 +119,148 @@ void HttpExchange::Configure() {
 }
 
 size_t HttpExchange::OnHeader(std::string_view line) {
-    NoteActivity();
-    auto& headers = _transfer->_headers;
+    const std::scoped_lock lock(_lock);
+    _lastByte = std::chrono::steady_clock::now();
+    ++_arrived;
+    if (_outcome) {
+        return 0;
+    }
     if (line.starts_with("HTTP/")) {
         // Each answer of a chain of redirects starts over. HTTP/2 sends no reason phrase, which readers count on.
         auto words = SplitWords(line);
-        _transfer->_status = words.size() > 1 ? ParseInt(words[1]).value_or(0) : 0;
-        words.resize(std::max<size_t>(words.size(), 3), _transfer->_status == 200 ? "OK" : "Status");
-        headers = {{"STATUS", Join(words, " ")}};
+        _status = words.size() > 1 ? ParseInt(words[1]).value_or(0) : 0;
+        words.resize(std::max<size_t>(words.size(), 3), _status == 200 ? "OK" : "Status");
+        _headers = {{"STATUS", Join(words, " ")}};
     } else if (const size_t colon = line.find(':'); colon != line.npos) {
         if (const std::string name = ToUpper(Trim(line.substr(0, colon))); name != "STATUS") {
-            headers[name] = Trim(line.substr(colon + 1));
+            _headers[name] = Trim(line.substr(colon + 1));
         }
     }
     return line.size();
 }
 
 size_t HttpExchange::OnBody(std::string_view bytes) {
-    NoteActivity();
-    if (_transfer->_body.size() + bytes.size() > _request.maxBytes) {
-        _outcome = "The answer is too large";
-        return 0;
-    }
-    _transfer->_body += bytes;
-    _transfer->_receivedBytes += std::ssize(bytes);
-
     curl_off_t total = 0;
-    curl_off_t received = 0;
     curl_easy_getinfo(_handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
-    curl_easy_getinfo(_handle, CURLINFO_SIZE_DOWNLOAD_T, &received);
-    if (total > 0) {
-        _transfer->SetProgress(std::min(static_cast<float>(received) / static_cast<float>(total), 1.0f));
+    {
+        const std::scoped_lock lock(_lock);
+        _lastByte = std::chrono::steady_clock::now();
+        if (_outcome) {
+            return 0;
+        }
+        if (_body.size() + bytes.size() > _request.maxBytes) {
+            _outcome = "The answer is too large";
+            return 0;
+        }
+        _body += bytes;
+        _received += std::ssize(bytes);
+        ++_arrived;
+        if (total > 0) {
+            _progress = std::min(static_cast<float>(_received) / static_cast<float>(total), 1.0f);
+        }
     }
+    _arrivals.Raise();
     return bytes.size();
 }
 
 void HttpExchange::OnEnded(void* handle, int result) {
     HttpExchange* exchange = nullptr;
     curl_easy_getinfo(handle, CURLINFO_PRIVATE, &exchange);
-    if (exchange->_outcome) {
+    exchange->End(result);
+    exchange->_arrivals.Raise();
+}
+
+void HttpExchange::End(int result) {
+    std::unique_lock lock(_lock);
+    if (_outcome) {
         return;
     }
     if (result != CURLE_OK) {
-        exchange->_outcome = curl_easy_strerror(static_cast<CURLcode>(result));
-    } else {
-        const int status = exchange->_transfer->_status;
-        exchange->_outcome = status / 100 == 2 ? "" : fmt::format("The server answered with status {}", status);
+        _outcome = curl_easy_strerror(static_cast<CURLcode>(result));
+        return;
     }
+    if (_status / 100 != 2) {
+        _outcome = fmt::format("The server answered with status {}", _status);
+        return;
+    }
+    if (_request.whenReceived) {
+        // Nothing else writes the body, and the main thread waits for it, gives it up or lets it go meanwhile.
+        _reading = true;
+        lock.unlock();
+        std::optional<std::string> failure;
+        try {
+            _request.whenReceived(_body);
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        lock.lock();
+        _reading = false;
+        _outcome = failure;
+    }
+    _outcome = _outcome.value_or("");
 }
 
-void HttpExchange::NoteActivity() {
-    _activityTime = Clock::realTime();
-    _activityWallTime = std::chrono::steady_clock::now();
+bool HttpExchange::ended() {
+    const std::scoped_lock lock(_lock);
+    return (_outcome && !_reading) || _transfer->done();
 }
 
-double HttpExchange::silence() const {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - _activityWallTime).count();
+bool HttpExchange::joinable() {
+    return _handle != nullptr;
+}
+
+double HttpExchange::silence() {
+    const std::scoped_lock lock(_lock);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - std::max(_lastByte, _waitFrom)).count();
 }
 
 void HttpExchange::RenewWait() {
-    _activityWallTime = std::chrono::steady_clock::now();
+    _waitFrom = std::chrono::steady_clock::now();
 }
 
-void HttpExchange::CheckTimeLimits() {
+void HttpExchange::Look() {
+    int64_t arrived = 0;
+    int64_t received = 0;
+    float progress = 0;
+    {
+        const std::scoped_lock lock(_lock);
+        arrived = _arrived;
+        received = _received;
+        progress = _progress;
+    }
+    if (arrived != _arrivedSeen) {
+        _arrivedSeen = arrived;
+        _activityTime = Clock::realTime();
+        _transfer->_receivedBytes = received;
+        _transfer->SetProgress(progress);
+    }
     const auto passed = [](double since, double limit) { return limit > 0 && Clock::realTime() - since >= limit; };
     if (!ended() && (passed(_startTime, _request.timeout) || passed(_activityTime, _request.stallTimeout))) {
+        const std::scoped_lock lock(_lock);
+        if (_reading) {
+            // The answer has come whole; only its reading is left.
+            return;
+        }
         _transfer->_timedOut = true;
-        _outcome = "Timed out";
+        _outcome = _outcome.value_or("Timed out");
     }
 }
 
 void HttpExchange::Deliver() {
-    if (_outcome && _outcome->empty()) {
+    std::optional<std::string> outcome;
+    {
+        // The network thread writes no more once the outcome is set.
+        const std::scoped_lock lock(_lock);
+        outcome = _outcome;
+        _transfer->_status = _status;
+        _transfer->_headers = std::move(_headers);
+        _transfer->_body = std::move(_body);
+        _transfer->_receivedBytes = _received;
+    }
+    if (outcome && outcome->empty()) {
         _transfer->Finish();
-    } else if (_outcome) {
-        _transfer->Fail(*_outcome);
+    } else if (outcome) {
+        _transfer->Fail(*outcome);
     }
 }
 

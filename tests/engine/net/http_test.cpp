@@ -151,6 +151,40 @@ TEST_F(HttpTest, AStalledTransferShowsProgressAndTimesOutWithTheFrames) {
     EXPECT_TRUE(watched->timedOut() && watched->failed());
 }
 
+TEST_F(HttpTest, ARequestGoesOutBeforeTheNextFrame) {
+    std::promise<void> asked;
+    server.Get("/big", [&](const Request&, Response& response) {
+        response.set_content(std::string(1 << 20, 'x'), "text/plain");
+        asked.set_value();
+    });
+    const auto transfer = Http::Get(Url("/big"));
+    ASSERT_EQ(asked.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_FALSE(transfer->done());
+    engine.Step();
+    ASSERT_EQ(transfer->error(), "");
+    EXPECT_EQ(transfer->body().size(), size_t{1} << 20);
+    EXPECT_EQ(transfer->receivedBytes(), int64_t{1} << 20);
+}
+
+TEST_F(HttpTest, AnAnswerThatCameWellIsReadOffTheMainThreadBeforeItsTransferEnds) {
+    server.Get("/ok", [](const Request&, Response& response) { response.set_content("12345", "text/plain"); });
+    std::vector<std::string> read;
+    std::thread::id reader;
+    const auto reading = [&](std::string_view body) {
+        reader = std::this_thread::get_id();
+        read.emplace_back(body);
+        if (body.empty()) {
+            throw std::runtime_error("nothing to read");
+        }
+    };
+    EXPECT_EQ(Fetch({.url = Url("/ok"), .whenReceived = reading})->error(), "");
+    EXPECT_NE(reader, std::this_thread::get_id());
+    EXPECT_TRUE(Fetch({.url = Url("/missing"), .whenReceived = reading})->failed());
+    EXPECT_THAT(read, testing::ElementsAre("12345"));
+    server.Get("/empty", [](const Request&, Response&) {});
+    EXPECT_EQ(Fetch({.url = Url("/empty"), .whenReceived = reading})->error(), "nothing to read");
+}
+
 TEST_F(HttpTest, AListenerMayCancelAndStartTransfers) {
     server.Get("/ok", [](const Request&, Response&) {});
     const auto first = Http::Get(Url("/ok"));
