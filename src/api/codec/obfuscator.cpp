@@ -14,6 +14,10 @@ std::string Encrypt(std::string_view sourceString) {
     return Base64Encode(EncryptCbc(sourceString, Settings::Get("api.key"), Settings::Get("api.iv")));
 }
 
+std::string EncryptInPlace(std::string sourceString) {
+    return Base64Encode(EncryptCbcInPlace(std::move(sourceString), Settings::Get("api.key"), Settings::Get("api.iv")));
+}
+
 // An answer runs to hundreds of kilobytes: it is read where it lies, and deciphered in the bytes that its digits are
 // read into. Only a text that does not read as Base64 is looked at again, cleaned of stray punctuation: none of it is a
 // digit, so a text that reads as it stands has none to clean.
@@ -26,7 +30,7 @@ std::string Decrypt(std::string_view encodedString) {
         std::erase_if(cleaned, [&](char character) { return kStray.find(character) != std::string_view::npos; });
         bytes = Base64Decode(cleaned);
     }
-    return DecryptCbc(bytes.value_or(""), Settings::Get("api.key"), Settings::Get("api.iv"));
+    return DecryptCbc(std::move(bytes).value_or(""), Settings::Get("api.key"), Settings::Get("api.iv"));
 }
 
 bool IsBase64String(std::string_view text) {

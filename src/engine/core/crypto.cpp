@@ -93,6 +93,10 @@ std::string EncryptCbc(std::string_view plain, std::string_view key, std::string
     return RunCbc(std::move(data), key, iv, Direction::Encrypt);
 }
 
+std::string EncryptCbcInPlace(std::string plain, std::string_view key, std::string_view iv) {
+    return RunCbc(std::move(plain), key, iv, Direction::Encrypt);
+}
+
 std::string DecryptCbc(std::string_view cipher, std::string_view key, std::string_view iv) {
     return RunCbc(std::string(cipher), key, iv, Direction::Decrypt);
 }

@@ -11,6 +11,8 @@ namespace drevan {
 /// is the 256-bit-block variant; other sizes throw std::invalid_argument. The input is filled up with zeros to a whole
 /// block, and gets no extra block when it is whole already.
 std::string EncryptCbc(std::string_view plain, std::string_view key, std::string_view iv);
+/// The same in the bytes given, with no copy of them where they have room for the filling zeros.
+std::string EncryptCbcInPlace(std::string plain, std::string_view key, std::string_view iv);
 
 /// The filling zeros stay at the end. Throws std::invalid_argument unless `cipher` is whole blocks.
 std::string DecryptCbc(std::string_view cipher, std::string_view key, std::string_view iv);

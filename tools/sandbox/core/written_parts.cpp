@@ -36,7 +36,9 @@ std::string WrittenParts::Write(const Json& document) const {
         length += part.size();
     }
     std::string out;
-    out.reserve(length);
+    // With room for the zeros that fill the cipher's last block, so that the answer is enciphered where it lies.
+    constexpr size_t kLongestBlock = 32;
+    out.reserve(length + kLongestBlock);
     size_t written = 0;
     for (size_t at = text.find(opening); at != std::string::npos; at = text.find(opening, at)) {
         const size_t digits = at + opening.size();

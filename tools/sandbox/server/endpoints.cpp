@@ -102,7 +102,7 @@ Outgoing Seal(World& world, Json answer, int code, const std::string& info, cons
     answer["serverUtcTime"] = world.now();
     answer.merge_patch(patch);
     const auto& service = world.Shared<ServiceState>();
-    return {.body = Obfuscator::Encrypt(parts.Write(answer)),
+    return {.body = Obfuscator::EncryptInPlace(parts.Write(answer)),
             .headers = {{"assetVersion", std::to_string(service.assetVersion)},
                         {"masterVersion", std::to_string(service.masterVersion)}},
             .result = std::to_string(code),

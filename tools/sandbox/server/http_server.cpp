@@ -71,10 +71,11 @@ void Turn(int socket, int status, std::string_view why) {
     [[maybe_unused]] const auto sent = send(socket, text.data(), text.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
 }
 
-/// Writes all of `bytes` before `deadline`; false when the client has gone or takes too long.
-bool SendAll(int socket, std::string_view bytes, Clock::time_point deadline) {
+/// Writes all of `bytes` before `deadline`; false when the client has gone or takes too long. `more` holds them back
+/// for what follows at once, as a head is for its body.
+bool SendAll(int socket, std::string_view bytes, Clock::time_point deadline, bool more = false) {
     while (!bytes.empty()) {
-        const auto sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        const auto sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT | (more ? MSG_MORE : 0));
         if (sent > 0) {
             bytes.remove_prefix(static_cast<std::size_t>(sent));
             continue;
@@ -91,8 +92,9 @@ bool SendAll(int socket, std::string_view bytes, Clock::time_point deadline) {
     return true;
 }
 
-/// The response, whole, or cut as `outgoing` says: then its head promises more than follows.
-std::string Render(const Outgoing& outgoing, bool keepAlive) {
+/// The response's head. Its body follows whole, or cut as `outgoing` says (`SentBody`): then the head promises more
+/// than follows.
+std::string HeadText(const Outgoing& outgoing, bool keepAlive) {
     const std::size_t promised = outgoing.body.size() + (outgoing.cut ? 1 : 0);
     std::string text = fmt::format("HTTP/1.1 {} {}\r\n", outgoing.status, Reason(outgoing.status));
     if (promised > 0) {
@@ -103,8 +105,17 @@ std::string Render(const Outgoing& outgoing, bool keepAlive) {
         text += fmt::format("{}: {}\r\n", name, value);
     }
     text += keepAlive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
-    text.append(outgoing.body, 0, outgoing.cut ? outgoing.body.size() / 2 : outgoing.body.size());
     return text;
+}
+
+std::string_view SentBody(const Outgoing& outgoing) {
+    return std::string_view(outgoing.body).substr(0, outgoing.cut ? outgoing.body.size() / 2 : outgoing.body.size());
+}
+
+/// The response, its body sent as it lies: an answer runs to hundreds of kilobytes.
+bool Send(int socket, const Outgoing& outgoing, bool keepAlive, Clock::time_point deadline) {
+    const std::string_view body = SentBody(outgoing);
+    return SendAll(socket, HeadText(outgoing, keepAlive), deadline, !body.empty()) && SendAll(socket, body, deadline);
 }
 
 /// What is known of a request once its head has come.
@@ -417,7 +428,7 @@ private:
                 outgoing = {.status = 500, .body = error.what()};
             }
             const bool keep = job.keepAlive && !outgoing.cut;
-            const bool sent = SendAll(job.socket, Render(outgoing, keep), Clock::now() + kSendTime);
+            const bool sent = Send(job.socket, outgoing, keep, Clock::now() + kSendTime);
             if (!keep || !sent) {
                 shutdown(job.socket, SHUT_RDWR);
             }
