@@ -237,20 +237,23 @@ void HttpExchange::Look() {
     const auto passed = [](double since, double limit) { return limit > 0 && Clock::realTime() - since >= limit; };
     if (!ended() && (passed(_startTime, _request.timeout) || passed(_activityTime, _request.stallTimeout))) {
         const std::scoped_lock lock(_lock);
-        if (_reading) {
-            // The answer has come whole; only its reading is left.
+        // An answer that has come whole meanwhile, or whose reading alone is left, is in time.
+        if (_reading || _outcome) {
             return;
         }
         _transfer->_timedOut = true;
-        _outcome = _outcome.value_or("Timed out");
+        _outcome = "Timed out";
     }
 }
 
 void HttpExchange::Deliver() {
     std::optional<std::string> outcome;
     {
-        // The network thread writes no more once the outcome is set.
+        // The network thread writes no more once the outcome is set, and reads the body no more once it is read.
         const std::scoped_lock lock(_lock);
+        if (_reading) {
+            return;
+        }
         outcome = _outcome;
         _transfer->_status = _status;
         _transfer->_headers = std::move(_headers);
