@@ -49,27 +49,39 @@ std::optional<std::string> Base64Decode(std::string_view text) {
         return values;
     }();
 
+    // Each digit's value in its place among a group's 24 bits, and anything else a bit above them.
+    static constexpr auto kPlaced = [] {
+        std::array<std::array<std::uint32_t, 256>, 4> placed{};
+        for (size_t byte = 0; byte < 256; ++byte) {
+            for (size_t place = 0; place < 4; ++place) {
+                placed[place][byte] =
+                    kValues[byte] < kSpace ? std::uint32_t(kValues[byte]) << (18 - 6 * place) : std::uint32_t{1} << 24;
+            }
+        }
+        return placed;
+    }();
+
     std::string bytes(text.size() / 4 * 3, '\0');
     char* out = bytes.data();
+    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+    size_t at = 0;
+    // Whole groups of four digits, as nearly all of them come, three bytes at once, up to the first that is not.
+    for (; at + 4 <= text.size(); at += 4) {
+        const std::uint32_t group =
+            kPlaced[0][in[at]] | kPlaced[1][in[at + 1]] | kPlaced[2][in[at + 2]] | kPlaced[3][in[at + 3]];
+        if (group >> 24 != 0) {
+            break;
+        }
+        out[0] = static_cast<char>(group >> 16);
+        out[1] = static_cast<char>(group >> 8);
+        out[2] = static_cast<char>(group);
+        out += 3;
+    }
     std::uint32_t group = 0;
     size_t digits = 0;
     size_t padding = 0;
-    const auto valueAt = [&](size_t index) { return kValues[static_cast<unsigned char>(text[index])]; };
-    for (size_t at = 0; at < text.size(); ++at) {
-        // Four digits in a row, as nearly all of them come, make three bytes at once.
-        if (digits % 4 == 0 && padding == 0 && at + 4 <= text.size()) {
-            const unsigned char a = valueAt(at), b = valueAt(at + 1), c = valueAt(at + 2), d = valueAt(at + 3);
-            if ((a | b | c | d) < kSpace) {
-                group = std::uint32_t(a) << 18 | std::uint32_t(b) << 12 | std::uint32_t(c) << 6 | d;
-                *out++ = static_cast<char>(group >> 16);
-                *out++ = static_cast<char>(group >> 8);
-                *out++ = static_cast<char>(group);
-                digits += 4;
-                at += 3;
-                continue;
-            }
-        }
-        const unsigned char value = valueAt(at);
+    for (; at < text.size(); ++at) {
+        const unsigned char value = kValues[in[at]];
         if (value < kSpace && padding == 0) {
             group = group << 6 | value;
             if (++digits % 4 == 0) {
