@@ -272,9 +272,6 @@ void RescueAddCostWindow::NextButton() {
 // The confirmation.
 
 void RescueConfirmWindow::SetWindow() {
-    const DispatchManager& manager = *invasionInfo->dispatchManager;
-    const auto data = manager.GetDispatchData();
-    const auto ward = data->targetWard();
     if (!isInitialized) {
         dispatchAllInfo = AddPart(uiPartsManager->dispatchInfoConfirmAllTemplate(), {0, 420});
         dispatchSoloInfo = AddPart(uiPartsManager->dispatchInfoConfirmSoloTemplate(), {0, 30});
@@ -282,15 +279,8 @@ void RescueConfirmWindow::SetWindow() {
         SetTitleText(Localize("HO_DIS_TIT_10"));
         SetButtonText(Localize("HO_DIS_57"), Localize("HO_DIS_12"));
     }
-    dispatchSoloInfo->Initialize(invasionInfo, true, false, ward, true);
-    dispatchSoloInfo->SetCharaListCallback(Bind(&RescueConfirmWindow::OnClickCharaList));
-    confirm->Initialize(true);
-    dispatchAllInfo->SetArea(data->targetWardNum);
-    const auto& preview = manager.GetPreviewCalc();
-    dispatchAllInfo->SetText(preview.time, preview.cost, preview.successRate);
-    dispatchAllInfo->SetCharaCount(int(data->targetParams.size()), ward ? invasionInfo->GetDispatchCount(*ward) : 0);
-    dispatchSoloInfo->UpdateTargetWard(ward);
-    dispatchSoloInfo->UpdateDisp();
+    ShowOrderConfirmation(invasionInfo, true, *dispatchAllInfo, *dispatchSoloInfo, *confirm,
+                          Bind(&RescueConfirmWindow::OnClickCharaList));
     isInitialized = true;
     OnFinishSetWindow();
 }

@@ -375,9 +375,6 @@ void ConfirmUIPart::Initialize(bool isRescue) {
 }
 
 void ConfirmWindow::SetWindow() {
-    const DispatchManager& manager = *invasionInfo->dispatchManager;
-    const auto data = manager.GetDispatchData();
-    const auto ward = data->targetWard();
     if (!isInitialized) {
         dispatchAllInfo = AddPart(uiPartsManager->dispatchInfoConfirmAllTemplate(), {0, 420});
         dispatchSoloInfo = AddPart(uiPartsManager->dispatchInfoConfirmSoloTemplate(), {0, 30});
@@ -385,17 +382,27 @@ void ConfirmWindow::SetWindow() {
         SetTitleText(Localize("HO_DIS_TIT_05"));
         SetButtonText(Localize("HO_DIS_31_GO"), Localize("HO_DIS_12"));
     }
-    dispatchSoloInfo->Initialize(invasionInfo, false, false, ward, true);
-    dispatchSoloInfo->SetCharaListCallback(Bind(&ConfirmWindow::OnClickCharaList));
-    confirm->Initialize(false);
-    dispatchAllInfo->SetArea(data->targetWardNum);
-    const auto& preview = manager.GetPreviewCalc();
-    dispatchSoloInfo->UpdateTargetWard(ward);
-    dispatchAllInfo->SetText(preview.time, preview.cost, preview.successRate);
-    dispatchAllInfo->SetCharaCount(int(data->targetParams.size()), ward ? invasionInfo->GetDispatchCount(*ward) : 0);
-    dispatchSoloInfo->UpdateDisp();
+    ShowOrderConfirmation(invasionInfo, false, *dispatchAllInfo, *dispatchSoloInfo, *confirm,
+                          Bind(&ConfirmWindow::OnClickCharaList));
     isInitialized = true;
     OnFinishSetWindow();
+}
+
+void ShowOrderConfirmation(const std::shared_ptr<InvasionInfo>& info, bool isRescue, DispatchInfoConfirmAllUIPart& all,
+                           DispatchInfoConfirmSoloUIPart& solo, ConfirmUIPart& confirm,
+                           Callback<void(std::vector<std::shared_ptr<CharaParam>>)> onCharaList) {
+    const DispatchManager& manager = *info->dispatchManager;
+    const auto data = manager.GetDispatchData();
+    const auto ward = data->targetWard();
+    solo.Initialize(info, isRescue, false, ward, true);
+    solo.SetCharaListCallback(std::move(onCharaList));
+    confirm.Initialize(isRescue);
+    all.SetArea(data->targetWardNum);
+    const auto& preview = manager.GetPreviewCalc();
+    solo.UpdateTargetWard(ward);
+    all.SetText(preview.time, preview.cost, preview.successRate);
+    all.SetCharaCount(int(data->targetParams.size()), ward ? info->GetDispatchCount(*ward) : 0);
+    solo.UpdateDisp();
 }
 
 void ConfirmWindow::OnClickCharaList(Units units) {

@@ -181,4 +181,10 @@ private:
     Ref<ConfirmUIPart> confirm;
 };
 
+/// Fills the last step of a single order, a dispatch's or a rescue's, which show alike: the ward's units and figures,
+/// the question, and the server's preview of the whole order.
+void ShowOrderConfirmation(const std::shared_ptr<InvasionInfo>& info, bool isRescue, DispatchInfoConfirmAllUIPart& all,
+                           DispatchInfoConfirmSoloUIPart& solo, ConfirmUIPart& confirm,
+                           Callback<void(std::vector<std::shared_ptr<CharaParam>>)> onCharaList);
+
 } // namespace drevan
