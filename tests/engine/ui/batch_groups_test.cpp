@@ -151,14 +151,61 @@ TEST_F(BatchGroupsTest, ItemsChangedSinceTheLastBuildDrawAsAFreshBuildOfThemWoul
         kept.Build(items, std::nullopt);
         BatchGroups fresh;
         fresh.Build(items, std::nullopt);
-        EXPECT_EQ(DrawnBy(kept), DrawnBy(fresh));
+        EXPECT_EQ(PaintedBy(kept), PaintedBy(fresh));
         // And once more from there, as the next frame would.
         items[1].toCanvas = glm::rotate(items[1].toCanvas, 0.1f, Vec3(0, 0, 1));
         kept.Build(items, std::nullopt);
         BatchGroups again;
         again.Build(items, std::nullopt);
-        EXPECT_EQ(DrawnBy(kept), DrawnBy(again));
+        EXPECT_EQ(PaintedBy(kept), PaintedBy(again));
     }
+}
+
+/// Whether some call holds triangles left out, whose corners are one vertex.
+bool LeavesOut(const BatchGroups& groups) {
+    for (const Drawn& call : DrawnBy(groups)) {
+        for (size_t first = 0; first + 3 <= call.corners.size(); first += 3) {
+            if (call.corners[first] == call.corners[first + 1] && call.corners[first] == call.corners[first + 2]) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST_F(BatchGroupsTest, ItemsThatComeAndGoDrawAsAFreshBuildOfThemWould) {
+    // A pop-up: a see-through plate across the first two cards, with a see-through label on the badges' picture.
+    meshes.reserve(meshes.size() + 2);
+    UiMesh& plate = meshes.emplace_back();
+    plate.AddRect({0, 0, 150, 40}, Color::FromBytes(10, 10, 10, 120));
+    UiMesh& label = meshes.emplace_back();
+    label.AddRect({0, 0, 100, 20}, Color::FromBytes(250, 250, 250, 200), {0, 0, 1, 1});
+    const DrawItem popPlate{.mesh = &plate, .toCanvas = glm::translate(Mat4(1), Vec3(40, 90, 0))};
+    const DrawItem popLabel{.mesh = &label,
+                            .toCanvas = glm::translate(Mat4(1), Vec3(60, 100, 0)),
+                            .state = {.texture = picture},
+                            .keepsVertexAlpha = true};
+    BatchGroups kept;
+    kept.Build(items, std::nullopt);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the pop-up comes after the first card", [&] { items.insert(items.begin() + 2, {popPlate, popLabel}); }},
+        {"and the last badge turns", [&] { items[7].toCanvas = glm::rotate(items[7].toCanvas, 0.3f, Vec3(0, 0, 1)); }},
+        {"the pop-up goes", [&] { items.erase(items.begin() + 2, items.begin() + 4); }},
+        {"a label comes under everything", [&] { items.insert(items.begin(), popLabel); }},
+        {"the first badge goes", [&] { items.erase(items.begin() + 2); }},
+        {"a plate comes over everything", [&] { items.push_back(popPlate); }},
+    };
+    bool leftOut = false;
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        change();
+        kept.Build(items, std::nullopt);
+        BatchGroups fresh;
+        fresh.Build(items, std::nullopt);
+        EXPECT_EQ(PaintedBy(kept), PaintedBy(fresh));
+        leftOut = leftOut || LeavesOut(kept);
+    }
+    EXPECT_TRUE(leftOut) << "what went was left out of its call, not built anew";
 }
 
 TEST_F(BatchGroupsTest, ItemsThatMoveClearOfWhatTheyCoveredKeepTheirCallsAndTheirPixels) {

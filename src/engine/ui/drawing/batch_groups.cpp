@@ -95,9 +95,12 @@ void BatchGroups::Build(std::span<const DrawItem> items, const std::optional<Rec
         group.vertices.clear();
         group.indices.clear();
         group.covered.clear();
+        group.unused = 0;
     }
     std::ranges::move(_groups, std::back_inserter(_spareGroups));
     _groups.clear();
+    _unused = 0;
+    _inserting.reset();
     _built.assign(items.begin(), items.end());
     _placements.resize(items.size());
     _parts.clear();
@@ -112,58 +115,132 @@ void BatchGroups::Build(std::span<const DrawItem> items, const std::optional<Rec
     _placing = nullptr;
 }
 
-bool BatchGroups::Update(std::span<const DrawItem> items, const std::optional<Rect>& visible) {
-    if (visible != _visible || items.size() != _built.size()) {
+bool BatchGroups::Rewritable(const DrawItem& now, const DrawItem& before, const Placement& placement) {
+    if (now.clip != before.clip || !(now.state == before.state) || now.keepsVertexAlpha != before.keepsVertexAlpha ||
+        now.onGrid != before.onGrid || !placement.whole) {
         return false;
     }
-    std::vector<size_t> changed;
-    for (size_t i = 0; i < items.size(); ++i) {
-        const DrawItem& now = items[i];
-        const DrawItem& before = _built[i];
-        if (now == before) {
+    if (now.clip && !Encloses(*now.clip, BoundsAfter(now.toCanvas, now.mesh->Bounds()))) {
+        return false;
+    }
+    // Its runs of triangles as they were, each in the call it was in: then only its vertices differ.
+    const std::span<const Run> runs = Split(now, *now.mesh);
+    const std::span<const Part> parts = PartsOf(placement);
+    if (runs.size() != parts.size()) {
+        return false;
+    }
+    for (size_t run = 0; run < runs.size(); ++run) {
+        const Part& part = parts[run];
+        if (!(runs[run].state == _groups[part.group].state) ||
+            !std::ranges::equal(runs[run].indices, Of(_partIndices, part.indices))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void BatchGroups::LeaveOut(const Placement& placement) {
+    for (const Part& part : PartsOf(placement)) {
+        Group& group = _groups[part.group];
+        const size_t count = part.indices.end - part.indices.begin;
+        std::fill_n(group.indices.begin() + part.at, count, part.first);
+        group.unused += count;
+        _unused += count;
+    }
+}
+
+bool BatchGroups::Update(std::span<const DrawItem> items, const std::optional<Rect>& visible) {
+    if (visible != _visible) {
+        return false;
+    }
+    // The items before and after those that came or went are the same graphics', in the same order.
+    const size_t shorter = std::min(items.size(), _built.size());
+    size_t head = 0;
+    while (head < shorter && items[head].mesh == _built[head].mesh) {
+        ++head;
+    }
+    size_t tail = 0;
+    while (head + tail < shorter && items[items.size() - 1 - tail].mesh == _built[_built.size() - 1 - tail].mesh) {
+        ++tail;
+    }
+    const size_t came = items.size() - head - tail;
+    const size_t went = _built.size() - head - tail;
+    const auto builtIndex = [&](size_t i) { return i < head ? i : i - came + went; };
+    // A list scrolling, say: writing its items again costs what a build does.
+    const size_t most = items.size() / 4;
+    if (came + went > most) {
+        return false;
+    }
+    _rewritten.clear();
+    _replaced.clear();
+    // Those in between came; of the rest, each that differs is written again or replaced.
+    for (size_t i = head == 0 ? came : 0; i < items.size(); i = i + 1 == head ? head + came : i + 1) {
+        const size_t b = builtIndex(i);
+        if (items[i] == _built[b]) {
             continue;
         }
-        if (now.clip != before.clip || !(now.state == before.state) ||
-            now.keepsVertexAlpha != before.keepsVertexAlpha || now.onGrid != before.onGrid || !_placements[i].whole) {
+        (Rewritable(items[i], _built[b], _placements[b]) ? _rewritten : _replaced).push_back(i);
+        if (came + went + _rewritten.size() + _replaced.size() > most) {
             return false;
-        }
-        const Rect bounds = BoundsAfter(now.toCanvas, now.mesh->Bounds());
-        if (now.clip && !Encloses(*now.clip, bounds)) {
-            return false;
-        }
-        changed.push_back(i);
-        if (changed.size() > items.size() / 4) {
-            return false; // a list scrolling, say: writing its vertices again costs what a build does
         }
     }
-    if (changed.empty()) {
+    if (came + went + _rewritten.size() + _replaced.size() == 0) {
         return true;
     }
-    // A changed item keeps its runs of triangles as they were, each in the call it was in: then only its vertices
-    // differ.
-    for (const size_t i : changed) {
-        const std::span<const Run> runs = Split(items[i], *items[i].mesh);
-        const std::span<const Part> parts = PartsOf(_placements[i]);
-        if (runs.size() != parts.size()) {
+
+    // What goes is left out of its calls; what stays keeps its place in them.
+    for (size_t b = head; b < head + went; ++b) {
+        LeaveOut(_placements[b]);
+    }
+    for (const size_t i : _replaced) {
+        LeaveOut(_placements[builtIndex(i)]);
+    }
+    size_t indices = 0;
+    for (const Group& group : _groups) {
+        indices += group.indices.size();
+    }
+    if (_unused * 4 > indices) {
+        return false;
+    }
+    _nextPlacements.assign(_placements.begin(), _placements.begin() + ptrdiff_t(head));
+    _nextPlacements.resize(head + came);
+    _nextPlacements.insert(_nextPlacements.end(), _placements.end() - ptrdiff_t(tail), _placements.end());
+    std::swap(_placements, _nextPlacements);
+    _nextBuilt.assign(items.begin(), items.end());
+    std::swap(_built, _nextBuilt);
+    for (const size_t i : _rewritten) {
+        _placements[i].bounds = BoundsAfter(items[i].toCanvas, items[i].mesh->Bounds());
+    }
+    for (const size_t i : _replaced) {
+        _placements[i] = {};
+    }
+
+    // What came, and what changed its triangles, is placed in order among the rest.
+    std::vector<size_t>& placed = _replaced;
+    for (size_t i = head; i < head + came; ++i) {
+        placed.push_back(i);
+    }
+    std::ranges::sort(placed);
+    for (const size_t i : placed) {
+        _inserting = i;
+        _placing = &_placements[i];
+        _placing->parts = {_parts.size(), _parts.size()};
+        const bool added = Add(items[i]);
+        _placing->parts.end = _parts.size();
+        _placing = nullptr;
+        _inserting.reset();
+        if (!added) {
             return false;
         }
-        for (size_t run = 0; run < runs.size(); ++run) {
-            const Part& part = parts[run];
-            if (!(runs[run].state == _groups[part.group].state) ||
-                !std::ranges::equal(runs[run].indices, Of(_partIndices, part.indices))) {
-                return false;
-            }
-        }
-        _placements[i].bounds = BoundsAfter(items[i].toCanvas, items[i].mesh->Bounds());
     }
     // Of two items that overlap, the calls must draw the earlier first, as a fresh build does: other pairs may lie in
     // the calls in any order.
-    for (const size_t i : changed) {
+    for (const size_t i : _rewritten) {
         if (!KeepsOrder(i, _placements[i])) {
             return false;
         }
     }
-    for (const size_t i : changed) {
+    for (const size_t i : _rewritten) {
         Split(items[i], *items[i].mesh);
         for (const Part& part : PartsOf(_placements[i])) {
             std::vector<BatchVertex>& vertices = _groups[part.group].vertices;
@@ -172,13 +249,15 @@ bool BatchGroups::Update(std::span<const DrawItem> items, const std::optional<Re
                 vertices[part.first + k] = _vertices[sources[k]];
             }
         }
-        _built[i] = items[i];
     }
     return true;
 }
 
 void BatchGroups::Draw(Painter& painter, const Mat4& toWorld) const {
     for (const Group& group : _groups) {
+        if (group.unused == group.indices.size()) {
+            continue;
+        }
         Batch batch;
         batch.vertices = group.vertices;
         batch.indices = group.indices;
@@ -194,7 +273,7 @@ void BatchGroups::Draw(Painter& painter, const Mat4& toWorld) const {
     }
 }
 
-void BatchGroups::Add(const DrawItem& item) {
+bool BatchGroups::Add(const DrawItem& item) {
     const UiMesh* mesh = item.mesh;
     Rect bounds = BoundsAfter(item.toCanvas, mesh->Bounds());
     bool whole = true;
@@ -205,7 +284,7 @@ void BatchGroups::Add(const DrawItem& item) {
             if (_placing) {
                 _placing->whole = false;
             }
-            return;
+            return true;
         }
         if (const Rect cutTo = CutNeeded(*item.clip, _visible, bounds); !Encloses(cutTo, bounds)) {
             _cut = *mesh;
@@ -219,8 +298,11 @@ void BatchGroups::Add(const DrawItem& item) {
         _placing->whole = whole;
     }
     for (const Run& run : Split(item, *mesh)) {
-        Append(run.state, bounds, run.indices);
+        if (!Append(run.state, bounds, run.indices)) {
+            return false;
+        }
     }
+    return true;
 }
 
 std::span<const BatchGroups::Run> BatchGroups::Split(const DrawItem& item, const UiMesh& mesh) {
@@ -286,14 +368,18 @@ std::span<const BatchGroups::Run> BatchGroups::Split(const DrawItem& item, const
     return _runs;
 }
 
-void BatchGroups::Append(const DrawState& state, const Rect& bounds, std::span<const uint32_t> indices) {
+bool BatchGroups::Append(const DrawState& state, const Rect& bounds, std::span<const uint32_t> indices) {
     constexpr uint32_t kNotYet = ~0u;
-    Group& group = GroupFor(state, bounds);
+    const std::optional<size_t> into = _inserting ? GroupAmong(state, bounds) : GroupFor(state, bounds);
+    if (!into) {
+        return false;
+    }
+    Group& group = _groups[*into];
     group.covered.push_back(bounds);
     if (_placing) {
         const size_t firstIndex = _partIndices.size();
         _partIndices.insert(_partIndices.end(), indices.begin(), indices.end());
-        _parts.push_back({.group = size_t(&group - _groups.data()),
+        _parts.push_back({.group = *into,
                           .first = uint32_t(group.vertices.size()),
                           .at = uint32_t(group.indices.size()),
                           .indices = {firstIndex, _partIndices.size()},
@@ -313,30 +399,72 @@ void BatchGroups::Append(const DrawState& state, const Rect& bounds, std::span<c
     if (_placing) {
         _parts.back().sources.end = _partSources.size();
     }
+    return true;
 }
 
 /// A mesh may go back to an earlier draw call as long as it passes nothing that it overlaps. It takes the earliest,
 /// which leaves the most room for what comes on top of it.
-BatchGroups::Group& BatchGroups::GroupFor(const DrawState& state, const Rect& bounds) {
-    Group* earliest = nullptr;
-    for (auto group = _groups.rbegin(); group != _groups.rend(); ++group) {
-        if (group->state == state) {
-            earliest = &*group;
+size_t BatchGroups::GroupFor(const DrawState& state, const Rect& bounds) {
+    std::optional<size_t> earliest;
+    for (size_t group = _groups.size(); group-- > 0;) {
+        if (_groups[group].state == state) {
+            earliest = group;
         }
-        if (std::ranges::any_of(group->covered, [&](const Rect& other) { return other.Overlaps(bounds); })) {
+        if (std::ranges::any_of(_groups[group].covered, [&](const Rect& other) { return other.Overlaps(bounds); })) {
             break;
         }
     }
-    if (earliest) {
-        return *earliest;
+    return earliest ? *earliest : NewGroup(_groups.size(), state);
+}
+
+std::optional<size_t> BatchGroups::GroupAmong(const DrawState& state, const Rect& bounds) {
+    const size_t item = *_inserting;
+    // Triangles at the end of a call come after all of it and before all of the calls after it: so the call must be
+    // none before the last that holds what they must follow, and before the first that holds what must follow them.
+    std::optional<size_t> after;
+    size_t before = _groups.size();
+    const auto note = [&](std::span<const Part> parts, bool earlier) {
+        for (const Part& part : parts) {
+            if (earlier) {
+                after = std::max(after.value_or(0), part.group);
+            } else {
+                before = std::min(before, part.group);
+            }
+        }
+    };
+    for (size_t other = 0; other < _placements.size(); ++other) {
+        if (other != item && _placements[other].bounds.Overlaps(bounds)) {
+            note(PartsOf(_placements[other]), other < item);
+        }
     }
-    if (_spareGroups.empty()) {
-        return _groups.emplace_back(Group{state, {}, {}, {}});
+    // Its own earlier runs, which share its bounds.
+    note(Between(_parts, _placing->parts.begin, _parts.size()), true);
+    for (size_t group = after.value_or(0); group < before; ++group) {
+        if (_groups[group].state == state) {
+            return group;
+        }
     }
-    Group& group = _groups.emplace_back(std::move(_spareGroups.back()));
-    _spareGroups.pop_back();
-    group.state = state;
-    return group;
+    if (after && *after >= before) {
+        return std::nullopt;
+    }
+    const size_t at = before;
+    for (Part& part : _parts) {
+        if (part.group >= at) {
+            ++part.group;
+        }
+    }
+    return NewGroup(at, state);
+}
+
+size_t BatchGroups::NewGroup(size_t at, const DrawState& state) {
+    Group group{state, {}, {}, {}, 0};
+    if (!_spareGroups.empty()) {
+        group = std::move(_spareGroups.back());
+        _spareGroups.pop_back();
+        group.state = state;
+    }
+    _groups.insert(_groups.begin() + ptrdiff_t(at), std::move(group));
+    return at;
 }
 
 } // namespace drevan
