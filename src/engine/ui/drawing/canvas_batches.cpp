@@ -76,6 +76,7 @@ void CanvasBatches::Collect(const CanvasView& view, bool overScreen, const Scene
         // The canvases prepared before this one keep the old atlas, which still holds their glyphs.
         glyphs.MakeRoom();
     }
+    _cuts.Cut(_items, _spans, view);
     _layers.Use(_items, _spans, view, overScreen);
     _lastCovering = LastCovering(_items, view);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/drawing/draw_items.h"
+#include "engine/ui/drawing/hidden_cuts.h"
 #include "engine/ui/drawing/layer_pictures.h"
 #include "engine/ui/mesh/ui_mesh.h"
 
@@ -40,6 +41,7 @@ private:
     std::optional<CanvasView> _prepared;
     int _preparedIn = 0;
     std::vector<DrawItem> _previousItems;
+    HiddenCuts _cuts;
     BatchGroups _groups;
     LayerPictures _layers;
     WalkMemo _memo;
