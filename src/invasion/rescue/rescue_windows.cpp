@@ -180,17 +180,8 @@ void RescueCharaSelectWindow::OnChangeCalc(Units units) {
 }
 
 void RescueCharaSelectWindow::ChangeButtonUI() {
-    if (!basicWindowPart || !basicWindowPart->nextButton || !charaSelect) {
-        return;
-    }
-    const bool enable = charaSelect->IsEnableToNext();
-    const auto image = basicWindowPart->nextButton->GetComponent<Image>();
-    if (const auto& sprite = enable ? buttonEnableSprite : buttonDisableSprite; image && sprite) {
-        image->SetSprite(sprite);
-    } else {
-        // A face drawn by the theme takes on its locked look; it stays pressable, so that a press without units is
-        // answered.
-        basicWindowPart->nextButton->SetLooksDisabled(!enable);
+    if (charaSelect) {
+        ShowNextEnabled(charaSelect->IsEnableToNext(), buttonEnableSprite, buttonDisableSprite);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "invasion/windows/invasion_contents.h"
 #include "ui/pages/page_footer.h"
@@ -236,6 +237,19 @@ void BaseInvasionWindow::OnBackCallback() {
 void BaseInvasionWindow::HideFooter() {
     if (PageNavigator::IsExist() && PageFooter::Existing()) {
         PageNavigator::Instance().SetFooterActive(false);
+    }
+}
+
+void BaseInvasionWindow::ShowNextEnabled(bool enable, const std::shared_ptr<Sprite>& enabledFace,
+                                         const std::shared_ptr<Sprite>& disabledFace) {
+    if (!basicWindowPart || !basicWindowPart->nextButton) {
+        return;
+    }
+    const auto image = basicWindowPart->nextButton->GetComponent<Image>();
+    if (const auto& face = enable ? enabledFace : disabledFace; image && face) {
+        image->SetSprite(face);
+    } else {
+        basicWindowPart->nextButton->SetLooksDisabled(!enable);
     }
 }
 

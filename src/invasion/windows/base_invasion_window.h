@@ -6,6 +6,7 @@ namespace drevan {
 
 class Button;
 class CanvasGroup;
+class Sprite;
 class InvasionContents;
 class InvasionInfo;
 class Text;
@@ -95,6 +96,10 @@ protected:
     virtual void SetWindow() = 0;
     /// For the steps that take the whole screen: home's footer goes while they are open.
     static void HideFooter();
+    /// The next button's face for a step that may go on or not: the window's picture of that state where it has one,
+    /// else the theme's locked look. It stays pressable, so that a press that cannot go on is answered.
+    void ShowNextEnabled(bool enable, const std::shared_ptr<Sprite>& enabledFace,
+                         const std::shared_ptr<Sprite>& disabledFace);
     /// A copy of the hub's template of a part, among this window's parts at that place.
     template <class Part>
     Ref<Part> AddPart(const Ref<Part>& partTemplate, Vec2 position);
