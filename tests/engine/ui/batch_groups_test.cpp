@@ -194,6 +194,12 @@ TEST_F(BatchGroupsTest, ItemsThatComeAndGoDrawAsAFreshBuildOfThemWould) {
         {"a label comes under everything", [&] { items.insert(items.begin(), popLabel); }},
         {"the first badge goes", [&] { items.erase(items.begin() + 2); }},
         {"a plate comes over everything", [&] { items.push_back(popPlate); }},
+        {"labels come over the first card and over everything",
+         [&] {
+             items.insert(items.begin() + 7, popLabel);
+             items.insert(items.begin() + 2, popLabel);
+         }},
+        {"the plate and the label over everything go", [&] { items.erase(items.begin() + 7, items.begin() + 9); }},
     };
     bool leftOut = false;
     for (const auto& [what, change] : changes) {

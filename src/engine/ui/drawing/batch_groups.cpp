@@ -153,47 +153,66 @@ bool BatchGroups::Update(std::span<const DrawItem> items, const std::optional<Re
     if (visible != _visible) {
         return false;
     }
-    // The items before and after those that came or went are the same graphics', in the same order.
-    const size_t shorter = std::min(items.size(), _built.size());
-    size_t head = 0;
-    while (head < shorter && items[head].mesh == _built[head].mesh) {
-        ++head;
+    // An item is the one built from the same mesh, matched in order: where the two differ, what lies ahead in one of
+    // them, not far off, came or went, and otherwise the one came as the other went.
+    constexpr size_t kFarthestLook = 64;
+    const auto ahead = [](auto list, size_t from, const UiMesh* mesh) -> std::optional<size_t> {
+        for (size_t k = from; k < std::min(list.size(), from + kFarthestLook); ++k) {
+            if (list[k].mesh == mesh) {
+                return k;
+            }
+        }
+        return std::nullopt;
+    };
+    const std::span<const DrawItem> built = _built;
+    _matched.assign(items.size(), kNone);
+    _went.clear();
+    for (size_t i = 0, b = 0; i < items.size() || b < built.size();) {
+        if (i == items.size()) {
+            _went.push_back(b++);
+        } else if (b == built.size()) {
+            ++i;
+        } else if (items[i].mesh == built[b].mesh) {
+            _matched[i++] = b++;
+        } else if (const std::optional<size_t> found = ahead(built, b + 1, items[i].mesh)) {
+            while (b < *found) {
+                _went.push_back(b++);
+            }
+        } else if (const std::optional<size_t> later = ahead(items, i + 1, built[b].mesh)) {
+            i = *later;
+        } else {
+            _went.push_back(b++);
+            ++i;
+        }
     }
-    size_t tail = 0;
-    while (head + tail < shorter && items[items.size() - 1 - tail].mesh == _built[_built.size() - 1 - tail].mesh) {
-        ++tail;
-    }
-    const size_t came = items.size() - head - tail;
-    const size_t went = _built.size() - head - tail;
-    const auto builtIndex = [&](size_t i) { return i < head ? i : i - came + went; };
+    const size_t came = size_t(std::ranges::count(_matched, kNone));
     // A list scrolling, say: writing its items again costs what a build does.
     const size_t most = items.size() / 4;
-    if (came + went > most) {
+    if (came + _went.size() > most) {
         return false;
     }
     _rewritten.clear();
     _replaced.clear();
-    // Those in between came; of the rest, each that differs is written again or replaced.
-    for (size_t i = head == 0 ? came : 0; i < items.size(); i = i + 1 == head ? head + came : i + 1) {
-        const size_t b = builtIndex(i);
-        if (items[i] == _built[b]) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        const size_t b = _matched[i];
+        if (b == kNone || items[i] == built[b]) {
             continue;
         }
-        (Rewritable(items[i], _built[b], _placements[b]) ? _rewritten : _replaced).push_back(i);
-        if (came + went + _rewritten.size() + _replaced.size() > most) {
+        (Rewritable(items[i], built[b], _placements[b]) ? _rewritten : _replaced).push_back(i);
+        if (came + _went.size() + _rewritten.size() + _replaced.size() > most) {
             return false;
         }
     }
-    if (came + went + _rewritten.size() + _replaced.size() == 0) {
+    if (came + _went.size() + _rewritten.size() + _replaced.size() == 0) {
         return true;
     }
 
     // What goes is left out of its calls; what stays keeps its place in them.
-    for (size_t b = head; b < head + went; ++b) {
+    for (const size_t b : _went) {
         LeaveOut(_placements[b]);
     }
     for (const size_t i : _replaced) {
-        LeaveOut(_placements[builtIndex(i)]);
+        LeaveOut(_placements[_matched[i]]);
     }
     size_t indices = 0;
     for (const Group& group : _groups) {
@@ -202,9 +221,12 @@ bool BatchGroups::Update(std::span<const DrawItem> items, const std::optional<Re
     if (_unused * 4 > indices) {
         return false;
     }
-    _nextPlacements.assign(_placements.begin(), _placements.begin() + ptrdiff_t(head));
-    _nextPlacements.resize(head + came);
-    _nextPlacements.insert(_nextPlacements.end(), _placements.end() - ptrdiff_t(tail), _placements.end());
+    _nextPlacements.assign(items.size(), {});
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (_matched[i] != kNone) {
+            _nextPlacements[i] = _placements[_matched[i]];
+        }
+    }
     std::swap(_placements, _nextPlacements);
     _nextBuilt.assign(items.begin(), items.end());
     std::swap(_built, _nextBuilt);
@@ -217,8 +239,10 @@ bool BatchGroups::Update(std::span<const DrawItem> items, const std::optional<Re
 
     // What came, and what changed its triangles, is placed in order among the rest.
     std::vector<size_t>& placed = _replaced;
-    for (size_t i = head; i < head + came; ++i) {
-        placed.push_back(i);
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (_matched[i] == kNone) {
+            placed.push_back(i);
+        }
     }
     std::ranges::sort(placed);
     for (const size_t i : placed) {

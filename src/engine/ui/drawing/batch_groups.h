@@ -108,6 +108,10 @@ private:
     std::vector<Placement> _nextPlacements;
     std::vector<size_t> _rewritten;
     std::vector<size_t> _replaced;
+    static constexpr size_t kNone = SIZE_MAX;
+    /// For each item, the one last built from its mesh, if any; and those last built that no item matches.
+    std::vector<size_t> _matched;
+    std::vector<size_t> _went;
     /// Emptied groups whose storage the next ones take.
     std::vector<Group> _spareGroups;
     std::optional<Rect> _visible;
