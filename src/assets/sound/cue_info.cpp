@@ -2,6 +2,7 @@
 
 #include "engine/archives/resources.h"
 #include "engine/archives/text_asset.h"
+#include "engine/archives/zip_reader.h"
 #include "engine/audio/cue_sheet.h"
 #include "engine/audio/sound_source.h"
 #include "engine/core/log.h"
@@ -15,8 +16,16 @@ bool CueInfo::RegisterBuiltIn(const std::string& cueSheetName, const std::string
     }
     // Built-in resources go by their names without the extension.
     const std::string name = sheetPath.empty() ? cueSheetName : sheetPath.substr(0, sheetPath.rfind(".cues"));
+    // The clips are read where they lie, rather than copied out: in the resources' file, which costs the pages of
+    // the clips played, or in the sheet's text, which they keep.
+    if (const auto mapped = Resources::Map("sound/" + name)) {
+        return RegisterDecoded(cueSheetName, [&] {
+            CueSheet sheet = CueSheet::Decode(mapped->bytes(), mapped);
+            mapped->LetGo();
+            return sheet;
+        });
+    }
     const auto file = Resources::Load<TextAsset>("sound/" + name);
-    // The clips are read where they lie in the sheet's text, which they keep, rather than copied out of it.
     return file && RegisterDecoded(cueSheetName, [&] {
                return CueSheet::Decode(std::shared_ptr<const std::string>(file, &file->bytes));
            });

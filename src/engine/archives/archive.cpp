@@ -94,6 +94,11 @@ std::shared_ptr<Asset> Archive::Load(std::string_view name, std::type_index type
     return found == _indexByLowerName.end() ? nullptr : Take(found->second, type);
 }
 
+std::shared_ptr<const MappedBytes> Archive::Map(std::string_view name) const {
+    const auto found = _indexByLowerName.find(ToLower(name));
+    return found == _indexByLowerName.end() ? nullptr : _zip->MapStored(found->second);
+}
+
 std::shared_ptr<Asset> Archive::LoadMain(std::type_index type) {
     return _entries.empty() ? nullptr : Take(0, type);
 }

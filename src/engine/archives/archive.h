@@ -13,6 +13,7 @@
 namespace drevan {
 
 class AssetDecoder;
+class MappedBytes;
 class ZipReader;
 
 /// Those of the assets that are a `T`.
@@ -55,6 +56,9 @@ public:
     std::shared_ptr<Asset> LoadMain(std::type_index type);
     std::vector<std::shared_ptr<Asset>> LoadAll(std::type_index type, std::string_view folder = {});
     std::shared_ptr<Asset> Resolve(std::string_view name, std::type_index type);
+    /// The bytes of a file stored uncompressed in an archive opened from a file, where they lie in it (see
+    /// `ZipReader::MapStored`); null for any other. Throws when they are damaged.
+    std::shared_ptr<const MappedBytes> Map(std::string_view name) const;
 
     template <class T>
     std::shared_ptr<T> Load(std::string_view name) {

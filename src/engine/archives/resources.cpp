@@ -27,6 +27,11 @@ std::shared_ptr<Asset> Find(std::string_view path, std::type_index type) {
     return asset;
 }
 
+std::shared_ptr<const MappedBytes> Map(std::string_view path) {
+    const BuiltIn& builtIn = GetService<BuiltIn>();
+    return builtIn.archive ? builtIn.archive->Map(path) : nullptr;
+}
+
 std::shared_ptr<Asset> Load(std::string_view path, std::type_index type) {
     const auto asset = Find(path, type);
     if (!asset) {

@@ -21,6 +21,10 @@ std::shared_ptr<Asset> Load(std::string_view path, std::type_index type);
 std::shared_ptr<Asset> Find(std::string_view path, std::type_index type);
 std::vector<std::shared_ptr<Asset>> LoadAll(std::string_view folder, std::type_index type);
 
+/// The bytes of a resource stored uncompressed, read from the file as they are touched, for a large one that is read
+/// here and there, such as a font or a sheet of sounds; null when it is not stored so. Throws when they are damaged.
+std::shared_ptr<const MappedBytes> Map(std::string_view path);
+
 /// The paths of all resources stored with that extension (".xml"; ".theme.xml" for those), in order.
 std::vector<std::string> List(std::string_view extension);
 

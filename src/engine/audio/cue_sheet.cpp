@@ -74,7 +74,11 @@ CueSheet CueSheet::Decode(std::string_view bytes) {
 }
 
 CueSheet CueSheet::Decode(std::shared_ptr<const std::string> text) {
-    std::string_view bytes = *text;
+    const std::string_view bytes = *text;
+    return Decode(bytes, std::move(text));
+}
+
+CueSheet CueSheet::Decode(std::string_view bytes, std::shared_ptr<const void> holder) {
     if (TakeBytes(bytes, kSignature.size()) != kSignature) {
         throw CueSheetError("this is not a cue sheet");
     }
@@ -84,7 +88,7 @@ CueSheet CueSheet::Decode(std::shared_ptr<const std::string> text) {
     std::vector<std::shared_ptr<const SoundClip>> clips;
     for (uint32_t left = TakeNumber(bytes); left > 0; --left) {
         const int milliseconds = static_cast<int>(TakeNumber(bytes));
-        clips.push_back(std::make_shared<SoundClip>(milliseconds, TakeText(bytes), text));
+        clips.push_back(std::make_shared<SoundClip>(milliseconds, TakeText(bytes), holder));
     }
     CueSheet sheet;
     for (uint32_t left = TakeNumber(bytes); left > 0; --left) {

@@ -44,6 +44,8 @@ struct CueSheet {
     /// The file format is in docs/sound.md. Throws `CueSheetError` for damaged bytes. The clips are read where they
     /// lie in `text`, which they keep, rather than copied out of it.
     static CueSheet Decode(std::shared_ptr<const std::string> text);
+    /// The same of bytes that `holder` keeps, wherever they lie.
+    static CueSheet Decode(std::string_view bytes, std::shared_ptr<const void> holder);
     /// The same of bytes that may go: they are copied first, once for all the clips.
     static CueSheet Decode(std::string_view bytes);
     std::string Encode() const;

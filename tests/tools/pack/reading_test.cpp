@@ -5,6 +5,7 @@
 #include "engine/archives/decoder.h"
 #include "engine/archives/object_template.h"
 #include "engine/archives/resources.h"
+#include "engine/archives/zip_reader.h"
 #include "engine/core/crypto.h"
 #include "engine/core/schema.h"
 #include "engine/render/texture.h"
@@ -130,6 +131,37 @@ TEST_F(Reading, NoticesDamage) {
     EXPECT_THROW(Archive::FromBytes(bytes)->Load<TextAsset>("a"), std::runtime_error);
     EXPECT_FALSE(Archive::FromBytes(bytes.substr(0, 40)));
     EXPECT_FALSE(Archive::FromBytes(""));
+}
+
+TEST_F(Reading, MapsStoredFilesWhereTheyLieAndNoticesDamage) {
+    const std::string large(100'000, 'x');
+    Pack({{"pack.txt", "d.txt: archive=x"},
+          {"a.txt", "the original"},
+          {"b.txt", large},
+          {"c.txt", "the last"},
+          {"d.txt", "packed"}});
+    const std::filesystem::path file = folders.out / "resources.zip";
+    const auto archive = Archive::Open(file);
+    for (const auto& [name, bytes] :
+         {std::pair<std::string, std::string>("a", "the original"), {"B", large}, {"c", "the last"}}) {
+        const auto mapped = archive->Map(name);
+        ASSERT_TRUE(mapped) << name;
+        EXPECT_EQ(mapped->bytes(), bytes) << name;
+        mapped->LetGo();
+        EXPECT_EQ(mapped->bytes(), bytes) << name << ", read again from the file";
+    }
+    EXPECT_FALSE(archive->Map("absent"));
+    EXPECT_FALSE(Open()->Map("a")) << "an archive in memory has no file to map";
+    EXPECT_FALSE(Archive::Open(folders.out / "archives/x.zip")->Map("d")) << "it is compressed";
+
+    // Kept by the mapping, the file it was made from still gives its bytes once another has taken its name.
+    const auto kept = archive->Map("c");
+    std::string bytes = Output("resources.zip");
+    bytes[bytes.find("original")] = 'O';
+    WriteFileAtomic(file, bytes);
+    kept->LetGo();
+    EXPECT_EQ(kept->bytes(), "the last");
+    EXPECT_THROW(Archive::Open(file)->Map("a"), std::runtime_error);
 }
 
 TEST_F(Reading, CacheServesOnlyWhatStillHasItsCrc) {

@@ -1,5 +1,6 @@
 #include "engine/archives/resources.h"
 #include "engine/archives/text_asset.h"
+#include "engine/archives/zip_reader.h"
 #include "engine/ui/text/font.h"
 
 #include <array>
@@ -10,6 +11,12 @@ namespace {
 
 const Font& Load(std::unique_ptr<Font>& font, std::string_view path) {
     if (!font) {
+        // Read where it lies in the resources, a typeface costs the pages of the glyphs drawn, not all of them.
+        if (auto mapped = Resources::Map(path)) {
+            const std::string_view bytes = mapped->bytes();
+            font = std::make_unique<Font>(bytes, std::move(mapped));
+            return *font;
+        }
         const auto file = Resources::Load<TextAsset>(path);
         if (!file) {
             throw std::runtime_error("the built-in font " + std::string(path) + " is missing");

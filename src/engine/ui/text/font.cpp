@@ -84,7 +84,8 @@ GlyphBitmap Spread(const GlyphBitmap& source, float radius) {
 } // namespace
 
 struct Font::Face {
-    std::string bytes;
+    /// What keeps the bytes that the outlines and the shaper read.
+    std::shared_ptr<const void> holder;
     Handle<FT_LibraryRec_, FT_Done_FreeType> library;
     Handle<FT_FaceRec_, FT_Done_Face> outlines;
     Handle<hb_font_t, hb_font_destroy> shaper;
@@ -106,9 +107,12 @@ struct Font::Face {
     }
 };
 
-Font::Font(std::string bytes) : _face(std::make_unique<Face>()) {
-    _face->bytes = std::move(bytes);
-    const std::string& data = _face->bytes;
+Font::Font(std::string bytes) : Font(std::make_shared<const std::string>(std::move(bytes))) {}
+
+Font::Font(const std::shared_ptr<const std::string>& bytes) : Font(*bytes, bytes) {}
+
+Font::Font(std::string_view data, std::shared_ptr<const void> holder) : _face(std::make_unique<Face>()) {
+    _face->holder = std::move(holder);
 
     FT_Library library = nullptr;
     FT_Init_FreeType(&library);

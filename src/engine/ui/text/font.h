@@ -43,6 +43,8 @@ class Font {
 public:
     /// Throws when the bytes are not a font.
     explicit Font(std::string bytes);
+    /// The same of bytes that `holder` keeps, wherever they lie.
+    Font(std::string_view bytes, std::shared_ptr<const void> holder);
     ~Font();
 
     /// The built-in typefaces, loaded on first use and kept for the whole run.
@@ -62,6 +64,8 @@ public:
     GlyphBitmap Rasterize(uint32_t glyph, const GlyphStyle& style) const;
 
 private:
+    explicit Font(const std::shared_ptr<const std::string>& bytes);
+
     struct Face;
     std::unique_ptr<Face> _face;
 };
