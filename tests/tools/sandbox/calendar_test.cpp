@@ -21,8 +21,10 @@ TEST_F(SandboxCalendar, EveryModeIsOpenToANewAccountYearsOn) {
         server.Command("clock " + std::to_string(day));
         SignIn("new");
         const Json data = Ok("player/getdata");
+        // The sandbox's clock goes on from the moment set as real seconds pass.
         const int now = data.at("serverUtcTime");
-        ASSERT_EQ(now, day);
+        ASSERT_GE(now, day);
+        ASSERT_LT(now, day + 60);
 
         const auto& gachas = data.at("gachas");
         EXPECT_TRUE(std::ranges::any_of(gachas, [&](const Json& g) {
