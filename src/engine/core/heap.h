@@ -18,6 +18,12 @@ void KeepLargeBlocksApart();
 /// scene has settled: what the heaps hold after it is then what that scene uses, however the last one left them.
 void GiveBackFreeMemory();
 
+/// Gives the free end of the calling thread's heap back to the system, however short. For a thread that takes memory in
+/// bursts and then waits, such as the network thread as it reads an answer: what it read is freed later, often by the
+/// main thread, into its heap, whose free end stays shorter than `kKeptFreeEnd` and so is held, unused by any other
+/// thread, for as long as the process lives. `GiveBackFreeMemory` returns only the main heap's free end.
+void GiveBackThisThreadsFreeEnd();
+
 inline constexpr size_t kReturnedBytes = size_t{1} << 20;
 inline constexpr size_t kKeptFreeEnd = size_t{8} << 20;
 

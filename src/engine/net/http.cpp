@@ -2,12 +2,14 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/encoding.h"
+#include "engine/core/heap.h"
 #include "engine/core/log.h"
 #include "engine/core/service.h"
 #include "engine/core/strings.h"
 #include "engine/net/http_exchange.h"
 
 #include <algorithm>
+#include <chrono>
 #include <curl/curl.h>
 #include <mutex>
 #include <thread>
@@ -15,6 +17,9 @@
 
 namespace drevan::Http {
 namespace {
+
+/// The longest that the network thread waits on its sockets at a time.
+constexpr std::chrono::milliseconds kIdleWait{1000};
 
 /// Transfers run on a network thread of their own, which sends a request as soon as it is made and receives its answer
 /// as it comes, so that a frame never copies an answer out of the socket. The main thread looks at them once a frame
@@ -146,6 +151,14 @@ private:
                     joined.erase(found);
                 }
             }
+            // What the thread read is freed into its own heap, most of it by the main thread as it takes the answers
+            // over, and no other thread takes from that heap: once the last transfer has left, and again after each
+            // wait in which nothing came, its free end goes back to the system rather than waiting for the next answer.
+            const bool emptied = !leaving.empty() && joined.empty() && joining.empty();
+            leaving.clear();
+            if (emptied) {
+                GiveBackThisThreadsFreeEnd();
+            }
             for (const auto& exchange : joining) {
                 if (exchange->EnterMulti(_multi.get())) {
                     joined.push_back(exchange);
@@ -161,7 +174,11 @@ private:
                     HttpExchange::OnEnded(message->easy_handle, message->data.result);
                 }
             }
-            curl_multi_poll(_multi.get(), nullptr, 0, 1000, nullptr);
+            const auto waitStart = std::chrono::steady_clock::now();
+            curl_multi_poll(_multi.get(), nullptr, 0, int(kIdleWait.count()), nullptr);
+            if (joined.empty() && std::chrono::steady_clock::now() - waitStart >= kIdleWait) {
+                GiveBackThisThreadsFreeEnd();
+            }
         }
         for (const auto& exchange : joined) {
             exchange->LeaveMulti(_multi.get());

@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <cstdlib>
+#include <thread>
 
 namespace drevan {
 namespace {
@@ -41,6 +42,25 @@ TEST(Heap, AFramesWorthOfSmallBlocksStaysForTheNextFrame) {
     // As a scene goes.
     GiveBackFreeMemory();
     EXPECT_TRUE(frame.GivenBack());
+}
+
+TEST(Heap, AThreadGivesBackItsOwnFreeEndAlone) {
+    if (kSanitizedHeap) {
+        GTEST_SKIP() << "the address sanitizer brings an allocator of its own";
+    }
+    KeepLargeBlocksApart();
+    // The main thread's last frame, which its heap keeps for the next.
+    const TakenRoom room;
+    const FreedBlocks frame(64, 64 * 1024);
+    std::thread([] {
+        // As the network thread reads a few answers: shorter together than the free end that a heap keeps.
+        const TakenRoom threadsRoom;
+        const FreedBlocks answers(48, 64 * 1024);
+        EXPECT_TRUE(answers.Held());
+        GiveBackThisThreadsFreeEnd();
+        EXPECT_TRUE(answers.GivenBack());
+    }).join();
+    EXPECT_TRUE(frame.Held()) << "another thread's heap is left as it was";
 }
 
 } // namespace
