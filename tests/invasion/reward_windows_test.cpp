@@ -4,6 +4,8 @@
 #include "invasion/rankings/invasion_ranking_windows.h"
 #include "invasion/rankings/invasion_reward_windows.h"
 #include "invasion/top/affiliation_gauge.h"
+#include "units/icons/home_unit_icon.h"
+#include "units/params/chara_param_base.h"
 
 namespace drevan {
 namespace {
@@ -86,6 +88,29 @@ TEST_F(RewardWindows, ARankingRowShowsItsPlaceFromTheFirstWithAMedalOnTheFirstTh
         EXPECT_EQ(TextOf(row, "dash"), each.dash) << each.place;
         EXPECT_EQ(TextOf(row, "side"), Localize("HO_INV_COM_15"));
         EXPECT_EQ(TextOf(row, "points"), Localize("HO_RNK_21", 1200));
+    }
+}
+
+TEST_F(RewardWindows, EachRankingRowShowsItsPlayersUnitInOneIconUnderItsRoot) {
+    const Ref<InvRanking> window = Make<InvRanking>("invasion/rankings/ranking");
+    window->object().SetActive(true);
+    const Ref<InvasionRankingInfiniteScroll> list =
+        window->object().GetComponentInTree<InvasionRankingInfiniteScroll>();
+    std::vector<InvasionRankingUserData> players(30);
+    for (int i = 0; i < 30; ++i) {
+        players[size_t(i)].place = i + 1;
+        players[size_t(i)].unitId = i % 3 == 0 ? 401 : 1 + i % 2;
+    }
+    // Filled where it opens, then again from the top, the rows keep their one icon each.
+    for (const int index : {15, 0}) {
+        list->SetData(players, index);
+        for (const auto& item : list->object().GetComponentsInTree<InvasionRankingItem>()) {
+            const auto icons = item->object().GetComponentsInTree<HomeUnitIcon>(Include::Inactive);
+            ASSERT_EQ(icons.size(), 1u) << item->rankNum();
+            EXPECT_TRUE(icons[0]->object().activeInHierarchy());
+            EXPECT_EQ(icons[0]->object().parent(), item->object().FindInTree("unit"));
+            EXPECT_EQ(icons[0]->GetCharaParam()->charaId(), players[size_t(item->rankNum() - 1)].unitId);
+        }
     }
 }
 

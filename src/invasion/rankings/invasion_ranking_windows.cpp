@@ -99,14 +99,24 @@ void InvasionRankingItem::SetData(const InvasionRankingUserData& data) {
         return;
     }
     if (!_unitIconObj) {
-        _unitIconObj = Instantiate(_unitIconTemplate, _unitIconRoot);
-        _unitIconObj->SetLocalPosition({0, 0, 0});
-        _unitIconObj->SetLocalScale({1, 1, 1});
+        _unitIconObj = MakeUnitIcon();
     }
     _unitIconObj->SetActive(true);
     if (const auto icon = _unitIconObj->GetComponentInTree<HomeUnitIcon>()) {
         icon->SetData(unit, false, false, HomeUnitIcon::IconMode::Ranking);
     }
+}
+
+Ref<SceneObject> InvasionRankingItem::MakeUnitIcon() {
+    // A row copied from the list's template holds its own copy of the icon's template, which nothing else uses: it
+    // becomes the icon, where copying it once more would cost a second icon's objects for every row.
+    const bool ownCopy =
+        !object().isTemplate() && _unitIconTemplate->IsWithin(object()) && !_unitIconRoot->IsWithin(*_unitIconTemplate);
+    const Ref<SceneObject> icon = ownCopy ? _unitIconTemplate : Instantiate(_unitIconTemplate, _unitIconRoot);
+    icon->SetParent(_unitIconRoot);
+    icon->SetLocalPosition({0, 0, 0});
+    icon->SetLocalScale({1, 1, 1});
+    return icon;
 }
 
 void InvasionRankingInfiniteScrollItem::UpdateContent(const InvasionRankingUserData& data, Callback<void(int)> onClick,

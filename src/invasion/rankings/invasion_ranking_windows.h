@@ -35,6 +35,8 @@ public:
 
 private:
     COMPONENT(InvasionRankingItem, Component);
+    /// The row's unit icon, under its root.
+    Ref<SceneObject> MakeUnitIcon();
 
     std::vector<Ref<SceneObject>> _rankObjs;
     Ref<Text> _rankingText;
