@@ -122,6 +122,24 @@ TEST_F(CharaParamTest, AnUnknownUnitBecomesUnitOneWithItsOwnSerialAndLevel) {
     EXPECT_THAT((std::array<int64_t, 3>{unit.charaId(), unit.id, unit.level}), ElementsAre(1, 7, 5));
 }
 
+TEST_F(CharaParamTest, AnIconsPreviewHoldsWhatTheIconShowsOfTheWholeUnit) {
+    SaveData::Get().SetCharaFavorite(7, 1);
+    const auto owned = Owned(7, kTestUnit, 120);
+    owned->getUtcTime = 1234;
+    owned->posInParty = {0, 3};
+    const CharaParam whole(owned);
+    const auto preview = CharaParam::CreateIconPreview(owned);
+    EXPECT_EQ(preview->masterInfo, whole.masterInfo);
+    EXPECT_EQ(preview->resourceInfo, whole.resourceInfo);
+    EXPECT_EQ(preview->icon(), whole.icon());
+    EXPECT_THAT((std::array<int64_t, 6>{preview->id, preview->level, preview->maxLevel, preview->getUtcTime,
+                                        preview->IsFavorite(), preview->IsParty()}),
+                ElementsAre(7, 11, 11, 1234, true, true));
+    EXPECT_TRUE(preview->motionScripts.empty()) << "nothing of the battle is made for it";
+    EXPECT_EQ(CharaParam::CreateIconPreview(Owned(8, 12345, 5))->charaId(), 1);
+    SaveData::Get().DeleteCharaFavorite(7);
+}
+
 TEST_F(CharaParamTest, AStatusUpperOnTheWeaponIsListedButAddsNothing) {
     const int slot = MasterData().GetWeaponParam(1).equipAttachments().at(0).attachmentId;
     MasterData().statusUpperInfos.Put(FromJson<StatusUpperInfo>(R"({"id": 77, "hp": 100, "bent": 30})"));

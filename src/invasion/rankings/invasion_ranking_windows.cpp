@@ -63,10 +63,11 @@ std::string RankText(int place) {
 
 namespace {
 
+/// Only its icon shows it, so it is made without its weapon, values and motions.
 std::shared_ptr<CharaParam> MakePreviewUnit(int unitId) {
     const auto master = MasterData().masterUnitInfos.Find(unitId);
     const auto owned = master ? PlayerUnitInfo::CreatePreviewUnit(master.get(), 1) : nullptr;
-    return owned ? std::make_shared<CharaParam>(owned) : nullptr;
+    return owned ? CharaParam::CreateIconPreview(owned) : nullptr;
 }
 
 } // namespace

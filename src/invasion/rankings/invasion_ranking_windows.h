@@ -71,8 +71,8 @@ public:
 
     /// None clears the list.
     void SetData(std::vector<InvasionRankingUserData> datas, int index);
-    /// The unit that a row's icon shows: the first level of the unit the server names, made once for all the rows
-    /// that name it; none for a unit that the game data lacks.
+    /// The unit that a row's icon shows, as far as the icon shows it: the first level of the unit the server names,
+    /// made once for all the rows that name it; none for a unit that the game data lacks.
     std::shared_ptr<CharaParam> PreviewUnit(int unitId);
 
 private:

@@ -73,6 +73,12 @@ CharaParam::Ptr CharaParam::Create3DViewPlayer(std::shared_ptr<PlayerUnitInfo> o
     return param;
 }
 
+CharaParam::Ptr CharaParam::CreateIconPreview(std::shared_ptr<PlayerUnitInfo> owned) {
+    const auto param = std::make_shared<CharaParam>();
+    param->InitializeForIcon(std::move(owned), MasterDataHub().masterDataHolder);
+    return param;
+}
+
 CharaParam::Ptr CharaParam::CreateWithDispBonus(std::shared_ptr<PlayerUnitInfo> owned) {
     const auto param = std::make_shared<CharaParam>(std::move(owned));
     param->CreateDispBonus();

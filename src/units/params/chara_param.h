@@ -64,6 +64,8 @@ public:
     CharaParam(std::shared_ptr<PlayerUnitInfo> owned, EventCategory category, int areaNo);
     /// Only the rows, the weapons and the viewer's two motions: no values, bonuses or abilities.
     static Ptr Create3DViewPlayer(std::shared_ptr<PlayerUnitInfo> owned);
+    /// Only what its icon shows (`InitializeForIcon`): for a unit that is only looked at, such as a ranked player's.
+    static Ptr CreateIconPreview(std::shared_ptr<PlayerUnitInfo> owned);
     /// With its display bonus, as parties and lists want it.
     static Ptr CreateWithDispBonus(std::shared_ptr<PlayerUnitInfo> owned);
 

@@ -16,14 +16,8 @@ constexpr int kFallbackUnitId = 1;
 
 void CharaParamBase::Initialize(std::shared_ptr<PlayerUnitInfo> owned,
                                 std::shared_ptr<const MasterDataHolder> masters) {
-    InitializeMasterInfo(std::move(owned), std::move(masters));
+    InitializeForIcon(std::move(owned), std::move(masters));
     const MasterUnitInfo& master = *masterInfo;
-    id = unitInfo->no;
-    favorite = IsFavorite();
-    level = std::min(unitInfo->level, master.levelMax);
-    maxLevel = master.levelMax;
-    exp = unitInfo->experience;
-    getUtcTime = unitInfo->getUtcTime;
     name = Localize(master.nameTag);
     alias = Localize(master.aliasTag);
     pb_id = master.picutureBookId;
@@ -40,6 +34,17 @@ void CharaParamBase::Initialize(std::shared_ptr<PlayerUnitInfo> owned,
     SetHp(CalcEntangledLeveledValue(master.hpCurve, level, maxLevel) + hpBonus());
     SetAtk(WrappingSum(CalcEntangledLeveledValue(master.atkCurve, level, maxLevel), atkBonus()));
     SetDef(CalcEntangledLeveledValue(master.defCurve, level, maxLevel));
+}
+
+void CharaParamBase::InitializeForIcon(std::shared_ptr<PlayerUnitInfo> owned,
+                                       std::shared_ptr<const MasterDataHolder> masters) {
+    InitializeMasterInfo(std::move(owned), std::move(masters));
+    id = unitInfo->no;
+    favorite = IsFavorite();
+    level = std::min(unitInfo->level, masterInfo->levelMax);
+    maxLevel = masterInfo->levelMax;
+    exp = unitInfo->experience;
+    getUtcTime = unitInfo->getUtcTime;
     UpdateIsPartyFlg();
 }
 

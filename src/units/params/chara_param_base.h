@@ -196,6 +196,9 @@ protected:
     /// Builds the whole record from the tables given, which it keeps. A derived constructor calls it, because it asks
     /// the two hooks below.
     void Initialize(std::shared_ptr<PlayerUnitInfo> owned, std::shared_ptr<const MasterDataHolder> masters);
+    /// The rows and what the owned record says of its level and marks: all that a unit's icon shows of it, without its
+    /// weapon, abilities or values. The first steps of `Initialize`.
+    void InitializeForIcon(std::shared_ptr<PlayerUnitInfo> owned, std::shared_ptr<const MasterDataHolder> masters);
     /// An unknown unit becomes unit 1. The first step of building, which keeps the tables for the others.
     void InitializeMasterInfo(std::shared_ptr<PlayerUnitInfo> owned, std::shared_ptr<const MasterDataHolder> masters);
     void InitializeWeaponInfo();
