@@ -38,31 +38,40 @@ void InvasionContents::SetRankingData(int invasionId, TransitMode transit) {
             if (!success) {
                 return;
             }
-            QvApi::Call_invasion_reward(
-                QvApi::Create_invasion_reward(invasionId),
-                Bind([this, invasionId, transit, ranking](bool done, std::shared_ptr<Response_invasion_reward> reward) {
-                    if (!done) {
-                        return;
-                    }
-                    auto manager = std::make_shared<InvasionRankingManager>();
-                    manager->SetData(invasionId, *ranking, *reward);
-                    if (invRanking) {
-                        invRanking->SetData(manager);
-                    }
-                    if (reachedRewardWindow) {
-                        reachedRewardWindow->SetRewardData(invasionId, manager->GetReachedRewardInfo());
-                    }
-                    if (transit == transit::Home_InvasionForceReward) {
-                        if (!manager->GetForceRewardInfo().IsEnable() || !forceRewardWindow) {
-                            return;
-                        }
-                        forceRewardWindow->SetRewardData(manager->GetForceRewardInfo());
-                    }
-                    if (PageNavigator::IsExist()) {
-                        PageNavigator::Instance().TransitTo(transit);
-                        PageNavigator::Instance().SetFooterActive(false);
-                    }
-                }));
+            const auto read = std::make_shared<std::optional<InvasionRankingInfo>>();
+            QvApi::Call_invasion_reward(QvApi::Create_invasion_reward(invasionId),
+                                        Bind([this, invasionId, transit, ranking,
+                                              read](bool done, std::shared_ptr<Response_invasion_reward> reward) {
+                                            if (!done) {
+                                                return;
+                                            }
+                                            auto manager = std::make_shared<InvasionRankingManager>();
+                                            if (*read) {
+                                                manager->SetData(invasionId, std::move(**read), *reward);
+                                            } else {
+                                                manager->SetData(invasionId, *ranking, *reward);
+                                            }
+                                            if (invRanking) {
+                                                invRanking->SetData(manager);
+                                            }
+                                            if (reachedRewardWindow) {
+                                                reachedRewardWindow->SetRewardData(invasionId,
+                                                                                   manager->GetReachedRewardInfo());
+                                            }
+                                            if (transit == transit::Home_InvasionForceReward) {
+                                                if (!manager->GetForceRewardInfo().IsEnable() || !forceRewardWindow) {
+                                                    return;
+                                                }
+                                                forceRewardWindow->SetRewardData(manager->GetForceRewardInfo());
+                                            }
+                                            if (PageNavigator::IsExist()) {
+                                                PageNavigator::Instance().TransitTo(transit);
+                                                PageNavigator::Instance().SetFooterActive(false);
+                                            }
+                                        }));
+            // The rewards' request goes out at the next frame, ahead of this: the ranking is read into its records
+            // while the rewards are on their way.
+            CallAfter(0, [ranking, read] { read->emplace().InitializeRankingData(*ranking); });
         }));
 }
 

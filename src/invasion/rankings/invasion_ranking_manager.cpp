@@ -44,6 +44,7 @@ void InvasionRankingData::Initialize(InvasionPointRankingType type, InvasionPoin
     targetRankingTabType = tabType;
     myRankingData = InvasionRankingUserData(myData, myRanking);
     otherRankingDatas.clear();
+    otherRankingDatas.reserve(rankingData.users.size());
     for (const InvResRankingUser& user : rankingData.users) {
         InvasionRankingUserData& row = otherRankingDatas.emplace_back(user);
         row.isPlayer = user.userId == myData.userId;
@@ -202,9 +203,16 @@ bool InvasionForceRewardInfo::IsDraw() const {
 
 void InvasionRankingManager::SetData(int targetInvasionId, const Response_invasion_ranking& rankingRes,
                                      const Response_invasion_reward& rewardRes) {
+    InvasionRankingInfo ranking;
+    ranking.InitializeRankingData(rankingRes);
+    SetData(targetInvasionId, std::move(ranking), rewardRes);
+}
+
+void InvasionRankingManager::SetData(int targetInvasionId, InvasionRankingInfo ranking,
+                                     const Response_invasion_reward& rewardRes) {
     rankingStatus = int(RankingStatus::None);
     _invasionId = targetInvasionId;
-    rankingInfo.InitializeRankingData(rankingRes);
+    rankingInfo = std::move(ranking);
     SetRewardInfo(rewardRes);
     if (!rankingInfo.IsAggregate()) {
         rankingStatus |= int(RankingStatus::TopRanking) | int(RankingStatus::AroundRanking);

@@ -144,6 +144,8 @@ public:
 
     void SetData(int targetInvasionId, const Response_invasion_ranking& rankingRes,
                  const Response_invasion_reward& rewardRes);
+    /// With the ranking already read into its records.
+    void SetData(int targetInvasionId, InvasionRankingInfo ranking, const Response_invasion_reward& rewardRes);
     /// Every flag of `target` is set.
     bool IsEnableDisp(RankingStatus target) const { return (rankingStatus & int(target)) == int(target); }
     const std::vector<InvasionPointRankingType>& GetEnableRankingType() const {
