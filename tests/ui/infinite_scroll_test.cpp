@@ -203,6 +203,35 @@ TEST_F(RecycledList, AFarJumpShowsEachObjectOnceWhereItLands) {
     }
 }
 
+TEST_F(RecycledList, CopiesMadeAheadWaitHiddenAndTheNextFillTakesThemWhereItWouldCopy) {
+    MakeColumn(100);
+    const std::string shown = Shown();
+    const Ref<SceneObject> beside = root->FindInTree("item")->parent();
+    const auto copies = [&] {
+        std::vector<Ref<SceneObject>> found;
+        for (const auto& child : beside->children()) {
+            if (child->name() == "item(Clone)") {
+                found.push_back(child);
+            }
+        }
+        return found;
+    };
+    for (const int ahead : {3, 5, 20}) {
+        list->PrepareItems(ahead);
+        const std::vector<Ref<SceneObject>> made = copies();
+        ASSERT_EQ(made.size(), size_t(std::min(ahead, 5)));
+        EXPECT_TRUE(std::ranges::none_of(made, [](const auto& copy) { return copy->activeInHierarchy(); }));
+        EXPECT_EQ(Shown(), shown) << "the list shows what it did";
+        list->Fill(100);
+        engine.Step();
+        EXPECT_EQ(Shown(), shown);
+        EXPECT_TRUE(copies().empty());
+        for (size_t i = 0; i < made.size(); ++i) {
+            EXPECT_EQ(&list->itemList()[i]->object(), made[i].get()) << ahead;
+        }
+    }
+}
+
 TEST_F(RecycledList, AFarJumpRoundACarouselShowsWhatStepsRoundItWould) {
     MakeCarousel(10, "left");
     for (const auto& [index, shown] : {std::pair{23, "2@2200 3@2300 4@2400 5@2500 6@2600 "},

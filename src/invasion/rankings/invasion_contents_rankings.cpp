@@ -69,9 +69,14 @@ void InvasionContents::SetRankingData(int invasionId, TransitMode transit) {
                                                 PageNavigator::Instance().SetFooterActive(false);
                                             }
                                         }));
-            // The rewards' request goes out at the next frame, ahead of this: the ranking is read into its records
-            // while the rewards are on their way.
-            CallAfter(0, [ranking, read] { read->emplace().InitializeRankingData(*ranking); });
+            // The rewards' request goes out at the next frame, ahead of this: the ranking is read into its records,
+            // and the page's rows are made, while the rewards are on their way.
+            CallAfter(0, [this, ranking, read] {
+                read->emplace().InitializeRankingData(*ranking);
+                if (invRanking) {
+                    invRanking->PrepareRows(**read);
+                }
+            });
         }));
 }
 

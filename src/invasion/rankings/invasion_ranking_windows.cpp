@@ -398,6 +398,15 @@ void InvRanking::SetRankingData(const InvasionRankingInfo&) {
     SetRankingType(rankingType(), InvasionPointRankingTabType::Top);
 }
 
+void InvRanking::PrepareRows(const InvasionRankingInfo& rankingInfo) {
+    const auto& types = rankingInfo.GetEnableRankingTypeList();
+    const InvasionRankingData* first =
+        types.empty() ? nullptr : rankingInfo.GetInvasionRankingData(types.front(), InvasionPointRankingTabType::Top);
+    if (first) {
+        invasionRankingScroll->PrepareItems(int(first->otherRankingDatas.size()));
+    }
+}
+
 InvasionPointRankingType InvRanking::rankingType() const {
     if (!rankingManager || rankingManager->GetEnableRankingType().empty()) {
         return InvasionPointRankingType::AllRanking;

@@ -39,6 +39,35 @@ float InfiniteScrollBase::itemSize() const {
 void InfiniteScrollBase::SetItemBase(Ref<UiRect> itemBase) {
     _itemBase = std::move(itemBase);
     _itemSize = -1;
+    for (const Ref<UiRect>& copy : std::exchange(_preparedItems, {})) {
+        if (copy) {
+            Destroy(copy->object());
+        }
+    }
+}
+
+void InfiniteScrollBase::PrepareItems(int count) {
+    if (!_itemBase) {
+        return;
+    }
+    // As a build does first: the copies are hidden, as the template is.
+    _itemBase->object().SetActive(false);
+    std::erase_if(_preparedItems, [](const Ref<UiRect>& copy) { return !copy; });
+    while (int(_preparedItems.size()) < std::min(count, _createItemMaxCount)) {
+        _preparedItems.push_back(Instantiate(_itemBase, _itemBase->object().parent()));
+    }
+}
+
+Ref<UiRect> InfiniteScrollBase::CopyItemBase() {
+    while (!_preparedItems.empty()) {
+        const Ref<UiRect> copy = _preparedItems.front();
+        _preparedItems.erase(_preparedItems.begin());
+        if (copy) {
+            copy->object().SetParent(_content);
+            return copy;
+        }
+    }
+    return Instantiate(_itemBase, _content);
 }
 
 Vec2 InfiniteScrollBase::stride() const {
@@ -147,7 +176,7 @@ void InfiniteScrollBase::ReadCreateMode() {
 
 void InfiniteScrollBase::CreatePool(bool show) {
     for (int i = 0; i < _createItemMaxCount && i < dataCount(); ++i) {
-        const Ref<UiRect> copy = Instantiate(_itemBase, _content);
+        const Ref<UiRect> copy = CopyItemBase();
         copy->object().SetName(std::to_string(i));
         copy->SetAnchoredPosition(stride() * float(i));
         _viewItemList.push_back(copy);

@@ -48,6 +48,9 @@ public:
     Ref<UiRect> itemBase() const { return _itemBase; }
     /// Another template for the pool that the next `Init` builds.
     void SetItemBase(Ref<UiRect> itemBase);
+    /// Copies the template now for the objects of a pool of `count` elements, hidden beside it, so that the next
+    /// `Init` takes them where it would copy it: for a list whose data is on its way.
+    void PrepareItems(int count);
     bool isHorizontal() const { return _isHorizontal; }
     float itemSize() const;
     float spaceSize() const { return _spacing; }
@@ -129,6 +132,11 @@ private:
     /// Moves one object to the other end and binds it to its new index, without showing it.
     bool RecycleOne(bool forward);
 
+    /// A copy of the template for the pool: one made ahead, else a new one.
+    Ref<UiRect> CopyItemBase();
+
+    /// Copies of the template made ahead, not yet in the pool.
+    std::vector<Ref<UiRect>> _preparedItems;
     /// Front first.
     std::deque<Ref<UiRect>> _viewItemList;
     std::vector<Ref<InfiniteScrollItemBase>> _itemList;
