@@ -29,6 +29,9 @@ Store::Store(const std::filesystem::path& file, Mode mode) : _mode(mode) {
 }
 
 Store::~Store() {
+    for (const auto& [sql, statement] : _statements) {
+        sqlite3_finalize(statement);
+    }
     sqlite3_close(_database);
 }
 
@@ -106,11 +109,22 @@ std::vector<std::string> Store::Run(const char* sql, std::initializer_list<Argum
 
 void Store::Each(const char* sql, std::initializer_list<Argument> arguments,
                  const std::function<void(sqlite3_stmt*)>& row) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(_database, sql, -1, &statement, nullptr) != SQLITE_OK) {
-        throw std::runtime_error(sqlite3_errmsg(_database));
+    auto kept = _statements.find(std::string_view(sql));
+    if (kept == _statements.end()) {
+        sqlite3_stmt* prepared = nullptr;
+        if (sqlite3_prepare_v2(_database, sql, -1, &prepared, nullptr) != SQLITE_OK) {
+            throw std::runtime_error(sqlite3_errmsg(_database));
+        }
+        kept = _statements.emplace(sql, prepared).first;
     }
-    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> guard(statement, sqlite3_finalize);
+    sqlite3_stmt* const statement = kept->second;
+    // Reset however the rows end, so that a statement holds no read of the file open once it is done. No row's
+    // handler runs a statement of its own.
+    const auto reset = [](sqlite3_stmt* used) {
+        sqlite3_reset(used);
+        sqlite3_clear_bindings(used);
+    };
+    const std::unique_ptr<sqlite3_stmt, decltype(reset)> guard(statement, reset);
 
     int index = 0;
     for (const Argument& argument : arguments) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -61,6 +62,9 @@ private:
 
     sqlite3* _database = nullptr;
     Mode _mode;
+    /// Each statement as first prepared, by its text, for the requests after: preparing one costs more than most
+    /// of them take to run.
+    std::map<std::string, sqlite3_stmt*, std::less<>> _statements;
 };
 
 } // namespace drevan::sandbox
