@@ -54,6 +54,19 @@ TEST_F(SandboxTest, ACrowdOfRivalsIsRankedWholeFromTheTopAndGoesAgain) {
     EXPECT_EQ(crowded.at("topRanking").at(0).at("users").at(size_t(place - 1)).at("userId"),
               crowded.at("myRanking").at("userId"));
     EXPECT_THROW(server.Command("ranking-crowd -1"), std::runtime_error);
+    // The rows are written again only once the player's standing in them changes: their name, here.
+    EXPECT_EQ(Ok("invasion/ranking", {{"invasionId", kEvent}}).at("topRanking"), crowded.at("topRanking"));
+    Ok("player/namechange", {{"name", "Renamed"}});
+    const Json renamed = Ok("invasion/ranking", {{"invasionId", kEvent}});
+    for (const char* list : {"topRanking", "nearRanking"}) {
+        for (const Json& ranking : renamed.at(list)) {
+            const Json& users = ranking.at("users");
+            const auto self = std::ranges::find(users, crowded.at("myRanking").at("userId"),
+                                                [](const Json& user) { return user.at("userId"); });
+            ASSERT_NE(self, users.end()) << list;
+            EXPECT_EQ(self->at("name"), "Renamed") << list;
+        }
+    }
     // The rewards name the same place and points in each kind, in the crowd and without points.
     for (const char* points : {"points 30500", "points 0"}) {
         server.Command(points);

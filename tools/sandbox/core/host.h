@@ -9,6 +9,7 @@
 #include <shared_mutex>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "sandbox/core/store.h"
@@ -106,6 +107,22 @@ struct Host {
     ReadingStores readers;
     RecordCache records;
     Tables tables;
+
+    /// What a route keeps from one request for the ones after it: one of each type, made on first use. Requests run
+    /// side by side, so the type guards itself.
+    template <class T>
+    T& Kept() {
+        const std::lock_guard lock(_keptMutex);
+        std::shared_ptr<void>& kept = _kept[std::type_index(typeid(T))];
+        if (!kept) {
+            kept = std::make_shared<T>();
+        }
+        return *static_cast<T*>(kept.get());
+    }
+
+private:
+    std::mutex _keptMutex;
+    std::map<std::type_index, std::shared_ptr<void>> _kept;
 };
 
 } // namespace drevan::sandbox

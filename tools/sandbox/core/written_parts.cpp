@@ -19,6 +19,10 @@ const std::string& StandInMark() {
 } // namespace
 
 Json WrittenParts::Hold(std::string json) {
+    return Hold(std::make_shared<const std::string>(std::move(json)));
+}
+
+Json WrittenParts::Hold(std::shared_ptr<const std::string> json) {
     _parts.push_back(std::move(json));
     return StandInMark() + std::to_string(_parts.size() - 1);
 }
@@ -32,8 +36,8 @@ std::string WrittenParts::Write(const Json& document) const {
     std::string opening = Json(StandInMark()).dump();
     opening.pop_back();
     size_t length = text.size();
-    for (const std::string& part : _parts) {
-        length += part.size();
+    for (const auto& part : _parts) {
+        length += part->size();
     }
     std::string out;
     // With room for the zeros that fill the cipher's last block, so that the answer is enciphered where it lies.
@@ -49,7 +53,7 @@ std::string WrittenParts::Write(const Json& document) const {
             continue;
         }
         out.append(text, written, at - written);
-        out += _parts[index];
+        out += *_parts[index];
         written = size_t(end - text.data()) + 1;
         at = written;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,12 +16,14 @@ class WrittenParts {
 public:
     /// The stand-in for `json`, which must be one whole JSON value.
     Json Hold(std::string json);
+    /// The same for a text kept from an earlier answer, which is written from where it lies.
+    Json Hold(std::shared_ptr<const std::string> json);
     /// `document` as `dump` writes it, with each stand-in still in it replaced by its part.
     std::string Write(const Json& document) const;
     bool empty() const { return _parts.empty(); }
 
 private:
-    std::vector<std::string> _parts;
+    std::vector<std::shared_ptr<const std::string>> _parts;
 };
 
 /// Appends `text` as a JSON string, escaped as the document would write it.

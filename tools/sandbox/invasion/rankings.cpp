@@ -8,6 +8,9 @@
 #include "sandbox/player/player_data.h"
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -173,7 +176,7 @@ std::pair<int, std::uint64_t> PlaceOf(const Account& account, const Season& seas
 }
 
 /// The rows from `from` to `to`, written as the document would write them: a crowd's rows are thousands of objects.
-Json RankersJson(Call& call, const std::vector<Ranker>& rankers, int from, int to) {
+std::string RankersJson(const std::vector<Ranker>& rankers, int from, int to) {
     from = std::max(from, 0);
     to = std::min(to, int(rankers.size()));
     std::string users = "[";
@@ -200,7 +203,85 @@ Json RankersJson(Call& call, const std::vector<Ranker>& rankers, int from, int t
         users += '}';
     }
     users += ']';
-    return call.writtenParts().Hold(std::move(users));
+    return users;
+}
+
+/// All that a ranking's written lists are made of but the settings, which last as long as the server.
+struct StandingKey {
+    int season = 0;
+    RankingKind kind = All;
+    int crowd = 0;
+    int top = 0;
+    int around = 0;
+    std::int64_t userId = 0;
+    std::string name;
+    int unitId = 0;
+    int side = 0;
+    std::uint64_t point = 0;
+
+    bool operator==(const StandingKey&) const = default;
+};
+
+/// A ranking's top and the rows around the player, written, with the player's place and points in it.
+struct WrittenStanding {
+    std::shared_ptr<const std::string> top;
+    std::shared_ptr<const std::string> near;
+    int place = 0;
+    std::uint64_t point = 0;
+};
+
+/// The rankings written last, for the calls that would write them again: a crowd's four are thousands of rows, made
+/// and written anew at each call though nothing of them changes while the player's own standing stays.
+class WrittenStandings {
+public:
+    std::optional<WrittenStanding> Find(const StandingKey& key) {
+        const std::lock_guard lock(_mutex);
+        const auto found = std::ranges::find(_kept, key, &Entry::first);
+        return found == _kept.end() ? std::nullopt : std::optional(found->second);
+    }
+
+    void Keep(StandingKey key, WrittenStanding standing) {
+        const std::lock_guard lock(_mutex);
+        if (_kept.size() == kKept) {
+            _kept.erase(_kept.begin());
+        }
+        _kept.emplace_back(std::move(key), std::move(standing));
+    }
+
+private:
+    using Entry = std::pair<StandingKey, WrittenStanding>;
+    /// The four kinds of ranking of a few players.
+    static constexpr size_t kKept = 16;
+    std::mutex _mutex;
+    std::vector<Entry> _kept;
+};
+
+WrittenStanding WrittenStandingOf(Call& call, const Season& season, RankingKind kind, int top, int around) {
+    const Account& account = call.account();
+    World& world = call;
+    StandingKey key{season.id,
+                    kind,
+                    world.Shared<RankingCrowd>().rivals,
+                    top,
+                    around,
+                    account.id,
+                    account.name,
+                    LeaderUnitId(account),
+                    account.State<Invader>().side,
+                    ShareOf(world, kind, season.points)};
+    WrittenStandings& kept = world.host().Kept<WrittenStandings>();
+    if (std::optional<WrittenStanding> written = kept.Find(key)) {
+        return *std::move(written);
+    }
+    const Standing standing = StandingOf(account, season, kind);
+    // Without points of their own the player is shown the end of the list.
+    const int centre = standing.place > 0 ? standing.place - 1 : int(standing.rankers.size());
+    WrittenStanding written{
+        std::make_shared<const std::string>(RankersJson(standing.rankers, 0, top)),
+        std::make_shared<const std::string>(RankersJson(standing.rankers, centre - around, centre + around + 1)),
+        standing.place, standing.point};
+    kept.Keep(std::move(key), written);
+    return written;
 }
 
 Json Ranking(Call& call) {
@@ -226,11 +307,9 @@ Json Ranking(Call& call) {
     Json& topRanking = res["topRanking"] = Json::array();
     Json& nearRanking = res["nearRanking"] = Json::array();
     for (const RankingKind kind : kKinds) {
-        const Standing standing = StandingOf(account, season, kind);
-        // Without points of their own the player is shown the end of the list.
-        const int centre = standing.place > 0 ? standing.place - 1 : int(standing.rankers.size());
-        topRanking.push_back(list(kind, RankersJson(call, standing.rankers, 0, top)));
-        nearRanking.push_back(list(kind, RankersJson(call, standing.rankers, centre - around, centre + around + 1)));
+        const WrittenStanding standing = WrittenStandingOf(call, season, kind, top, around);
+        topRanking.push_back(list(kind, call.writtenParts().Hold(standing.top)));
+        nearRanking.push_back(list(kind, call.writtenParts().Hold(standing.near)));
         res["myRanking"]["myRankingList"].push_back(
             {{"rankingType", kind}, {"place", standing.place}, {"point", standing.point}});
     }
