@@ -15,7 +15,8 @@ std::string Encrypt(std::string_view sourceString) {
 }
 
 std::string EncryptInPlace(std::string sourceString) {
-    return Base64Encode(EncryptCbcInPlace(std::move(sourceString), Settings::Get("api.key"), Settings::Get("api.iv")));
+    return Base64EncodeInPlace(
+        EncryptCbcInPlace(std::move(sourceString), Settings::Get("api.key"), Settings::Get("api.iv")));
 }
 
 // An answer runs to hundreds of kilobytes: it is read where it lies, and deciphered in the bytes that its digits are

@@ -5,7 +5,6 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
-#include <openssl/evp.h>
 
 namespace drevan {
 namespace {
@@ -22,13 +21,58 @@ std::optional<char> HexByte(std::string_view digits) {
     return static_cast<char>(byte);
 }
 
+constexpr std::string_view kBase64Digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+size_t Base64Length(size_t bytes) {
+    return (bytes + 2) / 3 * 4;
+}
+
+/// Writes the digits of `size` bytes from `from` on at `to`, the last group first: each group's four digits land at
+/// or past its own three bytes, and past all the bytes still to be read, so that `to` may be `from`, with room.
+void Base64Backwards(const char* from, size_t size, char* to) {
+    // The two digits of every 12 bits, so that a group of three bytes takes two lookups.
+    static constexpr auto kPairs = [] {
+        std::array<std::array<char, 2>, 4096> pairs{};
+        for (size_t bits = 0; bits < pairs.size(); ++bits) {
+            pairs[bits] = {kBase64Digits[bits >> 6], kBase64Digits[bits & 63]};
+        }
+        return pairs;
+    }();
+    const auto byte = [&](size_t at) { return std::uint32_t(static_cast<unsigned char>(from[at])); };
+    size_t whole = size / 3;
+    if (const size_t rest = size % 3; rest != 0) {
+        const std::uint32_t group = byte(whole * 3) << 16 | (rest == 2 ? byte(whole * 3 + 1) << 8 : 0);
+        char* const digits = to + whole * 4;
+        digits[0] = kBase64Digits[group >> 18];
+        digits[1] = kBase64Digits[(group >> 12) & 63];
+        digits[2] = rest == 2 ? kBase64Digits[(group >> 6) & 63] : '=';
+        digits[3] = '=';
+    }
+    while (whole-- > 0) {
+        const std::uint32_t group = byte(whole * 3) << 16 | byte(whole * 3 + 1) << 8 | byte(whole * 3 + 2);
+        char* const digits = to + whole * 4;
+        const auto& high = kPairs[group >> 12];
+        const auto& low = kPairs[group & 4095];
+        digits[0] = high[0];
+        digits[1] = high[1];
+        digits[2] = low[0];
+        digits[3] = low[1];
+    }
+}
+
 } // namespace
 
 std::string Base64Encode(std::string_view bytes) {
-    std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
-    text.resize(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
-                                reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size())));
+    std::string text(Base64Length(bytes.size()), '\0');
+    Base64Backwards(bytes.data(), bytes.size(), text.data());
     return text;
+}
+
+std::string Base64EncodeInPlace(std::string bytes) {
+    const size_t size = bytes.size();
+    bytes.resize(Base64Length(size));
+    Base64Backwards(bytes.data(), size, bytes.data());
+    return bytes;
 }
 
 std::optional<std::string> Base64Decode(std::string_view text) {
@@ -38,9 +82,8 @@ std::optional<std::string> Base64Decode(std::string_view text) {
     static constexpr auto kValues = [] {
         std::array<unsigned char, 256> values{};
         values.fill(kWrong);
-        constexpr std::string_view kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-        for (size_t digit = 0; digit < kDigits.size(); ++digit) {
-            values[static_cast<unsigned char>(kDigits[digit])] = static_cast<unsigned char>(digit);
+        for (size_t digit = 0; digit < kBase64Digits.size(); ++digit) {
+            values[static_cast<unsigned char>(kBase64Digits[digit])] = static_cast<unsigned char>(digit);
         }
         for (const char space : {' ', '\t', '\r', '\n'}) {
             values[static_cast<unsigned char>(space)] = kSpace;

@@ -9,6 +9,8 @@ namespace drevan {
 
 /// The standard alphabet, padded with "=".
 std::string Base64Encode(std::string_view bytes);
+/// The same in the bytes given, which grow to hold the digits: with room for them, nothing is copied.
+std::string Base64EncodeInPlace(std::string bytes);
 
 /// Skips blanks and line ends; gives nothing for any other foreign character or for wrong padding.
 std::optional<std::string> Base64Decode(std::string_view text);

@@ -50,6 +50,7 @@ TEST(Encoding, Base64IsStrictAboutAllButWhiteSpace) {
         {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {{"\xFB\xFF\xFE\0", 4}, "+//+AA=="}};
     for (const auto& [bytes, text] : cases) {
         EXPECT_EQ(Base64Encode(bytes), text);
+        EXPECT_EQ(Base64EncodeInPlace(bytes), text);
         EXPECT_EQ(Base64Decode(text), bytes);
     }
     EXPECT_EQ(Base64Decode(" Zm\r\n8= "), "fo");
@@ -67,6 +68,15 @@ TEST(Encoding, Base64IsStrictAboutAllButWhiteSpace) {
     }
     EXPECT_EQ(Base64Decode(Base64Encode(bytes)), bytes);
     EXPECT_EQ(Base64Decode(broken), bytes);
+    // Encoded in its own bytes, with the room reserved as an answer has it, or grown, and each last group's length.
+    for (const size_t size : {bytes.size(), bytes.size() - 1, bytes.size() - 2}) {
+        const std::string_view some(bytes.data(), size);
+        std::string roomy;
+        roomy.reserve(size * 2);
+        roomy = some;
+        EXPECT_EQ(Base64EncodeInPlace(std::move(roomy)), Base64Encode(some)) << size;
+        EXPECT_EQ(Base64Decode(Base64EncodeInPlace(std::string(some))), some) << size;
+    }
 }
 
 TEST(Encoding, HexAndUrls) {

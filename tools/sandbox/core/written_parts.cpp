@@ -40,9 +40,10 @@ std::string WrittenParts::Write(const Json& document) const {
         length += part->size();
     }
     std::string out;
-    // With room for the zeros that fill the cipher's last block, so that the answer is enciphered where it lies.
+    // With room for the zeros that fill the cipher's last block and for the Base64 digits of it all, so that the
+    // answer is enciphered and put into digits where it lies.
     constexpr size_t kLongestBlock = 32;
-    out.reserve(length + kLongestBlock);
+    out.reserve((length + kLongestBlock + 2) / 3 * 4);
     size_t written = 0;
     for (size_t at = text.find(opening); at != std::string::npos; at = text.find(opening, at)) {
         const size_t digits = at + opening.size();
