@@ -203,7 +203,7 @@ TEST_F(RecycledList, AFarJumpShowsEachObjectOnceWhereItLands) {
     }
 }
 
-TEST_F(RecycledList, CopiesMadeAheadWaitHiddenAndTheNextFillTakesThemWhereItWouldCopy) {
+TEST_F(RecycledList, CopiesMadeAheadWaitHiddenAndTheFillsThatFollowTakeThemWhereTheyWouldCopy) {
     MakeColumn(100);
     const std::string shown = Shown();
     const Ref<SceneObject> beside = root->FindInTree("item")->parent();
@@ -216,20 +216,23 @@ TEST_F(RecycledList, CopiesMadeAheadWaitHiddenAndTheNextFillTakesThemWhereItWoul
         }
         return found;
     };
-    for (const int ahead : {3, 5, 20}) {
-        list->PrepareItems(ahead);
-        const std::vector<Ref<SceneObject>> made = copies();
-        ASSERT_EQ(made.size(), size_t(std::min(ahead, 5)));
-        EXPECT_TRUE(std::ranges::none_of(made, [](const auto& copy) { return copy->activeInHierarchy(); }));
-        EXPECT_EQ(Shown(), shown) << "the list shows what it did";
-        list->Fill(100);
-        engine.Step();
-        EXPECT_EQ(Shown(), shown);
-        EXPECT_TRUE(copies().empty());
-        for (size_t i = 0; i < made.size(); ++i) {
-            EXPECT_EQ(&list->itemList()[i]->object(), made[i].get()) << ahead;
-        }
-    }
+    list->PrepareItems();
+    list->PrepareItems();
+    const std::vector<Ref<SceneObject>> made = copies();
+    ASSERT_EQ(made.size(), 5u) << "a pool's worth";
+    EXPECT_TRUE(std::ranges::none_of(made, [](const auto& copy) { return copy->activeInHierarchy(); }));
+    EXPECT_EQ(Shown(), shown) << "the list shows what it did";
+    // A fill of three takes the first three, the next fill the rest and new copies.
+    list->Fill(3);
+    engine.Step();
+    EXPECT_EQ(Shown(), "0@0 1@110 2@220 ");
+    EXPECT_EQ(copies().size(), 2u);
+    list->Fill(100);
+    engine.Step();
+    EXPECT_EQ(Shown(), shown);
+    EXPECT_TRUE(copies().empty());
+    EXPECT_EQ(&list->itemList()[0]->object(), made[3].get());
+    EXPECT_EQ(&list->itemList()[1]->object(), made[4].get());
 }
 
 TEST_F(RecycledList, AFarJumpRoundACarouselShowsWhatStepsRoundItWould) {

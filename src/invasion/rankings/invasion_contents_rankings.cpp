@@ -39,45 +39,49 @@ void InvasionContents::SetRankingData(int invasionId, TransitMode transit) {
                 return;
             }
             const auto read = std::make_shared<std::optional<InvasionRankingInfo>>();
-            QvApi::Call_invasion_reward(QvApi::Create_invasion_reward(invasionId),
-                                        Bind([this, invasionId, transit, ranking,
-                                              read](bool done, std::shared_ptr<Response_invasion_reward> reward) {
-                                            if (!done) {
-                                                return;
-                                            }
-                                            auto manager = std::make_shared<InvasionRankingManager>();
-                                            if (*read) {
-                                                manager->SetData(invasionId, std::move(**read), *reward);
-                                            } else {
-                                                manager->SetData(invasionId, *ranking, *reward);
-                                            }
-                                            if (invRanking) {
-                                                invRanking->SetData(manager);
-                                            }
-                                            if (reachedRewardWindow) {
-                                                reachedRewardWindow->SetRewardData(invasionId,
-                                                                                   manager->GetReachedRewardInfo());
-                                            }
-                                            if (transit == transit::Home_InvasionForceReward) {
-                                                if (!manager->GetForceRewardInfo().IsEnable() || !forceRewardWindow) {
-                                                    return;
-                                                }
-                                                forceRewardWindow->SetRewardData(manager->GetForceRewardInfo());
-                                            }
-                                            if (PageNavigator::IsExist()) {
-                                                PageNavigator::Instance().TransitTo(transit);
-                                                PageNavigator::Instance().SetFooterActive(false);
-                                            }
-                                        }));
-            // The rewards' request goes out at the next frame, ahead of this: the ranking is read into its records,
-            // and the page's rows are made, while the rewards are on their way.
-            CallAfter(0, [this, ranking, read] {
-                read->emplace().InitializeRankingData(*ranking);
-                if (invRanking) {
-                    invRanking->PrepareRows(**read);
+            auto show = [this, invasionId, transit, ranking, read](bool done,
+                                                                   std::shared_ptr<Response_invasion_reward> reward) {
+                if (!done) {
+                    return;
                 }
-            });
+                if (!*read) {
+                    read->emplace().InitializeRankingData(*ranking);
+                }
+                ShowRankings(invasionId, transit, std::move(**read), *reward);
+            };
+            QvApi::Call_invasion_reward(QvApi::Create_invasion_reward(invasionId), Bind(std::move(show)));
+            // A request goes out at the frame after it is made, ahead of what this starts then: the ranking is read
+            // into its records while the rewards are on their way.
+            CallAfter(0, [ranking, read] { read->emplace().InitializeRankingData(*ranking); });
         }));
+    // And the ranking page's rows are made while the ranking is on its way.
+    CallAfter(0, [this] {
+        if (invRanking) {
+            invRanking->PrepareRows();
+        }
+    });
+}
+
+void InvasionContents::ShowRankings(int invasionId, TransitMode transit, InvasionRankingInfo ranking,
+                                    const Response_invasion_reward& reward) {
+    auto manager = std::make_shared<InvasionRankingManager>();
+    manager->SetData(invasionId, std::move(ranking), reward);
+    if (invRanking) {
+        invRanking->SetData(manager);
+    }
+    if (reachedRewardWindow) {
+        reachedRewardWindow->SetRewardData(invasionId, manager->GetReachedRewardInfo());
+    }
+    if (transit == transit::Home_InvasionForceReward) {
+        if (!manager->GetForceRewardInfo().IsEnable() || !forceRewardWindow) {
+            return;
+        }
+        forceRewardWindow->SetRewardData(manager->GetForceRewardInfo());
+    }
+    if (PageNavigator::IsExist()) {
+        PageNavigator::Instance().TransitTo(transit);
+        PageNavigator::Instance().SetFooterActive(false);
+    }
 }
 
 void InvasionContents::OpenRankingRewardWindow() {

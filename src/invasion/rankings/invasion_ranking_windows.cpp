@@ -398,13 +398,8 @@ void InvRanking::SetRankingData(const InvasionRankingInfo&) {
     SetRankingType(rankingType(), InvasionPointRankingTabType::Top);
 }
 
-void InvRanking::PrepareRows(const InvasionRankingInfo& rankingInfo) {
-    const auto& types = rankingInfo.GetEnableRankingTypeList();
-    const InvasionRankingData* first =
-        types.empty() ? nullptr : rankingInfo.GetInvasionRankingData(types.front(), InvasionPointRankingTabType::Top);
-    if (first) {
-        invasionRankingScroll->PrepareItems(int(first->otherRankingDatas.size()));
-    }
+void InvRanking::PrepareRows() {
+    invasionRankingScroll->PrepareItems();
 }
 
 InvasionPointRankingType InvRanking::rankingType() const {

@@ -185,8 +185,8 @@ public:
     void SetData();
     /// The first kind from the top; the kinds are the manager's, whatever the record.
     void SetRankingData(const InvasionRankingInfo& rankingInfo);
-    /// Makes ahead the rows that the page opens with when it is given a manager with this ranking.
-    void PrepareRows(const InvasionRankingInfo& rankingInfo);
+    /// Makes ahead the rows of its ranking list that the next ranking fills, for a ranking on its way.
+    void PrepareRows();
 
     void OnClickTopRankingTab();
     void OnClickNearRankingTab();

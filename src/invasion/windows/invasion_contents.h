@@ -54,6 +54,7 @@ class InformationAreaUIPart;
 class InformationWindow;
 class InvasionInfo;
 class InvasionListWindowBase;
+struct InvasionRankingInfo;
 class InvasionRankingManager;
 class InvRanking;
 class InvasionGetRewardDialog;
@@ -394,6 +395,9 @@ public:
     /// Whether the list or boost window of that mode is built and wired here.
     bool HasListWindow(TransitMode mode) const { return bool(GetListWindow(mode)); }
     void WireRankings(Callback<void()> close);
+    /// What `SetRankingData` does once both answers have come.
+    void ShowRankings(int invasionId, TransitMode transit, InvasionRankingInfo ranking,
+                      const Response_invasion_reward& reward);
     static void FetchRewards(int invasionId, TransitMode mode, Ref<BaseInvasionRankingWindow> page,
                              std::function<void(const Response_invasion_reward&)> fill);
     /// The event quests of that ward, which becomes the selected one.

@@ -46,14 +46,14 @@ void InfiniteScrollBase::SetItemBase(Ref<UiRect> itemBase) {
     }
 }
 
-void InfiniteScrollBase::PrepareItems(int count) {
+void InfiniteScrollBase::PrepareItems() {
     if (!_itemBase) {
         return;
     }
     // As a build does first: the copies are hidden, as the template is.
     _itemBase->object().SetActive(false);
     std::erase_if(_preparedItems, [](const Ref<UiRect>& copy) { return !copy; });
-    while (int(_preparedItems.size()) < std::min(count, _createItemMaxCount)) {
+    while (int(_preparedItems.size()) < _createItemMaxCount) {
         _preparedItems.push_back(Instantiate(_itemBase, _itemBase->object().parent()));
     }
 }

@@ -48,9 +48,9 @@ public:
     Ref<UiRect> itemBase() const { return _itemBase; }
     /// Another template for the pool that the next `Init` builds.
     void SetItemBase(Ref<UiRect> itemBase);
-    /// Copies the template now for the objects of a pool of `count` elements, hidden beside it, so that the next
-    /// `Init` takes them where it would copy it: for a list whose data is on its way.
-    void PrepareItems(int count);
+    /// Copies the template now for the objects of a whole pool, hidden beside it, so that the builds that follow take
+    /// them where they would copy it: for a list whose data is on its way.
+    void PrepareItems();
     bool isHorizontal() const { return _isHorizontal; }
     float itemSize() const;
     float spaceSize() const { return _spacing; }
