@@ -51,16 +51,6 @@ void AbilityPopUp::OnBegin() {
     for (size_t i = 0; i < abilityRoots.size(); ++i) {
         ResetSlot(i);
     }
-    // The icons are made with the plate, hidden in their slots, so that the frame a pop-up first shows does not copy
-    // a whole icon's layout.
-    _attachmentIcons.resize(_createAttachmentIcons.size());
-    for (size_t i = 0; i < _createAttachmentIcons.size(); ++i) {
-        if (_createAttachmentIcons[i]) {
-            if (const Ref<SceneObject> made = _createAttachmentIcons[i]->Create()) {
-                _attachmentIcons[i] = made->GetComponentInTree<AttachmentIcon>(Include::Inactive);
-            }
-        }
-    }
 }
 
 void AbilityPopUp::ShiftSlots(Vec2 offset) {
@@ -150,6 +140,14 @@ void AbilityPopUp::PlayAbility(int abilityId, bool special, size_t index) {
                     tween->Restart();
                 }
             }
+        }
+    }
+    if (_attachmentIcons.size() < _createAttachmentIcons.size()) {
+        _attachmentIcons.resize(_createAttachmentIcons.size());
+    }
+    if (index < _attachmentIcons.size() && !_attachmentIcons[index] && _createAttachmentIcons[index]) {
+        if (const Ref<SceneObject> made = _createAttachmentIcons[index]->Create()) {
+            _attachmentIcons[index] = made->GetComponentInTree<AttachmentIcon>(Include::Inactive);
         }
     }
     if (AttachmentIcon* icon = At(_attachmentIcons, index)) {

@@ -55,7 +55,7 @@ private:
     std::vector<Ref<SceneObject>> rootSpecialEffect;
     std::vector<Ref<PositionTween>> posAnimSp;
     std::vector<Ref<ScaleTween>> scaleAnimSp;
-    /// Each makes its slot's icon as the plate begins.
+    /// Each makes its slot's icon the first time the slot shows an ability.
     std::vector<Ref<TemplateCreate>> _createAttachmentIcons;
     std::vector<Ref<AttachmentIcon>> _attachmentIcons;
     bool isPlayingAbility = false;
