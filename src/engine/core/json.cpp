@@ -61,12 +61,47 @@ Document Write(const Type& type, void* value) {
     }
 }
 
-/// Fills values from a document, keeping the path to the member in hand for error messages.
+/// Fills values from a document. The path to a member that does not fit is put together only as the refusal passes
+/// back through the records and lists around it, so that reading what fits costs nothing for it.
 class Reader {
 public:
     using Node = JsonDocument::Value;
 
     explicit Reader(JsonOptions options) : _options(options) {}
+
+    void ReadRoot(const Node& node, const Type& type, void* value) {
+        if (node.isNull() && !type.clear && type.kind != Kind::Text) {
+            throw JsonError("at /: the document is null");
+        }
+        AtRoot([&] { Read(node, type, value); });
+    }
+
+    void ReadRootRecord(const Node& node, const Schema& schema, void* record) {
+        AtRoot([&] { ReadRecord(node, schema, record); });
+    }
+
+private:
+    /// A refusal on its way out, with the keys that lead to it from the innermost.
+    struct Misfit {
+        std::string reason;
+        std::vector<std::string> path;
+    };
+
+    [[noreturn]] static void Refuse(std::string reason) { throw Misfit{std::move(reason), {}}; }
+
+    /// Runs `read` over the whole document, and throws a refusal as the `JsonError` that names its path.
+    template <class Read>
+    static void AtRoot(Read read) {
+        try {
+            read();
+        } catch (const Misfit& misfit) {
+            std::string path;
+            for (auto step = misfit.path.rbegin(); step != misfit.path.rend(); ++step) {
+                path.append("/").append(*step);
+            }
+            throw JsonError(fmt::format("at {}: {}", path.empty() ? "/" : path, misfit.reason));
+        }
+    }
 
     void Read(const Node& node, const Type& type, void* value) {
         if (node.isNull()) {
@@ -85,17 +120,19 @@ public:
     void ReadRecord(const Node& node, const Schema& schema, void* record) {
         size_t position = 0;
         for (const Node member : node.children()) {
-            _path.push_back(member.key());
-            if (const Field* field = DataField(schema, position++, member.key())) {
-                Read(member, *field->type, field->In(record));
-            } else if (_options.strict) {
-                Refuse(fmt::format("{} has no such field", schema.name()));
+            try {
+                if (const Field* field = DataField(schema, position++, member.key())) {
+                    Read(member, *field->type, field->In(record));
+                } else if (_options.strict) {
+                    Refuse(fmt::format("{} has no such field", schema.name()));
+                }
+            } catch (Misfit& misfit) {
+                misfit.path.emplace_back(member.key());
+                throw;
             }
-            _path.pop_back();
         }
     }
 
-private:
     /// The field of data that a record's member at `position` names, or null. The records of a list name their
     /// members alike and in the same order, so that the fields found for one serve the next, a key compared each.
     const Field* DataField(const Schema& schema, size_t position, std::string_view key) {
@@ -118,21 +155,11 @@ private:
         return field;
     }
 
-    [[noreturn]] void Refuse(std::string_view reason) const {
-        std::string path;
-        for (const std::string_view step : _path) {
-            path.append("/").append(step);
-        }
-        throw JsonError(fmt::format("at {}: {}", path.empty() ? "/" : path, reason));
-    }
-
-    void ReadNull(const Type& type, void* value) const {
+    static void ReadNull(const Type& type, void* value) {
         if (type.clear) {
             type.clear(value);
         } else if (type.kind == Kind::Text) {
             detail::As<std::string>(value).clear();
-        } else if (_path.empty()) {
-            Refuse("the document is null");
         }
     }
 
@@ -167,20 +194,20 @@ private:
             }
             type.reserve(container, count);
         }
+        // A list's elements have no key: only a refusal names their place.
+        const bool keyed = node.isObject();
         size_t index = 0;
-        std::string indexText;
         for (const Node item : node.children()) {
-            std::string_view key = item.key();
-            if (!node.isObject()) {
-                indexText = std::to_string(index);
-                key = indexText;
+            try {
+                const bool added = type.add(container, index, keyed ? item.key() : std::string_view(),
+                                            [&](void* to) { Read(item, type.element(), to); });
+                if (!added && (_options.strict || type.kind == Kind::Map)) {
+                    Refuse("no such element");
+                }
+            } catch (Misfit& misfit) {
+                misfit.path.push_back(keyed ? std::string(item.key()) : std::to_string(index));
+                throw;
             }
-            _path.push_back(key);
-            const bool added = type.add(container, index, key, [&](void* to) { Read(item, type.element(), to); });
-            if (!added && (_options.strict || type.kind == Kind::Map)) {
-                Refuse("no such element");
-            }
-            _path.pop_back();
             ++index;
         }
     }
@@ -191,7 +218,6 @@ private:
     };
 
     JsonOptions _options;
-    std::vector<std::string_view> _path;
     /// The members of the last record read, of this schema, and the fields that they named.
     const Schema* _knownSchema = nullptr;
     std::vector<KnownMember> _knownMembers;
@@ -221,7 +247,7 @@ std::string WriteJson(const Type& type, const void* value, JsonOptions options) 
 
 void ReadJson(std::string_view text, const Type& type, void* value, JsonOptions options) {
     const JsonDocument document = Parse(text);
-    Reader(options).Read(document.root(), type, value);
+    Reader(options).ReadRoot(document.root(), type, value);
 }
 
 void ReadJson(std::string_view text, const Schema& schema, void* record, JsonOptions options) {
@@ -229,7 +255,7 @@ void ReadJson(std::string_view text, const Schema& schema, void* record, JsonOpt
     if (!document.root().isObject()) {
         throw JsonError("the document is not an object");
     }
-    Reader(options).ReadRecord(document.root(), schema, record);
+    Reader(options).ReadRootRecord(document.root(), schema, record);
 }
 
 bool IsJsonTooDeep(std::string_view text) {

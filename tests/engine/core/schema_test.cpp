@@ -67,8 +67,21 @@ TEST(Json, RefusesWhatDoesNotFit) {
                                                             R"({"places":{"x":{}}})", std::string(100000, '[')}) {
         EXPECT_THROW(FromJson<Sheet>(text), JsonError) << text.substr(0, 40);
     }
-    EXPECT_THAT([] { FromJson<Sheet>(R"({"inner":[{"nmae":1}]})", {.strict = true}); },
-                testing::ThrowsMessage<JsonError>(testing::HasSubstr("/inner/0/nmae")));
+    // The message names the member that does not fit, through the lists, optionals and maps that lead to it.
+    const std::pair<std::string, std::string> misfits[] = {
+        {R"({"inner":[{"name":"a"},{"nmae":1}]})", "at /inner/1/nmae: "},
+        {R"({"inner":[{"inner":[null,{"crc":[]}]}]})", "at /inner/0/inner/1/crc: this array "},
+        {R"({"ids":[1,{}]})", "at /ids/1: this object "},
+        {R"({"places":{"3":{"x":1},"y":{}}})", "at /places/y: no such element"},
+        {R"({"places":{"3":{"x":"far"}}})", "at /places/3/x: this string "},
+        {R"({"flags":3})", "at /flags: this number "},
+        {"null", "at /: the document is null"},
+    };
+    for (const auto& [text, message] : misfits) {
+        EXPECT_THAT([&] { FromJson<Sheet>(text, {.strict = true}); },
+                    testing::ThrowsMessage<JsonError>(testing::StartsWith(message)))
+            << text;
+    }
 }
 
 TEST(Json, ReadsAnOrderedMapInTheOrderWritten) {
