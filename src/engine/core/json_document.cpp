@@ -178,12 +178,25 @@ private:
             nodes[first].valueAt = later;
         };
         if (members.size() <= kMembersComparedInPairs) {
-            for (size_t i = 0; i < members.size(); ++i) {
-                for (size_t j = i + 1; j < members.size() && !nodes[members[i]].hidden; ++j) {
-                    if (nodes[members[i]].key() == nodes[members[j]].key()) {
-                        merge(members[i], members[j]);
+            // A key is compared with those before it only where a sketch of it, its length and three of its bytes,
+            // was seen before: two keys that are the same have the same sketch, and a record's keys rarely share one.
+            uint64_t sketches = 0;
+            for (size_t j = 0; j < members.size(); ++j) {
+                const std::string_view key = nodes[members[j]].key();
+                const uint64_t sketch = key.empty()
+                                            ? 1
+                                            : uint64_t{1} << ((key.size() * 7 + uint8_t(key[0]) * 3 +
+                                                               uint8_t(key[key.size() / 2]) * 5 + uint8_t(key.back())) &
+                                                              63);
+                if ((sketches & sketch) != 0) {
+                    for (size_t i = 0; i < j; ++i) {
+                        if (!nodes[members[i]].hidden && nodes[members[i]].key() == key) {
+                            merge(members[i], members[j]);
+                            break;
+                        }
                     }
                 }
+                sketches |= sketch;
             }
             return;
         }

@@ -144,6 +144,7 @@ TEST(JsonDocument, ReadsAndRefusesWhatTheStandardDoes) {
         R"({"a":1,"b":2,"a":3})",
         R"({"a":{"x":1},"b":2,"a":{"y":2},"a":[3]})",
         R"({"\u0061":1,"a":2})",
+        R"({"unitId":1,"userId":2,"":3,"unitId":4,"":5,"userId":6,"unitId":7,"unitIe":8})",
         manyMembers,
     };
     for (const std::string& text : texts) {
