@@ -179,6 +179,7 @@ void GlPainter::EndFrame() {
     workWhileDrawn = {};
     SettleWindow();
     ClearWindow({.color = true});
+    _programs.ReleaseCompiler();
 }
 
 void GlPainter::ClearWindow(Uncleared asked) {

@@ -1,6 +1,7 @@
 #include "engine/render/gl/gl_programs.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
@@ -73,9 +74,16 @@ const GlProgram& GlPrograms::Use(const ShaderVariant& variant) {
     auto found = _programs.find(variant);
     if (found == _programs.end()) {
         found = _programs.emplace(variant, Build(variant)).first;
+        _compiledSinceRelease = true;
     }
     glUseProgram(found->second.handle);
     return found->second;
+}
+
+void GlPrograms::ReleaseCompiler() {
+    if (std::exchange(_compiledSinceRelease, false)) {
+        glReleaseShaderCompiler();
+    }
 }
 
 } // namespace drevan
