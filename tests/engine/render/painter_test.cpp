@@ -351,23 +351,6 @@ TEST_F(PainterTest, EveryShaderCompilesInEveryPass) {
     }
 }
 
-TEST_F(PainterTest, AShaderFirstDrawnAfterAFrameHasEndedCompilesAndDraws) {
-    // Each frame that linked a shader lets the driver's compiler go as it ends; the next shader needs it again.
-    const Texture red(Picture{1, 1, {255, 0, 0, 255}});
-    bool textured = false;
-    Overlay([&](Painter& painter) {
-        Fill(painter, kWhole, kGreen);
-        if (textured) {
-            Fill(painter, {0, 0, 30, 80}, kWhite, {.texture = &red});
-        }
-    });
-    EXPECT_TRUE(Shows(window.Capture(), 5, 5, kGreen));
-    textured = true;
-    const Picture picture = window.Capture();
-    EXPECT_TRUE(Shows(picture, 5, 5, kRed));
-    EXPECT_TRUE(Shows(picture, 50, 5, kGreen));
-}
-
 TEST_F(PainterTest, BlurWithNoTextureSoftensWhatIsBehind) {
     Material blur("UI/Blur");
     blur.Set("_Size", 30.0f);

@@ -179,7 +179,6 @@ void GlPainter::EndFrame() {
     workWhileDrawn = {};
     SettleWindow();
     ClearWindow({.color = true});
-    _programs.ReleaseCompiler();
 }
 
 void GlPainter::ClearWindow(Uncleared asked) {

@@ -1,7 +1,6 @@
 #include "engine/render/gl/gl_programs.h"
 
 #include <stdexcept>
-#include <utility>
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
@@ -74,16 +73,9 @@ const GlProgram& GlPrograms::Use(const ShaderVariant& variant) {
     auto found = _programs.find(variant);
     if (found == _programs.end()) {
         found = _programs.emplace(variant, Build(variant)).first;
-        _compiledSinceRelease = true;
     }
     glUseProgram(found->second.handle);
     return found->second;
-}
-
-void GlPrograms::ReleaseCompiler() {
-    if (std::exchange(_compiledSinceRelease, false)) {
-        glReleaseShaderCompiler();
-    }
 }
 
 } // namespace drevan

@@ -23,13 +23,9 @@ class GlPrograms {
 public:
     /// Throws std::runtime_error with the compiler's words.
     const GlProgram& Use(const ShaderVariant& variant);
-    /// Once a frame has linked what it draws with: lets the driver free what its compiler keeps between compiles
-    /// (the software driver's tables of its built-in functions), which the next compile makes again.
-    void ReleaseCompiler();
 
 private:
     std::map<ShaderVariant, GlProgram> _programs;
-    bool _compiledSinceRelease = false;
 };
 
 } // namespace drevan
