@@ -1,5 +1,6 @@
 #include "data/text/localize.h"
 #include "engine/scene/ui_rect.h"
+#include "engine/ui/text.h"
 #include "invasion/event_fixture.h"
 #include "invasion/rankings/invasion_ranking_windows.h"
 #include "invasion/rankings/invasion_reward_windows.h"
@@ -112,6 +113,77 @@ TEST_F(RewardWindows, EachRankingRowShowsItsPlayersUnitInOneIconUnderItsRoot) {
             EXPECT_EQ(icons[0]->GetCharaParam()->charaId(), players[size_t(item->rankNum() - 1)].unitId);
         }
     }
+}
+
+/// `count` players named `prefix` and their place, of one kind, the asking player 7 among them at `index`.
+InvasionRankingInfo Players(const std::string& prefix, int count, int index) {
+    Response_invasion_ranking res;
+    res.myRanking.userId = 7;
+    InvResRanking ranking{InvasionPointRankingType::EventRanking, {}};
+    for (int i = 0; i < count; ++i) {
+        InvResRankingUser& user = ranking.users.emplace_back();
+        user.userId = i == index ? 7 : 100 + i;
+        user.name = prefix + std::to_string(i + 1);
+        user.place = i + 1;
+        user.point = uint64_t(5000 - i);
+    }
+    res.topRanking.push_back(ranking);
+    res.myRanking.myRankingList.push_back({ranking.rankType, index + 1, uint64_t(5000 - index)});
+    InvasionRankingInfo info;
+    info.InitializeRankingData(res);
+    return info;
+}
+
+std::shared_ptr<InvasionRankingManager> Manager(InvasionRankingInfo ranking) {
+    auto manager = std::make_shared<InvasionRankingManager>();
+    manager->SetData(1, std::move(ranking), Response_invasion_reward{});
+    return manager;
+}
+
+/// The names the list's rows show, in the pool's order.
+std::vector<std::string> RowNames(const Ref<SceneObject>& page) {
+    std::vector<std::string> names;
+    for (const auto& row : page->GetComponentsInTree<InvasionRankingItem>(Include::Inactive)) {
+        if (row->object().active() && !row->object().isTemplate()) {
+            names.push_back(row->object().FindInTree("name")->GetComponent<Text>()->text());
+        }
+    }
+    return names;
+}
+
+TEST_F(RewardWindows, ARankingFilledAheadIsKeptByItsManagerAndLetGoWithoutIt) {
+    const Ref<InvRanking> window = Make<InvRanking>("invasion/rankings/ranking");
+    const Ref<SceneObject> page = window->object();
+    page->SetActive(true);
+    window->SetData(Manager(Players("old", 40, 30)));
+    const std::vector<std::string> old = RowNames(page);
+    ASSERT_FALSE(old.empty());
+    ASSERT_EQ(old.front().substr(0, 3), "old");
+    // Shown, the page is not filled ahead.
+    EXPECT_FALSE(window->FillRowsAhead(Players("new", 40, 20)));
+    EXPECT_EQ(RowNames(page), old);
+    page->SetActive(false);
+
+    // A manager that never comes: the page shows its own again, where it opened.
+    ASSERT_TRUE(window->FillRowsAhead(Players("new", 40, 20)));
+    const std::vector<std::string> filled = RowNames(page);
+    ASSERT_FALSE(filled.empty());
+    EXPECT_EQ(filled.front().substr(0, 3), "new");
+    EXPECT_EQ(TextOf(page, "rank"), Localize("HO_RNK_22", 21));
+    window->DropRowsFilledAhead();
+    EXPECT_EQ(RowNames(page), old);
+    EXPECT_EQ(TextOf(page, "rank"), Localize("HO_RNK_22", 31));
+
+    // The manager of the ranking filled ahead keeps its rows, the same objects, as a fill would have made them.
+    ASSERT_TRUE(window->FillRowsAhead(Players("new", 40, 20)));
+    const auto rows = page->GetComponentsInTree<InvasionRankingItem>(Include::Inactive);
+    window->SetData(Manager(Players("new", 40, 20)), true);
+    EXPECT_EQ(page->GetComponentsInTree<InvasionRankingItem>(Include::Inactive), rows);
+    EXPECT_EQ(RowNames(page), filled);
+    EXPECT_EQ(window->playerIndex(), 20);
+    // Once shown, the next fill is the manager's own.
+    window->SetData(Manager(Players("other", 40, 10)), true);
+    EXPECT_EQ(RowNames(page).front().substr(0, 5), "other");
 }
 
 TEST_F(RewardWindows, TheRankRewardsPageThroughTheFourRankingsBothWays) {

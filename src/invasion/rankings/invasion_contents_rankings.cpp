@@ -13,6 +13,17 @@
 
 namespace drevan {
 
+namespace {
+
+/// A ranking read while its rewards are on their way.
+struct ReadAhead {
+    std::optional<InvasionRankingInfo> ranking;
+    /// The ranking page's list was filled with it then.
+    bool rowsFilled = false;
+};
+
+} // namespace
+
 void InvasionContents::WireRankings(Callback<void()> close) {
     if (invRanking) {
         invRanking->Initialize(invasionInfo, this, close);
@@ -38,21 +49,28 @@ void InvasionContents::SetRankingData(int invasionId, TransitMode transit) {
             if (!success) {
                 return;
             }
-            const auto read = std::make_shared<std::optional<InvasionRankingInfo>>();
+            const auto read = std::make_shared<ReadAhead>();
             auto show = [this, invasionId, transit, ranking, read](bool done,
                                                                    std::shared_ptr<Response_invasion_reward> reward) {
                 if (!done) {
+                    // The page is left as it was.
+                    if (read->rowsFilled && invRanking) {
+                        invRanking->DropRowsFilledAhead();
+                    }
                     return;
                 }
-                if (!*read) {
-                    read->emplace().InitializeRankingData(*ranking);
+                if (!read->ranking) {
+                    read->ranking.emplace().InitializeRankingData(*ranking);
                 }
-                ShowRankings(invasionId, transit, std::move(**read), *reward);
+                ShowRankings(invasionId, transit, std::move(*read->ranking), *reward, read->rowsFilled);
             };
             QvApi::Call_invasion_reward(QvApi::Create_invasion_reward(invasionId), Bind(std::move(show)));
             // A request goes out at the frame after it is made, ahead of what this starts then: the ranking is read
-            // into its records while the rewards are on their way.
-            CallAfter(0, [ranking, read] { read->emplace().InitializeRankingData(*ranking); });
+            // into its records, and the ranking page's list filled with it, while the rewards are on their way.
+            CallAfter(0, [this, ranking, read] {
+                read->ranking.emplace().InitializeRankingData(*ranking);
+                read->rowsFilled = invRanking && invRanking->FillRowsAhead(*read->ranking);
+            });
         }));
     // And the ranking page's rows are made while the ranking is on its way.
     CallAfter(0, [this] {
@@ -63,11 +81,11 @@ void InvasionContents::SetRankingData(int invasionId, TransitMode transit) {
 }
 
 void InvasionContents::ShowRankings(int invasionId, TransitMode transit, InvasionRankingInfo ranking,
-                                    const Response_invasion_reward& reward) {
+                                    const Response_invasion_reward& reward, bool rowsFilled) {
     auto manager = std::make_shared<InvasionRankingManager>();
     manager->SetData(invasionId, std::move(ranking), reward);
     if (invRanking) {
-        invRanking->SetData(manager);
+        invRanking->SetData(manager, rowsFilled);
     }
     if (reachedRewardWindow) {
         reachedRewardWindow->SetRewardData(invasionId, manager->GetReachedRewardInfo());

@@ -367,9 +367,11 @@ void InvRanking::SetCallback(ManagerCallback forceReward, ManagerCallback reache
     reachedRewardCallback = std::move(reachedReward);
 }
 
-void InvRanking::SetData(std::shared_ptr<InvasionRankingManager> invRankingManager) {
+void InvRanking::SetData(std::shared_ptr<InvasionRankingManager> invRankingManager, bool rowsFilled) {
     rankingManager = std::move(invRankingManager);
+    keepRowsFilled = rowsFilled && rowsFilledAhead;
     SetData();
+    keepRowsFilled = false;
 }
 
 void InvRanking::SetData() {
@@ -402,6 +404,37 @@ void InvRanking::PrepareRows() {
     invasionRankingScroll->PrepareItems();
 }
 
+namespace {
+
+InvasionPointRankingType FirstKind(const std::vector<InvasionPointRankingType>& kinds) {
+    return kinds.empty() ? InvasionPointRankingType::AllRanking : kinds.front();
+}
+
+} // namespace
+
+bool InvRanking::FillRowsAhead(const InvasionRankingInfo& ranking) {
+    if (object().activeInHierarchy()) {
+        return false;
+    }
+    const InvasionPointRankingType type = FirstKind(ranking.GetEnableRankingTypeList());
+    ShowRankingType(type, InvasionPointRankingTabType::Top,
+                    ranking.GetInvasionRankingData(type, InvasionPointRankingTabType::Top));
+    rowsFilledAhead = true;
+    return true;
+}
+
+void InvRanking::DropRowsFilledAhead() {
+    if (!rowsFilledAhead) {
+        return;
+    }
+    if (rankingManager) {
+        SetDisp();
+    } else {
+        rowsFilledAhead = false;
+        invasionRankingScroll->ResetData();
+    }
+}
+
 InvasionPointRankingType InvRanking::rankingType() const {
     if (!rankingManager || rankingManager->GetEnableRankingType().empty()) {
         return InvasionPointRankingType::AllRanking;
@@ -422,10 +455,21 @@ void InvRanking::SetDisp() {
 }
 
 void InvRanking::SetRankingType(InvasionPointRankingType type, InvasionPointRankingTabType tabType) {
+    // The ranking filled ahead is the manager's first kind from the top, which its first showing opens on.
+    if (std::exchange(keepRowsFilled, false) && type == FirstKind(rankingManager->GetEnableRankingType()) &&
+        tabType == InvasionPointRankingTabType::Top) {
+        rowsFilledAhead = false;
+        return;
+    }
+    ShowRankingType(type, tabType, rankingManager ? rankingManager->GetRankingData(type, tabType) : nullptr);
+}
+
+void InvRanking::ShowRankingType(InvasionPointRankingType type, InvasionPointRankingTabType tabType,
+                                 const InvasionRankingData* data) {
+    rowsFilledAhead = false;
     invasionRankingScroll->ResetData();
     SetStandingTitles(*myInvasionPointTitleText, *myRankTitleText);
     SetTitleText(Localize(InvasionRankingManager::RankingTitleKey(type)));
-    const InvasionRankingData* data = rankingManager ? rankingManager->GetRankingData(type, tabType) : nullptr;
     if (const auto index =
             ShowRanking(data, *invasionRankingScroll, *aggregateObj, *myInvasionPointText, *myRankText, true)) {
         (tabType == InvasionPointRankingTabType::Top ? topIndex : nearIndex) = *index;

@@ -180,13 +180,20 @@ public:
     using ManagerCallback = Callback<void(std::shared_ptr<InvasionRankingManager>)>;
 
     void SetCallback(ManagerCallback forceReward, ManagerCallback reachedReward);
-    void SetData(std::shared_ptr<InvasionRankingManager> invRankingManager);
+    /// With `rowsFilled`, the list keeps what `FillRowsAhead` filled it with from the manager's ranking.
+    void SetData(std::shared_ptr<InvasionRankingManager> invRankingManager, bool rowsFilled = false);
     /// Again with the manager it holds.
     void SetData();
     /// The first kind from the top; the kinds are the manager's, whatever the record.
     void SetRankingData(const InvasionRankingInfo& rankingInfo);
     /// Makes ahead the rows of its ranking list that the next ranking fills, for a ranking on its way.
     void PrepareRows();
+    /// While the page is not shown, fills its list and standing with `ranking` as `SetData` opens it, the first kind
+    /// from the top, for a manager of that ranking on its way; false when it is shown, and nothing was done.
+    bool FillRowsAhead(const InvasionRankingInfo& ranking);
+    /// The list and standing show again what the page's manager holds, after a `FillRowsAhead` whose manager never
+    /// came.
+    void DropRowsFilledAhead();
 
     void OnClickTopRankingTab();
     void OnClickNearRankingTab();
@@ -207,6 +214,8 @@ private:
     COMPONENT(InvRanking, BaseInvasionRankingWindow);
     void SetDisp();
     void SetRankingType(InvasionPointRankingType type, InvasionPointRankingTabType tabType);
+    void ShowRankingType(InvasionPointRankingType type, InvasionPointRankingTabType tabType,
+                         const InvasionRankingData* data);
     void SetRewardType(InvasionPointRankingType type);
     void SelectTab(RankingTabType tab);
 
@@ -235,6 +244,9 @@ private:
     InvasionPointRankingTabType rankingTabType = InvasionPointRankingTabType::Top;
     ManagerCallback forceRewardCallback;
     ManagerCallback reachedRewardCallback;
+    /// The list shows a ranking filled ahead, not the manager's; `keepRowsFilled` while a manager of it is shown.
+    bool rowsFilledAhead = false;
+    bool keepRowsFilled = false;
 };
 
 /// A ranking page that takes no page mode of its own: the hub fills it when it fetches a ranking without its

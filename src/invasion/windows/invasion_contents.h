@@ -395,9 +395,10 @@ public:
     /// Whether the list or boost window of that mode is built and wired here.
     bool HasListWindow(TransitMode mode) const { return bool(GetListWindow(mode)); }
     void WireRankings(Callback<void()> close);
-    /// What `SetRankingData` does once both answers have come.
+    /// What `SetRankingData` does once both answers have come; `rowsFilled` when the ranking page's list was filled
+    /// with that ranking ahead.
     void ShowRankings(int invasionId, TransitMode transit, InvasionRankingInfo ranking,
-                      const Response_invasion_reward& reward);
+                      const Response_invasion_reward& reward, bool rowsFilled);
     static void FetchRewards(int invasionId, TransitMode mode, Ref<BaseInvasionRankingWindow> page,
                              std::function<void(const Response_invasion_reward&)> fill);
     /// The event quests of that ward, which becomes the selected one.
