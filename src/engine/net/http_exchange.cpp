@@ -134,32 +134,40 @@ size_t HttpExchange::OnHeader(std::string_view line) {
     } else if (const size_t colon = line.find(':'); colon != line.npos) {
         if (const std::string name = ToUpper(Trim(line.substr(0, colon))); name != "STATUS") {
             _headers[name] = Trim(line.substr(colon + 1));
+            if (name == "CONTENT-LENGTH") {
+                ExpectBody(ParseUInt64(_headers[name]).value_or(0));
+            }
         }
     }
     return line.size();
 }
 
+void HttpExchange::ExpectBody(uint64_t length) {
+    // An answer runs to hundreds of kilobytes, which the body would otherwise be copied through as it doubled. The
+    // length is the server's word, so it makes room for no more than the answer may hold, and not past a bound.
+    constexpr uint64_t kMostRoomAhead = 64 << 20;
+    _expected = length;
+    _body.reserve(std::min({length, uint64_t{_request.maxBytes}, kMostRoomAhead}));
+}
+
 size_t HttpExchange::OnBody(std::string_view bytes) {
-    curl_off_t total = 0;
-    curl_easy_getinfo(_handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
-    {
-        const std::scoped_lock lock(_lock);
-        _lastByte = std::chrono::steady_clock::now();
-        if (_outcome) {
-            return 0;
-        }
-        if (_body.size() + bytes.size() > _request.maxBytes) {
-            _outcome = "The answer is too large";
-            return 0;
-        }
-        _body += bytes;
-        _received += std::ssize(bytes);
-        ++_arrived;
-        if (total > 0) {
-            _progress = std::min(static_cast<float>(_received) / static_cast<float>(total), 1.0f);
-        }
+    // The main thread looks at the progress once a frame and is woken only as the transfer ends: an answer comes in
+    // pieces of 16 KB, and waking it for each would only have it take the lock from this thread.
+    const std::scoped_lock lock(_lock);
+    _lastByte = std::chrono::steady_clock::now();
+    if (_outcome) {
+        return 0;
     }
-    _arrivals.Raise();
+    if (_body.size() + bytes.size() > _request.maxBytes) {
+        _outcome = "The answer is too large";
+        return 0;
+    }
+    _body += bytes;
+    _received += std::ssize(bytes);
+    ++_arrived;
+    if (_expected > 0) {
+        _progress = std::min(static_cast<float>(_received) / static_cast<float>(_expected), 1.0f);
+    }
     return bytes.size();
 }
 

@@ -10,7 +10,7 @@ struct curl_slist;
 
 namespace drevan {
 
-/// Raised by the network thread whenever a transfer receives or ends, for a stepped clock's main thread to wait on.
+/// Raised by the network thread whenever a transfer ends, for a stepped clock's main thread to wait on.
 class HttpArrivals {
 public:
     void Raise();
@@ -68,6 +68,8 @@ private:
     void Configure();
     size_t OnHeader(std::string_view line);
     size_t OnBody(std::string_view bytes);
+    /// Makes room for the body that the head promises.
+    void ExpectBody(uint64_t length);
     void Noted();
 
     void* _handle = nullptr;
@@ -82,6 +84,8 @@ private:
     std::map<std::string, std::string> _headers;
     std::string _body;
     int64_t _received = 0;
+    /// The length that the head gave; 0 when it gave none.
+    uint64_t _expected = 0;
     /// Headers and pieces of the body come so far.
     int64_t _arrived = 0;
     float _progress = 0;
