@@ -6,6 +6,10 @@
 #include <charconv>
 #include <cstdint>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace drevan {
 namespace {
 
@@ -60,6 +64,50 @@ void Base64Backwards(const char* from, size_t size, char* to) {
     }
 }
 
+#if defined(__x86_64__)
+/// Marks the bytes from `first` to `last`. Compared as signed, the bytes from 128 on are below every digit.
+__attribute__((target("avx2"))) inline __m256i Within(__m256i digits, char first, char last) {
+    return _mm256_and_si256(_mm256_cmpgt_epi8(digits, _mm256_set1_epi8(char(first - 1))),
+                            _mm256_cmpgt_epi8(_mm256_set1_epi8(char(last + 1)), digits));
+}
+
+/// Reads the digits 32 at a time into 24 bytes, as far as a run of 32 holds nothing but digits and leaves room to
+/// write 32 bytes: the first that holds anything else, white space or padding among them, is left with the rest for
+/// the reading one digit at a time. Returns how many digits it read.
+__attribute__((target("avx2"))) size_t Base64DecodeRuns(const unsigned char* in, size_t size, char* out) {
+    // A digit's value is the digit plus an offset that its upper four bits give: 2 for "+", 3 for "0"-"9", 4 and 5 for
+    // "A"-"Z", 6 and 7 for "a"-"z", and "/", 2 as well, one less.
+    const __m256i offsets = _mm256_setr_epi8(0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0, //
+                                             0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0);
+    // The 24 bits of each group of four, in the order written, packed to the front of each half and then of the whole.
+    const __m256i order = _mm256_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1, //
+                                           2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+    const __m256i halves = _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 7, 7);
+    size_t at = 0;
+    // 48 digits on at least, so that the 32 bytes stored for each 24 fit within the 3 bytes that every 4 digits left
+    // make room for.
+    for (; at + 48 <= size; at += 32, out += 24) {
+        const __m256i digits = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + at));
+        const __m256i slash = _mm256_cmpeq_epi8(digits, _mm256_set1_epi8('/'));
+        const __m256i valid =
+            _mm256_or_si256(_mm256_or_si256(Within(digits, 'A', 'Z'), Within(digits, 'a', 'z')),
+                            _mm256_or_si256(Within(digits, '0', '9'),
+                                            _mm256_or_si256(slash, _mm256_cmpeq_epi8(digits, _mm256_set1_epi8('+')))));
+        if (_mm256_movemask_epi8(valid) != -1) {
+            break;
+        }
+        const __m256i upper = _mm256_and_si256(_mm256_srli_epi16(digits, 4), _mm256_set1_epi8(0x0F));
+        const __m256i values = _mm256_add_epi8(digits, _mm256_shuffle_epi8(offsets, _mm256_add_epi8(upper, slash)));
+        // Each pair of six bits into twelve, each pair of twelve into the group's 24.
+        const __m256i twelves = _mm256_maddubs_epi16(values, _mm256_set1_epi32(0x01400140));
+        const __m256i groups = _mm256_madd_epi16(twelves, _mm256_set1_epi32(0x00011000));
+        const __m256i bytes = _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(groups, order), halves);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), bytes);
+    }
+    return at;
+}
+#endif
+
 } // namespace
 
 std::string Base64Encode(std::string_view bytes) {
@@ -108,6 +156,12 @@ std::optional<std::string> Base64Decode(std::string_view text) {
     char* out = bytes.data();
     const auto* in = reinterpret_cast<const unsigned char*>(text.data());
     size_t at = 0;
+#if defined(__x86_64__)
+    if (__builtin_cpu_supports("avx2")) {
+        at = Base64DecodeRuns(in, text.size(), out);
+        out += at / 4 * 3;
+    }
+#endif
     // Whole groups of four digits, as nearly all of them come, three bytes at once, up to the first that is not.
     for (; at + 4 <= text.size(); at += 4) {
         const std::uint32_t group =

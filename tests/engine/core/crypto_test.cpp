@@ -79,6 +79,60 @@ TEST(Encoding, Base64IsStrictAboutAllButWhiteSpace) {
     }
 }
 
+/// Base64 read one digit at a time, as plainly as it can be: digits, "=" only at the end, white space anywhere.
+std::optional<std::string> PlainBase64Decode(std::string_view text) {
+    constexpr std::string_view kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string bits;
+    size_t digits = 0;
+    size_t padding = 0;
+    for (const char c : text) {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            continue;
+        }
+        if (c == '=') {
+            ++padding;
+        } else if (const size_t value = kDigits.find(c); value != std::string_view::npos && padding == 0) {
+            ++digits;
+            for (int bit = 5; bit >= 0; --bit) {
+                bits += (value >> bit & 1) != 0 ? '1' : '0';
+            }
+        } else {
+            return std::nullopt;
+        }
+    }
+    if ((digits + padding) % 4 != 0 || padding > 2) {
+        return std::nullopt;
+    }
+    std::string bytes;
+    for (size_t at = 0; at + 8 <= bits.size(); at += 8) {
+        bytes += static_cast<char>(std::stoi(bits.substr(at, 8), nullptr, 2));
+    }
+    return bytes;
+}
+
+TEST(Encoding, Base64ReadsLongTextsAsItReadsEachDigit) {
+    // Long runs of digits are read many at once: every byte put in any place of one, near its ends and past them,
+    // reads as it does on its own.
+    std::string bytes;
+    for (int i = 0; i < 300; ++i) {
+        bytes += static_cast<char>(i * 151 % 256);
+    }
+    for (const size_t size : {0, 1, 23, 24, 35, 36, 47, 48, 60, 72, 95, 96, 150, 300}) {
+        const std::string text = Base64Encode(bytes.substr(0, size));
+        EXPECT_EQ(Base64Decode(text), bytes.substr(0, size)) << size;
+        if (size != 150) {
+            continue;
+        }
+        for (size_t at = 0; at < text.size(); at += at < 70 ? 1 : 37) {
+            for (int byte = 0; byte < 256; ++byte) {
+                std::string changed = text;
+                changed[at] = static_cast<char>(byte);
+                ASSERT_EQ(Base64Decode(changed), PlainBase64Decode(changed)) << at << " " << byte;
+            }
+        }
+    }
+}
+
 TEST(Encoding, HexAndUrls) {
     EXPECT_EQ(FromHex("abc"), std::nullopt);
     EXPECT_EQ(FromHex("0g"), std::nullopt);
