@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -31,6 +32,33 @@ size_t Base64Length(size_t bytes) {
     return (bytes + 2) / 3 * 4;
 }
 
+#if defined(__x86_64__)
+/// Writes the digits of the 8 groups of three bytes from `from` on at `to`, with the processor's vector instructions.
+/// It reads the 4 bytes before them and the 4 after them as well, and leaves them be.
+__attribute__((target("avx2"))) void Base64EncodeRun(const char* from, char* to) {
+    // Each half takes the twelve bytes of its four groups, each group (a, b, c) as b, a, c, b.
+    const __m256i spread = _mm256_setr_epi8(5, 4, 6, 5, 8, 7, 9, 8, 11, 10, 12, 11, 14, 13, 15, 14, //
+                                            1, 0, 2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10);
+    const __m256i groups = _mm256_shuffle_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(from - 4)), spread);
+    // The first and third six bits of each group shifted down into their bytes, the second and fourth up.
+    const __m256i downs =
+        _mm256_mulhi_epu16(_mm256_and_si256(groups, _mm256_set1_epi32(0x0fc0fc00)), _mm256_set1_epi32(0x04000040));
+    const __m256i ups =
+        _mm256_mullo_epi16(_mm256_and_si256(groups, _mm256_set1_epi32(0x003f03f0)), _mm256_set1_epi32(0x01000010));
+    const __m256i values = _mm256_or_si256(downs, ups);
+    // Each value's digit is the value plus an offset of its range: 0-25 "A", 26-51 "a", 52-61 "0", 62 "+", 63 "/".
+    const __m256i offsets = _mm256_setr_epi8('a' - 26, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52,
+                                             '0' - 52, '0' - 52, '0' - 52, '0' - 52, '+' - 62, '/' - 63, 'A', 0, 0, //
+                                             'a' - 26, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52,
+                                             '0' - 52, '0' - 52, '0' - 52, '0' - 52, '+' - 62, '/' - 63, 'A', 0, 0);
+    __m256i range = _mm256_subs_epu8(values, _mm256_set1_epi8(51));
+    range =
+        _mm256_or_si256(range, _mm256_and_si256(_mm256_cmpgt_epi8(_mm256_set1_epi8(26), values), _mm256_set1_epi8(13)));
+    const __m256i digits = _mm256_add_epi8(values, _mm256_shuffle_epi8(offsets, range));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), digits);
+}
+#endif
+
 /// Writes the digits of `size` bytes from `from` on at `to`, the last group first: each group's four digits land at
 /// or past its own three bytes, and past all the bytes still to be read, so that `to` may be `from`, with room.
 void Base64Backwards(const char* from, size_t size, char* to) {
@@ -52,15 +80,35 @@ void Base64Backwards(const char* from, size_t size, char* to) {
         digits[2] = rest == 2 ? kBase64Digits[(group >> 6) & 63] : '=';
         digits[3] = '=';
     }
-    while (whole-- > 0) {
-        const std::uint32_t group = byte(whole * 3) << 16 | byte(whole * 3 + 1) << 8 | byte(whole * 3 + 2);
-        char* const digits = to + whole * 4;
+    const auto write = [&](size_t at) {
+        const std::uint32_t group = byte(at * 3) << 16 | byte(at * 3 + 1) << 8 | byte(at * 3 + 2);
+        char* const digits = to + at * 4;
         const auto& high = kPairs[group >> 12];
         const auto& low = kPairs[group & 4095];
         digits[0] = high[0];
         digits[1] = high[1];
         digits[2] = low[0];
         digits[3] = low[1];
+    };
+#if defined(__x86_64__)
+    // Eight groups at a time where the processor can, from the last eight whose 4 bytes on either side are there to be
+    // read, down to the first group but two: those ahead of a run are not yet read and lie before its digits.
+    if (whole >= 12 && __builtin_cpu_supports("avx2")) {
+        size_t run = std::min(whole - 8, (size - 28) / 3);
+        while (whole > run + 8) {
+            write(--whole);
+        }
+        for (;; run -= 8) {
+            Base64EncodeRun(from + run * 3, to + run * 4);
+            whole = run;
+            if (run < 10) {
+                break;
+            }
+        }
+    }
+#endif
+    while (whole-- > 0) {
+        write(whole);
     }
 }
 

@@ -110,6 +110,35 @@ std::optional<std::string> PlainBase64Decode(std::string_view text) {
     return bytes;
 }
 
+std::string PlainBase64Encode(std::string_view bytes) {
+    constexpr std::string_view kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    for (size_t at = 0; at < bytes.size(); at += 3) {
+        const size_t count = std::min<size_t>(3, bytes.size() - at);
+        uint32_t group = 0;
+        for (size_t i = 0; i < 3; ++i) {
+            group = group << 8 | (i < count ? static_cast<unsigned char>(bytes[at + i]) : 0);
+        }
+        for (size_t i = 0; i < 4; ++i) {
+            text += i <= count ? kDigits[group >> (18 - 6 * i) & 63] : '=';
+        }
+    }
+    return text;
+}
+
+TEST(Encoding, Base64WritesLongTextsAsItWritesEachGroup) {
+    // Long runs of bytes are written many at once, in their own bytes as well.
+    std::string bytes;
+    for (int i = 0; i < 400; ++i) {
+        bytes += static_cast<char>(i * 151 % 256);
+    }
+    for (size_t size = 0; size <= bytes.size(); size += size < 120 ? 1 : 41) {
+        const std::string_view some(bytes.data(), size);
+        EXPECT_EQ(Base64Encode(some), PlainBase64Encode(some)) << size;
+        EXPECT_EQ(Base64EncodeInPlace(std::string(some)), PlainBase64Encode(some)) << size;
+    }
+}
+
 TEST(Encoding, Base64ReadsLongTextsAsItReadsEachDigit) {
     // Long runs of digits are read many at once: every byte put in any place of one, near its ends and past them,
     // reads as it does on its own.
