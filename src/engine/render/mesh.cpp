@@ -101,4 +101,37 @@ void Mesh::Validate() const {
     }
 }
 
+std::vector<uint32_t> TrianglesInView(std::span<const Vec3> positions, std::span<const uint32_t> indices,
+                                      const Mat4& toClip) {
+    // For each corner, a bit for each side of the view that it lies beyond: x = w, x = -w, y = w and y = -w. The depth
+    // is left out, as the sky is drawn at the far plane whatever its corners' depth.
+    std::vector<uint8_t> beyond(positions.size());
+    const auto row = [&](int at) { return Vec4(toClip[0][at], toClip[1][at], toClip[2][at], toClip[3][at]); };
+    const Vec4 across = row(0);
+    const Vec4 up = row(1);
+    const Vec4 homogeneous = row(3);
+    // Far enough past the edge that a corner moved by the rounding of another order of products stays past it.
+    constexpr float kHair = 1e-5f;
+    const Vec3* position = positions.data();
+    for (uint8_t& sides : beyond) {
+        const Vec4 corner(*position++, 1);
+        const float x = glm::dot(across, corner);
+        const float y = glm::dot(up, corner);
+        const float w = glm::dot(homogeneous, corner);
+        const float slackX = kHair * (std::abs(x) + std::abs(w));
+        const float slackY = kHair * (std::abs(y) + std::abs(w));
+        sides = uint8_t((x - w > slackX ? 1 : 0) | (-x - w > slackX ? 2 : 0) | (y - w > slackY ? 4 : 0) |
+                        (-y - w > slackY ? 8 : 0));
+    }
+    std::vector<uint32_t> shown;
+    shown.reserve(indices.size());
+    for (size_t first = 0; first + 3 <= indices.size(); first += 3) {
+        const uint32_t* corners = indices.data() + first;
+        if ((beyond.at(corners[0]) & beyond.at(corners[1]) & beyond.at(corners[2])) == 0) {
+            shown.insert(shown.end(), corners, corners + 3);
+        }
+    }
+    return shown;
+}
+
 } // namespace drevan

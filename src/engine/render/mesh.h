@@ -87,4 +87,10 @@ private:
     bool _faceted = false;
 };
 
+/// The indices of the triangles among `indices` (three corners each, numbered in `positions`) that may show through
+/// `toClip`: all but those whose three corners lie beyond one side of the view across or up, in the clip space of GL.
+/// Such a triangle colours no pixel, whatever its depth; one within a hair of the edge is kept. Their order is kept.
+std::vector<uint32_t> TrianglesInView(std::span<const Vec3> positions, std::span<const uint32_t> indices,
+                                      const Mat4& toClip);
+
 } // namespace drevan

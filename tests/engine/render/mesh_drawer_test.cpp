@@ -1,5 +1,6 @@
 #include "engine/render/drawing_test.h"
 
+#include <cstring>
 #include <set>
 
 #include "engine/render/atmosphere.h"
@@ -53,6 +54,95 @@ TEST(Mesh, IsFacetedWhenEachTrianglesCornersShareColourAndFacing) {
     EXPECT_TRUE(mesh({1, 0, 0}, {0, 0, 0, 255}, Topology::Lines).faceted()) << "lines have no facets";
     EXPECT_TRUE(Pyramid(false)->faceted());
     EXPECT_FALSE(Pyramid(true)->faceted());
+}
+
+TEST(Mesh, TrianglesInViewAreAllButThoseWhollyBeyondOneSideOfIt) {
+    // Through a view of x and y from -1 to 1, with w the distance in front of the eye along z.
+    const Mat4 toClip{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0};
+    struct Case {
+        std::array<Vec3, 3> corners;
+        bool shown;
+        const char* what;
+    };
+    const Case cases[] = {
+        {{Vec3(-0.5f, -0.5f, 1), Vec3(0.5f, -0.5f, 1), Vec3(0, 0.5f, 1)}, true, "within"},
+        {{Vec3(0.5f, 0, 1), Vec3(3, 0, 1), Vec3(3, 1, 1)}, true, "across the right side"},
+        {{Vec3(1.5f, -5, 1), Vec3(3, 5, 1), Vec3(9, 0, 1)}, false, "beyond the right side, above and below the view"},
+        {{Vec3(-2, 0, 1), Vec3(-3, 1, 1), Vec3(-1.01f, -9, 1)}, false, "beyond the left side"},
+        {{Vec3(0, 2, 1), Vec3(1, 3, 1), Vec3(-9, 1.5f, 1)}, false, "beyond the top"},
+        {{Vec3(0, -2, 1), Vec3(1, -3, 1), Vec3(-1, -1.1f, 1)}, false, "beyond the bottom"},
+        {{Vec3(2, 0.5f, 1), Vec3(0.5f, 2, 1), Vec3(2, 2, 1)},
+         true,
+         "beyond two sides, each corner of one: across the corner"},
+        {{Vec3(1.0000001f, 0, 1), Vec3(2, 0, 1), Vec3(2, 1, 1)}, true, "a corner on the edge, within a hair"},
+        {{Vec3(0, 0, -1), Vec3(0.5f, 0, -1), Vec3(0, 0.5f, -1)}, false, "behind the eye"},
+        {{Vec3(0, 0, 1), Vec3(0.5f, 0, 1), Vec3(0, 0, -1)}, true, "a corner behind the eye"},
+        {{Vec3(0, 0, 100), Vec3(0.5f, 0, 100), Vec3(0, 0.5f, 100)}, true, "far: the depth is not looked at"},
+    };
+    for (const Case& each : cases) {
+        const std::vector<Vec3> positions(each.corners.begin(), each.corners.end());
+        const std::vector<uint32_t> indices{0, 1, 2};
+        EXPECT_EQ(TrianglesInView(positions, indices, toClip).size(), each.shown ? 3u : 0u) << each.what;
+    }
+    // Those kept keep their order, and their corners as numbered.
+    const std::vector<Vec3> positions{{0, 0, 1}, {0.5f, 0, 1}, {0, 0.5f, 1}, {5, 0, 1}, {6, 0, 1}, {5, 1, 1}};
+    EXPECT_EQ(TrianglesInView(positions, std::vector<uint32_t>{2, 1, 0, 3, 4, 5, 0, 2, 1}, toClip),
+              (std::vector<uint32_t>{2, 1, 0, 0, 2, 1}));
+}
+
+TEST_F(MeshDrawerTest, ALargeMeshSeenInPartShowsWhatItsPiecesDoFromEveryView) {
+    // A field of squares of their own colours, wider than the view: the first as one part, handed to the driver only
+    // with what shows, and the second in four parts too small for that, drawn as they are.
+    std::vector<MeshVertex> vertices;
+    std::vector<uint32_t> indices;
+    for (int row = 0; row < 16; ++row) {
+        for (int column = 0; column < 40; ++column) {
+            const auto first = uint32_t(vertices.size());
+            const ByteColor color{uint8_t(column * 6), uint8_t(row * 15), uint8_t((row + column) % 2 * 255), 255};
+            for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+                const Vec3 position(Vec2(column - 20, row - 8) * 0.9f + corner * 0.85f, 0);
+                vertices.push_back({.position = position, .normal = {0, 0, -1}, .color = color});
+            }
+            for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) {
+                indices.push_back(first + corner);
+            }
+        }
+    }
+    const auto part = [&](uint32_t first, uint32_t count) { return MeshPart{first, count}; };
+    const uint32_t quarter = uint32_t(indices.size()) / 4;
+    const auto whole = std::make_shared<Mesh>(vertices, indices, std::vector<MeshPart>{part(0, 4 * quarter)});
+    const auto pieces =
+        std::make_shared<Mesh>(vertices, indices,
+                               std::vector<MeshPart>{part(0, quarter), part(quarter, quarter),
+                                                     part(2 * quarter, quarter), part(3 * quarter, quarter)});
+    const auto camera = AddCamera();
+    camera->orthographic = false;
+    camera->fieldOfView = 50;
+    const auto drawer = SceneObject::Create("field")->AddComponent<MeshDrawer>();
+    for (int i = 0; i < 4; ++i) {
+        drawer->materials.push_back(std::make_shared<Material>("Unlit"));
+    }
+    const auto shot = [&](const std::shared_ptr<Mesh>& mesh, Vec3 eye, float turn) {
+        camera->object().SetPosition(eye);
+        camera->object().SetEuler({0, turn, 0});
+        drawer->mesh = mesh;
+        return std::pair(window.Capture(), window.stats().triangles);
+    };
+    // The second view again, from the copy that the first showing of it made.
+    for (const auto& [eye, turn] : std::vector<std::pair<Vec3, float>>{
+             {{0, 0, -10}, 0}, {{9, 2, -6}, 20}, {{-14, -3, -4}, -35}, {{9, 2, -6}, 20}}) {
+        const auto [fromWhole, wholeTriangles] = shot(whole, eye, turn);
+        const auto [fromPieces, piecesTriangles] = shot(pieces, eye, turn);
+        EXPECT_EQ(fromWhole.pixels, fromPieces.pixels) << "from " << eye.x;
+        std::set<uint32_t> colours;
+        for (size_t at = 0; at < fromWhole.pixels.size(); at += 4) {
+            uint32_t colour = 0;
+            std::memcpy(&colour, fromWhole.pixels.data() + at, 4);
+            colours.insert(colour);
+        }
+        EXPECT_GE(colours.size(), 20u) << "squares seen from " << eye.x;
+        EXPECT_LT(wholeTriangles, piecesTriangles / 2) << "from " << eye.x;
+    }
 }
 
 TEST_F(MeshDrawerTest, AFacetedMeshIsLitAsItWouldBePixelByPixel) {

@@ -348,6 +348,19 @@ bool GlCopies::SendDecodedRows(const Texture& texture, Copy& copy, unsigned stor
     return sent;
 }
 
+namespace {
+
+/// Points the attributes at the mesh's vertices in the bound buffer.
+void DescribeMeshVertices() {
+    constexpr int kStride = sizeof(MeshVertex);
+    DescribeFloats(0, 3, kStride, offsetof(MeshVertex, position));
+    DescribeFloats(1, 2, kStride, offsetof(MeshVertex, uv));
+    DescribeColor(2, kStride, offsetof(MeshVertex, color));
+    DescribeFloats(3, 3, kStride, offsetof(MeshVertex, normal));
+}
+
+} // namespace
+
 void GlCopies::Bind(const Mesh& mesh) {
     Copy& copy = CopyOf(mesh.identity());
     if (copy.vertexArray != 0) {
@@ -359,11 +372,7 @@ void GlCopies::Bind(const Mesh& mesh) {
     glGenBuffers(2, copy.buffers);
     FillBuffer(GL_ARRAY_BUFFER, copy.buffers[0], std::as_bytes(mesh.vertices()), GL_STATIC_DRAW);
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.buffers[1], std::as_bytes(mesh.indices()), GL_STATIC_DRAW);
-    constexpr int kStride = sizeof(MeshVertex);
-    DescribeFloats(0, 3, kStride, offsetof(MeshVertex, position));
-    DescribeFloats(1, 2, kStride, offsetof(MeshVertex, uv));
-    DescribeColor(2, kStride, offsetof(MeshVertex, color));
-    DescribeFloats(3, 3, kStride, offsetof(MeshVertex, normal));
+    DescribeMeshVertices();
     ++_stats.uploads;
 }
 
@@ -400,7 +409,7 @@ void GlCopies::BindPosed(const Mesh& mesh, std::span<const Mat4> joints) {
     const auto same = std::ranges::find_if(
         copy.posings, [&](const Posing& posing) { return std::ranges::equal(posing.joints, joints); });
     if (same != copy.posings.end()) {
-        same->usedAt = ++_posingsUsed;
+        same->usedAt = ++_vertexArraysUsed;
         glBindVertexArray(same->vertexArray);
         return;
     }
@@ -419,11 +428,51 @@ void GlCopies::BindPosed(const Mesh& mesh, std::span<const Mat4> joints) {
     }
     Posing& posing = *std::ranges::min_element(copy.posings, {}, &Posing::usedAt);
     posing.joints.assign(joints.begin(), joints.end());
-    posing.usedAt = ++_posingsUsed;
+    posing.usedAt = ++_vertexArraysUsed;
     glBindVertexArray(posing.vertexArray);
     const std::vector<PosedVertex> posed = Posed(mesh, joints);
     FillBuffer(GL_ARRAY_BUFFER, posing.buffer, std::as_bytes(std::span(posed)), GL_STREAM_DRAW);
     ++_stats.uploads;
+}
+
+uint32_t GlCopies::BindInView(const Mesh& mesh, int part, const Mat4& toClip) {
+    // Enough for a mesh seen by a camera or two in each frame, part by part.
+    constexpr size_t kViews = 4;
+    Bind(mesh);
+    Copy& copy = CopyOf(mesh.identity());
+    const auto same = std::ranges::find_if(
+        copy.inViews, [&](const InView& view) { return view.part == part && view.toClip == toClip; });
+    if (same != copy.inViews.end()) {
+        same->usedAt = ++_vertexArraysUsed;
+        glBindVertexArray(same->vertexArray);
+        return same->count;
+    }
+    if (copy.inViews.size() < kViews) {
+        InView& view = copy.inViews.emplace_back();
+        glGenVertexArrays(1, &view.vertexArray);
+        glGenBuffers(1, &view.buffer);
+        glBindVertexArray(view.vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, copy.buffers[0]);
+        DescribeMeshVertices();
+    }
+    InView& view = *std::ranges::min_element(copy.inViews, {}, &InView::usedAt);
+    view.part = part;
+    view.toClip = toClip;
+    view.usedAt = ++_vertexArraysUsed;
+    glBindVertexArray(view.vertexArray);
+    if (copy.positions.empty()) {
+        copy.positions.reserve(mesh.vertices().size());
+        for (const MeshVertex& vertex : mesh.vertices()) {
+            copy.positions.push_back(vertex.position);
+        }
+    }
+    const MeshPart& drawn = mesh.parts()[size_t(part)];
+    const std::vector<uint32_t> shown =
+        TrianglesInView(copy.positions, mesh.indices().subspan(drawn.first, drawn.count), toClip);
+    view.count = uint32_t(shown.size());
+    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, view.buffer, std::as_bytes(std::span(shown)), GL_STREAM_DRAW);
+    ++_stats.uploads;
+    return view.count;
 }
 
 GlCopies::Copy& GlCopies::TargetCopy(const RenderTexture& texture) {
@@ -632,6 +681,10 @@ void GlCopies::Copy::Free() {
     for (Posing& posing : posings) {
         glDeleteVertexArrays(1, &posing.vertexArray);
         glDeleteBuffers(1, &posing.buffer);
+    }
+    for (InView& view : inViews) {
+        glDeleteVertexArrays(1, &view.vertexArray);
+        glDeleteBuffers(1, &view.buffer);
     }
     *this = {.original = original};
 }

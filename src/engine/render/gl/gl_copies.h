@@ -25,6 +25,11 @@ public:
     /// which is then drawn as a rigid mesh. The processor bends it once for as long as the joints stay as they are,
     /// so the passes that draw a figure in one pose share the work, and a few figures may share a mesh.
     void BindPosed(const Mesh& mesh, std::span<const Mat4> joints);
+    /// Binds a vertex array of the mesh that draws, from its first index, only the triangles of its part `part` that
+    /// may show through `toClip` (`TrianglesInView`), and gives how many indices that is. A large mesh seen in part,
+    /// as a stage is, then hands the driver only what it shows; the triangles are found again only when the view or
+    /// the mesh's placement changes.
+    uint32_t BindInView(const Mesh& mesh, int part, const Mat4& toClip);
     /// Binds the framebuffer of `color`, with the depth of `depth` where the two go together. A depth buffer is made
     /// only with `makeDepth`; until then the framebuffer has none. True when it has the depth that it asks for.
     bool BindTarget(const RenderTexture& color, const RenderTexture* depth, bool makeDepth);
@@ -61,6 +66,16 @@ private:
         uint64_t usedAt = 0;
     };
 
+    /// The triangles of a mesh's part that may show through one view.
+    struct InView {
+        int part = 0;
+        Mat4 toClip{1};
+        unsigned vertexArray = 0;
+        unsigned buffer = 0;
+        uint32_t count = 0;
+        uint64_t usedAt = 0;
+    };
+
     struct Copy {
         std::weak_ptr<GpuIdentity::Filed> original;
         unsigned texture = 0;
@@ -89,6 +104,9 @@ private:
         unsigned vertexArray = 0;
         unsigned buffers[2]{};
         std::vector<Posing> posings;
+        std::vector<InView> inViews;
+        /// Of a mesh drawn so: where its corners lie, read in each view that it is drawn through.
+        std::vector<Vec3> positions;
 
         void Free();
     };
@@ -118,7 +136,7 @@ private:
     int _frame = 0;
     /// How many originals had gone when the copies were last freed.
     uint64_t _goneFreed = 0;
-    uint64_t _posingsUsed = 0;
+    uint64_t _vertexArraysUsed = 0;
     std::unordered_map<uint64_t, Copy> _copies;
 };
 

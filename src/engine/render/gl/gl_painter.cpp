@@ -20,6 +20,9 @@ constexpr int kTrianglesSentAtOnce = 8000;
 /// smaller parts, they are mostly drawn by the time the frame ends.
 constexpr int kWindowTrianglesSentAtOnce = 2000;
 
+/// A rigid mesh's part of at least so many triangles is handed to the driver with only those that may show.
+constexpr uint32_t kTrianglesCulledFrom = 512;
+
 void CheckPass(const Material* material, int pass) {
     if (pass < 0 || pass >= (material ? material->shader().passes : 1)) {
         throw std::out_of_range("the shader has no such pass");
@@ -454,8 +457,21 @@ void GlPainter::Draw(const MeshDraw& draw) {
     // Turned upside down, a triangle runs the other way round.
     glFrontFace(mirrored != _rowsFromTop ? GL_CCW : GL_CW);
 
-    posed ? _copies.BindPosed(draw.mesh, draw.joints) : _copies.Bind(draw.mesh);
     const MeshPart& part = draw.mesh.parts()[draw.part];
+    if (posed) {
+        _copies.BindPosed(draw.mesh, draw.joints);
+    } else if (part.topology == Topology::Triangles && part.count >= 3 * kTrianglesCulledFrom) {
+        // The driver shades every corner that it is handed, on this thread, before it finds the triangles that lie
+        // beyond the view: of the stage, about three quarters.
+        const uint32_t shown =
+            _copies.BindInView(draw.mesh, draw.part, view.viewToClip * view.worldToView * draw.toWorld);
+        if (shown > 0) {
+            DrawIndices(GL_TRIANGLES, 0, shown);
+        }
+        return;
+    } else {
+        _copies.Bind(draw.mesh);
+    }
     DrawIndices(part.topology == Topology::Lines ? GL_LINES : GL_TRIANGLES, part.first, part.count);
 }
 
