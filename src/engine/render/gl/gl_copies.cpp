@@ -399,6 +399,32 @@ std::vector<PosedVertex> Posed(const Mesh& mesh, std::span<const Mat4> joints) {
     return posed;
 }
 
+/// Binds the vertex array of the entry of `kept` for which `matches` holds, and gives it with false. Otherwise takes a
+/// new entry while fewer than `most` are kept, or else the one used longest ago, binds its vertex array and gives it
+/// with true, to be filled; a new one gets a vertex array and a buffer of its own, which `describe` points the
+/// attributes at.
+template <class Entry, class Matches, class Describe>
+std::pair<Entry&, bool> KeepVertexArray(std::vector<Entry>& kept, size_t most, uint64_t& uses, const Matches& matches,
+                                        const Describe& describe) {
+    const auto same = std::ranges::find_if(kept, matches);
+    if (same != kept.end()) {
+        same->usedAt = ++uses;
+        glBindVertexArray(same->vertexArray);
+        return {*same, false};
+    }
+    if (kept.size() < most) {
+        Entry& entry = kept.emplace_back();
+        glGenVertexArrays(1, &entry.vertexArray);
+        glGenBuffers(1, &entry.buffer);
+        glBindVertexArray(entry.vertexArray);
+        describe(entry);
+    }
+    Entry& entry = *std::ranges::min_element(kept, {}, &Entry::usedAt);
+    entry.usedAt = ++uses;
+    glBindVertexArray(entry.vertexArray);
+    return {entry, true};
+}
+
 } // namespace
 
 void GlCopies::BindPosed(const Mesh& mesh, std::span<const Mat4> joints) {
@@ -406,30 +432,22 @@ void GlCopies::BindPosed(const Mesh& mesh, std::span<const Mat4> joints) {
     constexpr size_t kPosings = 6;
     Bind(mesh);
     Copy& copy = CopyOf(mesh.identity());
-    const auto same = std::ranges::find_if(
-        copy.posings, [&](const Posing& posing) { return std::ranges::equal(posing.joints, joints); });
-    if (same != copy.posings.end()) {
-        same->usedAt = ++_vertexArraysUsed;
-        glBindVertexArray(same->vertexArray);
+    const auto [posing, anew] = KeepVertexArray(
+        copy.posings, kPosings, _vertexArraysUsed,
+        [&](const Posing& each) { return std::ranges::equal(each.joints, joints); },
+        [&](const Posing& made) {
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.buffers[1]);
+            glBindBuffer(GL_ARRAY_BUFFER, copy.buffers[0]);
+            DescribeFloats(1, 2, sizeof(MeshVertex), offsetof(MeshVertex, uv));
+            DescribeColor(2, sizeof(MeshVertex), offsetof(MeshVertex, color));
+            glBindBuffer(GL_ARRAY_BUFFER, made.buffer);
+            DescribeFloats(0, 3, sizeof(PosedVertex), offsetof(PosedVertex, position));
+            DescribeFloats(3, 3, sizeof(PosedVertex), offsetof(PosedVertex, normal));
+        });
+    if (!anew) {
         return;
     }
-    if (copy.posings.size() < kPosings) {
-        Posing& posing = copy.posings.emplace_back();
-        glGenVertexArrays(1, &posing.vertexArray);
-        glGenBuffers(1, &posing.buffer);
-        glBindVertexArray(posing.vertexArray);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.buffers[1]);
-        glBindBuffer(GL_ARRAY_BUFFER, copy.buffers[0]);
-        DescribeFloats(1, 2, sizeof(MeshVertex), offsetof(MeshVertex, uv));
-        DescribeColor(2, sizeof(MeshVertex), offsetof(MeshVertex, color));
-        glBindBuffer(GL_ARRAY_BUFFER, posing.buffer);
-        DescribeFloats(0, 3, sizeof(PosedVertex), offsetof(PosedVertex, position));
-        DescribeFloats(3, 3, sizeof(PosedVertex), offsetof(PosedVertex, normal));
-    }
-    Posing& posing = *std::ranges::min_element(copy.posings, {}, &Posing::usedAt);
     posing.joints.assign(joints.begin(), joints.end());
-    posing.usedAt = ++_vertexArraysUsed;
-    glBindVertexArray(posing.vertexArray);
     const std::vector<PosedVertex> posed = Posed(mesh, joints);
     FillBuffer(GL_ARRAY_BUFFER, posing.buffer, std::as_bytes(std::span(posed)), GL_STREAM_DRAW);
     ++_stats.uploads;
@@ -440,26 +458,18 @@ uint32_t GlCopies::BindInView(const Mesh& mesh, int part, const Mat4& toClip) {
     constexpr size_t kViews = 4;
     Bind(mesh);
     Copy& copy = CopyOf(mesh.identity());
-    const auto same = std::ranges::find_if(
-        copy.inViews, [&](const InView& view) { return view.part == part && view.toClip == toClip; });
-    if (same != copy.inViews.end()) {
-        same->usedAt = ++_vertexArraysUsed;
-        glBindVertexArray(same->vertexArray);
-        return same->count;
+    const auto [view, anew] = KeepVertexArray(
+        copy.inViews, kViews, _vertexArraysUsed,
+        [&](const InView& each) { return each.part == part && each.toClip == toClip; },
+        [&](const InView&) {
+            glBindBuffer(GL_ARRAY_BUFFER, copy.buffers[0]);
+            DescribeMeshVertices();
+        });
+    if (!anew) {
+        return view.count;
     }
-    if (copy.inViews.size() < kViews) {
-        InView& view = copy.inViews.emplace_back();
-        glGenVertexArrays(1, &view.vertexArray);
-        glGenBuffers(1, &view.buffer);
-        glBindVertexArray(view.vertexArray);
-        glBindBuffer(GL_ARRAY_BUFFER, copy.buffers[0]);
-        DescribeMeshVertices();
-    }
-    InView& view = *std::ranges::min_element(copy.inViews, {}, &InView::usedAt);
     view.part = part;
     view.toClip = toClip;
-    view.usedAt = ++_vertexArraysUsed;
-    glBindVertexArray(view.vertexArray);
     if (copy.positions.empty()) {
         copy.positions.reserve(mesh.vertices().size());
         for (const MeshVertex& vertex : mesh.vertices()) {
