@@ -10,13 +10,25 @@ std::any& Documents::Open(std::string_view name, Form form) {
     if (found == _open.end()) {
         const RecordCache::Records* cached = _cache ? _cache->Find(name) : nullptr;
         const auto record = cached ? cached->find(_owner) : RecordCache::Records::const_iterator();
-        std::any original = cached && record != cached->end()
-                                ? record->second
-                                : form.read(Json::parse(_store.Read(_owner, name).value_or("{}")));
+        std::any original = cached && record != cached->end() ? record->second : Read(name, form);
         std::any value = original;
         found = _open.emplace(name, Document{form, std::move(original), std::move(value)}).first;
     }
     return found->second.value;
+}
+
+std::any Documents::Read(std::string_view name, Form form) {
+    const std::string text = _store.Read(_owner, name).value_or("{}");
+    if (_parsed) {
+        if (std::optional<std::any> kept = _parsed->Find(name, _owner, text)) {
+            return std::move(*kept);
+        }
+    }
+    std::any value = form.read(Json::parse(text));
+    if (_parsed) {
+        _parsed->Keep(name, _owner, text, value);
+    }
+    return value;
 }
 
 void Documents::Save() {

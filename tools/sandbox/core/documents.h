@@ -11,15 +11,17 @@
 
 namespace drevan::sandbox {
 
+class ParsedRecords;
 class RecordCache;
 class Store;
 
 /// The `STORED` records of one owner that a request has touched. References to them last as long as the request.
 class Documents {
 public:
-    /// A record of a type that `cache` holds is copied from there rather than read and parsed.
-    Documents(Store& store, std::int64_t owner, const RecordCache* cache = nullptr)
-        : _store(store), _owner(owner), _cache(cache) {}
+    /// A record of a type that `cache` holds is copied from there rather than read and parsed, and one whose stored
+    /// text `parsed` holds parsed is copied from there.
+    Documents(Store& store, std::int64_t owner, const RecordCache* cache = nullptr, ParsedRecords* parsed = nullptr)
+        : _store(store), _owner(owner), _cache(cache), _parsed(parsed) {}
 
     /// The owner's record of that type; a default one when there is none yet.
     template <class T>
@@ -66,10 +68,13 @@ private:
     };
 
     std::any& Open(std::string_view name, Form form);
+    /// The record as stored, parsed.
+    std::any Read(std::string_view name, Form form);
 
     Store& _store;
     std::int64_t _owner;
     const RecordCache* _cache;
+    ParsedRecords* _parsed;
     std::map<std::string_view, Document> _open;
     std::vector<std::string_view> _written;
 };

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <shared_mutex>
 #include <string>
 #include <string_view>
@@ -46,6 +47,50 @@ public:
 private:
     mutable std::mutex _mutex;
     std::map<std::string, Records, std::less<>> _types;
+};
+
+/// The records last parsed from their stored texts, by type and owner. A request opens a dozen records or so, its
+/// player's and the service's, which the requests before it mostly left as they were, and parsing them again took
+/// about half a millisecond of each. A record is handed out only for the very text that it was parsed from, and as a
+/// copy, so that what a request changes stays its own until it commits, which writes a new text.
+class ParsedRecords {
+public:
+    std::optional<std::any> Find(std::string_view name, std::int64_t owner, std::string_view text) const {
+        const std::lock_guard lock(_mutex);
+        const auto type = _types.find(name);
+        if (type == _types.end()) {
+            return std::nullopt;
+        }
+        const auto found = type->second.find(owner);
+        return found != type->second.end() && found->second.text == text ? std::make_optional(found->second.value)
+                                                                         : std::nullopt;
+    }
+
+    void Keep(std::string_view name, std::int64_t owner, std::string_view text, const std::any& value) {
+        const std::lock_guard lock(_mutex);
+        // Bounded, for a sandbox that serves many players: past it, they are parsed anew as they come.
+        if (++_kept > kMostKept) {
+            _types.clear();
+            _kept = 1;
+        }
+        auto type = _types.find(name);
+        if (type == _types.end()) {
+            type = _types.emplace(std::string(name), Owners()).first;
+        }
+        type->second.insert_or_assign(owner, Parsed{std::string(text), value});
+    }
+
+private:
+    static constexpr std::size_t kMostKept = 4096;
+    struct Parsed {
+        std::string text;
+        std::any value;
+    };
+    using Owners = std::map<std::int64_t, Parsed>;
+
+    mutable std::mutex _mutex;
+    std::map<std::string, Owners, std::less<>> _types;
+    std::size_t _kept = 0;
 };
 
 /// Connections of their own for the requests that read side by side: one is lent to each while it runs.
@@ -106,6 +151,7 @@ struct Host {
     Store store;
     ReadingStores readers;
     RecordCache records;
+    ParsedRecords parsed;
     Tables tables;
 
     /// What a route keeps from one request for the ones after it: one of each type, made on first use. Requests run

@@ -40,7 +40,7 @@ World::World(Host& host, std::string_view language, Turn turn)
       _store(_reading ? *_reading : host.store),
       _noDraws(turn == Turn::Shared ? std::make_optional<SeededDrawsRefused>() : std::nullopt),
       _language(language == "ja" ? "ja" : "en"),
-      _shared(_store, kNobody) {
+      _shared(_store, kNobody, nullptr, &host.parsed) {
     const std::int64_t time = std::time(nullptr) + Shared<ServiceState>().clockOffset;
     _now = static_cast<int>(std::clamp<std::int64_t>(time, 1, kForever));
     _store.Begin();
@@ -118,7 +118,7 @@ std::vector<std::pair<std::int64_t, std::string>> World::StoredRecords(std::stri
 }
 
 Account& World::Open(std::int64_t id) {
-    Documents& documents = _players.try_emplace(id, _store, id, &_host.records).first->second;
+    Documents& documents = _players.try_emplace(id, _store, id, &_host.records, &_host.parsed).first->second;
     auto& account = documents.Get<Account>();
     account._world = this;
     account._documents = &documents;
