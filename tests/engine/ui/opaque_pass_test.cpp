@@ -57,6 +57,7 @@ private:
 constexpr Color kTeal = Color::FromBytes(0, 128, 128, 255);
 constexpr Color kPlum = Color::FromBytes(128, 0, 128, 255);
 constexpr Color kOlive = Color::FromBytes(128, 128, 0, 255);
+constexpr Color kRust = Color::FromBytes(170, 80, 30, 255);
 
 TEST_F(OpaquePass, OpaqueTrianglesGoWithoutBlendingAndTheRestBlended) {
     /// Each case makes one thing of the colour given, in the place given.
@@ -168,13 +169,17 @@ TEST_F(OpaquePass, APlainBoxNeedsNoTextureAndAMaskedPictureKeepsItsStencil) {
 }
 
 // The inside of a large see-through box shows only the atlas's solid corner, and goes in a call with no texture; a
-// small one stays in the call of the text on it, as a call of its own would cost more than the texture reads.
-TEST_F(OpaquePass, ALargeSeeThroughBoxReadsNoTextureAndASmallOneStaysWithItsText) {
+// small box, see-through or opaque, stays in the call of the text on it, as a call of its own would cost more than the
+// texture reads or the blending that it spares.
+TEST_F(OpaquePass, ALargeSeeThroughBoxReadsNoTextureAndSmallOnesStayWithTheirText) {
     const auto panel = AddBox(canvas, {0, 0, 300, 200}, {kTeal.r, kTeal.g, kTeal.b, 0.5f});
     panel->radius = 20;
     const auto pill = AddBox(canvas, {0, 400, 60, 30}, {kPlum.r, kPlum.g, kPlum.b, 0.5f});
     pill->radius = 15;
     AddText(canvas, {0, 400, 60, 30}, "Go")->SetColor(kOlive);
+    const auto badge = AddBox(canvas, {100, 400, 60, 30}, kRust);
+    badge->radius = 15;
+    AddText(canvas, {100, 400, 60, 30}, "Up")->SetColor(kOlive);
 
     const auto panels = CallsWith(kTeal);
     ASSERT_EQ(panels.size(), 2u);
@@ -187,6 +192,11 @@ TEST_F(OpaquePass, ALargeSeeThroughBoxReadsNoTextureAndASmallOneStaysWithItsText
     ASSERT_EQ(pills.size(), 1u);
     EXPECT_EQ(pills[0].texture, SharedGlyphAtlas().texture().get());
     EXPECT_TRUE(pills[0].Has(kOlive)) << "with its text";
+
+    const auto badges = CallsWith(kRust);
+    ASSERT_EQ(badges.size(), 1u) << "its opaque inside too";
+    EXPECT_TRUE(badges[0].blends);
+    EXPECT_TRUE(badges[0].Has(kPlum) && badges[0].Has(kOlive)) << "with the other pill and both labels";
 }
 
 TEST_F(OpaquePass, DrawOrderHoldsWhereThingsOverlap) {
@@ -198,7 +208,7 @@ TEST_F(OpaquePass, DrawOrderHoldsWhereThingsOverlap) {
     AddBox(canvas, {100, 0, 100, 100}, kPlum);
     AddBox(canvas, {150, 0, 100, 100}, {kRed.r, kRed.g, kRed.b, 0.5f});
     // Apart from all of them, an opaque box that may go with the other opaque one.
-    AddBox(canvas, {600, 600, 50, 50}, kPlum);
+    AddBox(canvas, {600, 600, 80, 80}, kPlum);
 
     EXPECT_LT(OrderOf(kTeal), OrderOf(kOlive));
     EXPECT_LT(OrderOf(kOlive), OrderOf(kPlum));

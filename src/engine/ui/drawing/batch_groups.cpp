@@ -9,9 +9,20 @@
 namespace drevan {
 namespace {
 
-/// In canvas units: the least see-through area of one colour that goes in a draw call without the atlas. Below it the
-/// texture reads it spares cost less than the call.
-constexpr float kLeastUntexturedArea = 64 * 64;
+/// In canvas units: the least area of an item's triangles that goes in a draw call of its own, without blending or
+/// without the atlas. Below it the blending and texture reads it spares cost less than the call.
+constexpr float kLeastAreaApart = 64 * 64;
+
+float AreaOf(std::span<const BatchVertex> vertices, std::span<const uint32_t> triangles) {
+    float area = 0;
+    for (size_t first = 0; first + 3 <= triangles.size(); first += 3) {
+        const Vec3 a = vertices[triangles[first]].position;
+        const Vec3 b = vertices[triangles[first + 1]].position;
+        const Vec3 c = vertices[triangles[first + 2]].position;
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    return area;
+}
 
 /// Takes the edges that the mesh's bounds cross into the mesh's own space, which needs no inverse.
 void CutToCanvasRect(UiMesh& mesh, const Mat4& toCanvas, const Rect& rect, const Rect& bounds) {
@@ -345,22 +356,30 @@ std::span<const BatchGroups::Run> BatchGroups::Split(const DrawItem& item, const
 
     // Opaque triangles go out without blending, which leaves the same pixels for less work. On the glyph atlas
     // they show only its solid corner, which is the same as no texture at all: so do see-through ones that show
-    // only that corner, which then cost no texture reads, where they cover enough to be worth a draw of their own.
+    // only that corner, which then cost no texture reads. Each goes apart only where it covers enough to be worth a
+    // draw of its own: a small opaque inside, such as a badge's or a thin bar's, would otherwise split the calls of
+    // all that overlaps it into one more each.
     const bool solidCorner = mesh.onGlyphAtlas && !item.state.material;
     const auto plain = [&](uint32_t index) { return solidCorner && _vertices[index].uv == Vec2(0); };
     const auto covers = [&](uint32_t index) {
         const BatchVertex& vertex = _vertices[index];
         return vertex.color.a == 255 && (!mesh.onGlyphAtlas || vertex.uv == Vec2(0));
     };
-    _covering.clear();
-    _plain.clear();
-    _rest.clear();
-    for (size_t first = 0; first + 3 <= triangles.size(); first += 3) {
-        const auto corners = std::span(triangles).subspan(first, 3);
-        std::vector<uint32_t>& part = std::ranges::all_of(corners, covers)  ? _covering
-                                      : std::ranges::all_of(corners, plain) ? _plain
-                                                                            : _rest;
-        part.insert(part.end(), corners.begin(), corners.end());
+    const auto sort = [&](bool opaqueApart) {
+        _covering.clear();
+        _plain.clear();
+        _rest.clear();
+        for (size_t first = 0; first + 3 <= triangles.size(); first += 3) {
+            const auto corners = std::span(triangles).subspan(first, 3);
+            std::vector<uint32_t>& part = opaqueApart && std::ranges::all_of(corners, covers) ? _covering
+                                          : std::ranges::all_of(corners, plain)               ? _plain
+                                                                                              : _rest;
+            part.insert(part.end(), corners.begin(), corners.end());
+        }
+    };
+    sort(true);
+    if (!_covering.empty() && AreaOf(_vertices, _covering) < kLeastAreaApart) {
+        sort(false);
     }
     if (!_covering.empty()) {
         DrawState opaque = item.state;
@@ -370,14 +389,7 @@ std::span<const BatchGroups::Run> BatchGroups::Split(const DrawItem& item, const
         }
         _runs.push_back({std::move(opaque), _covering});
     }
-    float plainArea = 0;
-    for (size_t first = 0; first + 3 <= _plain.size(); first += 3) {
-        const Vec3 a = _vertices[_plain[first]].position;
-        const Vec3 b = _vertices[_plain[first + 1]].position;
-        const Vec3 c = _vertices[_plain[first + 2]].position;
-        plainArea += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
-    }
-    if (plainArea < kLeastUntexturedArea) {
+    if (AreaOf(_vertices, _plain) < kLeastAreaApart) {
         _rest.insert(_rest.end(), _plain.begin(), _plain.end());
         _plain.clear();
     }
