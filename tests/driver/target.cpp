@@ -139,8 +139,8 @@ std::vector<Match> Target::FindPath() const {
         });
     }
     // The screen is looked at only when something of that name is there to be seen, as a measured wait asks in each
-    // frame.
-    if (named.empty()) {
+    // frame: one with a rectangle is found only where something of it shows.
+    if (std::ranges::none_of(named, [](SceneObject* object) { return !object->rect() || MayBeSeen(*object); })) {
         return {};
     }
     const std::vector<Sight> sights = Look(GraphicsInDrawOrder(), [&](const SceneObject& shown) {

@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/control.h"
 #include "engine/ui/controls/toggle.h"
+#include "engine/ui/enabled_component.h"
 #include "engine/ui/events/dispatch.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/hit_test.h"
@@ -48,6 +49,17 @@ std::optional<Rect> BoundsOf(const PlacedGraphic& placed) {
     const Vec2 from = onScreen(text->TextBounds().min());
     const Vec2 to = onScreen(text->TextBounds().max());
     return VisibleScreenPart(object, Rect::FromCorners(glm::min(from, to), glm::max(from, to)));
+}
+
+float AlphaOf(const PlacedGraphic& placed) {
+    return placed.group.alpha * placed.graphic->alpha() * placed.graphic->tint().a;
+}
+
+/// Whether a graphic seen at `alpha` is there to be seen, or at least to be hit: a faded text or icon is not.
+bool IsThere(const PlacedGraphic& placed, float alpha) {
+    return alpha >= kFaintestAlpha ||
+           (placed.graphic->hittable && placed.group.alpha >= kFaintestAlpha &&
+            !dynamic_cast<const Text*>(placed.graphic) && !dynamic_cast<const Icon*>(placed.graphic));
 }
 
 bool IsDisabled(SceneObject& responder) {
@@ -129,15 +141,14 @@ std::vector<Sight> Look(std::span<const PlacedGraphic> drawOrder) {
 std::vector<Sight> Look(std::span<const PlacedGraphic> drawOrder, FunctionRef<bool(const SceneObject&)> wanted) {
     std::vector<Sight> sights;
     for (const PlacedGraphic& placed : drawOrder) {
-        const auto* text = dynamic_cast<const Text*>(placed.graphic);
-        const auto* icon = dynamic_cast<const Icon*>(placed.graphic);
-        const float alpha = placed.group.alpha * placed.graphic->alpha() * placed.graphic->tint().a;
-        const bool hitArea = placed.graphic->hittable && !text && !icon && placed.group.alpha >= kFaintestAlpha;
         const bool kept = wanted(placed.graphic->object());
+        // One that is not wanted is still placed when it may hide those that are, which are drawn before it.
+        if (!kept && sights.empty()) {
+            continue;
+        }
+        const float alpha = AlphaOf(placed);
         const bool opaque = IsOpaqueBox(placed.graphic, alpha);
-        // One that is not wanted is still placed when it may hide those that are.
-        const std::optional<Rect> bounds =
-            (kept || opaque) && (alpha >= kFaintestAlpha || hitArea) ? BoundsOf(placed) : std::nullopt;
+        const std::optional<Rect> bounds = (kept || opaque) && IsThere(placed, alpha) ? BoundsOf(placed) : std::nullopt;
         if (!bounds) {
             continue;
         }
@@ -145,11 +156,25 @@ std::vector<Sight> Look(std::span<const PlacedGraphic> drawOrder, FunctionRef<bo
             std::erase_if(sights, [&](const Sight& behind) { return Encloses(*bounds, behind.bounds); });
         }
         if (kept) {
+            const auto* text = dynamic_cast<const Text*>(placed.graphic);
+            const auto* icon = dynamic_cast<const Icon*>(placed.graphic);
             sights.push_back({placed.graphic, &placed.graphic->object(), *bounds, alpha, text ? text->plainText() : "",
                               icon ? icon->icon() : ""});
         }
     }
     return sights;
+}
+
+bool MayBeSeen(SceneObject& object) {
+    bool there = false;
+    object.ForEachInTree(Include::ActiveOnly, [&](SceneObject& each) {
+        Graphic* graphic = there ? nullptr : EnabledComponent<Graphic>(each);
+        if (graphic) {
+            const PlacedGraphic placed{graphic, UiCameraOf(each), EffectiveGroup(each)};
+            there = IsThere(placed, AlphaOf(placed)) && BoundsOf(placed);
+        }
+    });
+    return there;
 }
 
 SceneObject* Responder(SceneObject* object) {

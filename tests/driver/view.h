@@ -38,6 +38,10 @@ std::vector<Sight> Look(std::span<const PlacedGraphic> drawOrder);
 /// The same, of the graphics of the objects `wanted` answers yes for: what hides them is still taken into account.
 std::vector<Sight> Look(std::span<const PlacedGraphic> drawOrder, FunctionRef<bool(const SceneObject&)> wanted);
 
+/// Whether anything of the object's tree could be among what `Look` gives: a graphic faded away, or wholly beyond the
+/// screen and the masks above it, cannot. Far cheaper than gathering the screen, for a question asked in every frame.
+bool MayBeSeen(SceneObject& object);
+
 /// The object that would answer a pointer on `object`: the nearest one, itself or above, that listens. May be null.
 SceneObject* Responder(SceneObject* object);
 
