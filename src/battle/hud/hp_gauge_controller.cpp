@@ -28,9 +28,21 @@ void HpGaugeController::Initialize() {
         imageHpBarList[i]->SetColor(colours[i % colours.size()]);
     }
     gaugeDistance.assign(SlotCount(), 0);
-    sibling.clear();
-    for (const Ref<Image>& bar : imageDamageBarList) {
-        sibling.push_back(bar->object().siblingIndex());
+    // The damage bars' order is recorded as the layout left it: a later call would find it turned.
+    if (sibling.empty()) {
+        for (const Ref<Image>& bar : imageDamageBarList) {
+            sibling.push_back(bar->object().siblingIndex());
+        }
+    }
+    // Only the layer in play holds a fill: the slots above it in the drawing would cover its losses.
+    index = 0;
+    damageIndex = 0;
+    for (size_t i = 0; i < SlotCount(); ++i) {
+        const float fill = i == 0 ? 1.0f : 0.0f;
+        imageHpBarList[i]->SetAmount(fill);
+        if (i < imageDamageBarList.size()) {
+            imageDamageBarList[i]->SetAmount(fill);
+        }
     }
 }
 

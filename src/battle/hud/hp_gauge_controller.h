@@ -13,6 +13,7 @@ struct RaidBossHpGaugeParam;
 /// and the one beneath shows through. The layers take turns over a few bar slots.
 class HpGaugeController final : public Component {
 public:
+    /// Colours the slots and starts again from the first, the only one full: the others stand empty.
     void Initialize();
     /// Counts the layers for the HP, without drawing.
     void SetNowTargetGauge(int64_t hp, int64_t hpMax);

@@ -110,6 +110,54 @@ TEST_F(BossWave, ARaidBossShowsItsHpInLayersThatDrainOneAfterAnother) {
     EXPECT_EQ(layers->Background()->color(), kBlack);
 }
 
+/// The slot whose bar is drawn on top at the share x of the gauge's width, or -1 where none of the bars reaches.
+int SlotShownAt(const HpGaugeController& layers, bool damage, float x) {
+    int shown = -1;
+    for (int slot = 0; slot < 3; ++slot) {
+        const Ref<Image> bar = damage ? layers.DamageBar(size_t(slot)) : layers.HpBar(size_t(slot));
+        if (bar->amount() >= x &&
+            (shown < 0 ||
+             bar->object().siblingIndex() >
+                 (damage ? layers.DamageBar(size_t(shown)) : layers.HpBar(size_t(shown)))->object().siblingIndex())) {
+            shown = slot;
+        }
+    }
+    return shown;
+}
+
+TEST_F(BossWave, ARaidBossGaugeShowsEachLossOfTheLayerInPlay) {
+    const Ref<BattleActor> boss = OpenBossWave(true);
+    ASSERT_TRUE(boss);
+    StepUntil([&] { return battle().CurrentState() == State::PlayerControl && boss->isIdleStat(); });
+    EnemyPanel& plate = *battle().battleUI()->bossPanel();
+    const Ref<HpGaugeController> layers = plate.object().GetComponentInTree<HpGaugeController>();
+    ASSERT_TRUE(layers);
+    const int64_t layer = BattleDataHub().battleParam->raidHpGaugeParam.oneGaugeValue;
+    // Three layers, whole: the one in play fills the gauge, whatever the slots that come after it.
+    boss->charaStatus()->hpNode.SetMaxHp(3 * layer);
+    boss->charaStatus()->hpNode.SetHp(3 * layer);
+    layers->Initialize();
+    plate.SetHpGaugeCount();
+    engine.Step();
+    EXPECT_EQ(SlotShownAt(*layers, false, 0.99f), layers->currentIndex());
+
+    // A quarter of the top layer lost: that quarter turns to the damage bar, then drains to what lies beneath.
+    boss->charaStatus()->hpNode.SetHp(3 * layer - layer / 4);
+    StepUntil([&] { return std::abs(layers->HpBar(size_t(layers->currentIndex()))->amount() - 0.75f) < 1e-4f; });
+    EXPECT_EQ(SlotShownAt(*layers, false, 0.5f), layers->currentIndex());
+    EXPECT_EQ(SlotShownAt(*layers, false, 0.9f), -1);
+    EXPECT_EQ(SlotShownAt(*layers, true, 0.9f), layers->currentDamageIndex());
+    StepUntil([&] { return SlotShownAt(*layers, true, 0.9f) == -1; });
+
+    // Halfway into the next layer, the next slot shows that half, and nothing stands over the rest.
+    boss->charaStatus()->hpNode.SetHp(2 * layer - layer / 2);
+    StepUntil([&] { return layers->nowTargetGaugeCount() == 2; });
+    EXPECT_EQ(layers->currentIndex(), 1);
+    EXPECT_EQ(SlotShownAt(*layers, false, 0.4f), 1);
+    EXPECT_EQ(SlotShownAt(*layers, false, 0.6f), -1);
+    StepUntil([&] { return SlotShownAt(*layers, true, 0.6f) == -1; });
+}
+
 TEST_F(BossWave, AStoryBossHasNoAuraAndAPlainHpBar) {
     const Ref<BattleActor> boss = OpenBossWave(false);
     ASSERT_TRUE(boss);
