@@ -140,6 +140,11 @@ TEST_F(BossWave, ARaidBossGaugeShowsEachLossOfTheLayerInPlay) {
     plate.SetHpGaugeCount();
     engine.Step();
     EXPECT_EQ(SlotShownAt(*layers, false, 0.99f), layers->currentIndex());
+    // What a hit took stands apart from every layer's colour, the red one too.
+    const auto& colours = BattleDataHub().battleParam->raidHpGaugeParam.gaugeColor;
+    for (size_t slot = 0; slot < 3; ++slot) {
+        EXPECT_EQ(std::count(colours.begin(), colours.end(), layers->DamageBar(slot)->color()), 0) << slot;
+    }
 
     // A quarter of the top layer lost: that quarter turns to the damage bar, then drains to what lies beneath.
     boss->charaStatus()->hpNode.SetHp(3 * layer - layer / 4);
