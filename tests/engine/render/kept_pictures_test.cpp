@@ -7,6 +7,7 @@
 
 #include "engine/render/held_workers.h"
 #include "engine/render/prepared_textures.h"
+#include "engine/render/render_texture.h"
 
 namespace drevan {
 namespace {
@@ -122,6 +123,42 @@ TEST_F(KeptPicturesTest, APictureThatGoesIsFreedAtTheNextFrameThoughNoneIsDrawn)
     picture.reset();
     engine.StepFrames(1);
     EXPECT_FALSE(glIsTexture(GLuint(copy)));
+}
+
+/// A glyph atlas, written both while a frame reads back a target and after it.
+class WrittenAtlasTest : public DrawingTest {
+protected:
+    WrittenAtlasTest() {
+        Overlay([this](Painter& painter) {
+            if (_writes) {
+                painter.workWhileDrawn = [this] { WriteBand(0); };
+                painter.ReadPixels(_target.get());
+                _uploadsByReadBack = painter.stats.uploads;
+                WriteBand(3 * kSide);
+            }
+            Fill(painter, kWhole, kRed, {.texture = _atlas.get()});
+        });
+    }
+
+    void WriteBand(int firstRow) {
+        _atlas->Write(0, firstRow, kSide, kSide, std::vector<uint8_t>(size_t{kSide} * kSide, 255));
+    }
+
+    std::shared_ptr<Texture> _atlas = std::make_shared<Texture>(kSide, 4 * kSide, TextureFormat::Alpha);
+    std::shared_ptr<RenderTexture> _target = std::make_shared<RenderTexture>(8, 8);
+    bool _writes = false;
+    int _uploadsByReadBack = -1;
+};
+
+TEST_F(WrittenAtlasTest, RowsWrittenBeforeAReadBackAreSentWithItAndThoseAfterItAtTheDraw) {
+    window.Draw();
+    _writes = true;
+    const Picture shown = window.Capture();
+    EXPECT_EQ(_uploadsByReadBack, 1) << "the first band, sent as the target was read";
+    EXPECT_EQ(window.stats().uploads, 2) << "the last band, sent as the atlas was drawn";
+    EXPECT_TRUE(Shows(shown, 30, 8, kRed));
+    EXPECT_TRUE(Shows(shown, 30, 72, kRed));
+    EXPECT_FALSE(Shows(shown, 30, 40, kRed)) << "rows never written stay clear";
 }
 
 } // namespace

@@ -261,6 +261,12 @@ void GlCopies::Upload(const Texture& texture, Copy& copy) {
                 glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
             }
         }
+        if (alphaOnly) {
+            copy.written = &texture;
+            if (std::ranges::find(_written, texture.identity().id()) == _written.end()) {
+                _written.push_back(texture.identity().id());
+            }
+        }
     }
     glBindTexture(GL_TEXTURE_2D, copy.texture);
     if (rows.count > 0) {
@@ -609,6 +615,20 @@ void GlCopies::SendPrepared(double budget) {
         [start] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); });
 }
 
+void GlCopies::SendWrittenRows() {
+    const KeptState kept;
+    std::erase_if(_written, [&](uint64_t id) {
+        const auto found = _copies.find(id);
+        if (found == _copies.end() || found->second.written == nullptr || found->second.original.expired()) {
+            return true;
+        }
+        if (found->second.texture != 0) {
+            Upload(*found->second.written, found->second);
+        }
+        return false;
+    });
+}
+
 void GlCopies::ReleaseUnbound() {
     // What waits to be sent is about to be shown: sending it would only copy it again.
     const std::unordered_set<uint64_t> waiting = WaitingToBeSent();
@@ -665,6 +685,7 @@ void GlCopies::ReleasePicture(Copy& copy) {
     }
     glDeleteTextures(1, &copy.texture);
     copy.texture = 0;
+    copy.written = nullptr;
     copy.hasMipmaps = false;
     copy.fromHalfSize = false;
     copy.awaitsDraw = false;

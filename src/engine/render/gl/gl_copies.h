@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/gpu_identity.h"
 #include "engine/render/painter.h"
@@ -48,6 +49,10 @@ public:
     void FreeGone();
     /// Sends prepared textures that are decoded, for at most about `budget` milliseconds.
     void SendPrepared(double budget);
+    /// Sends the rows written since they were last sent of the glyph atlases, which are written as the frame is drawn.
+    /// The driver waits for every draw sent before it as it writes a texture that it has drawn from lately: sent where
+    /// the frame waits for those draws anyway, as a read-back of a target does, the rows cost no wait of their own.
+    void SendWrittenRows();
     /// Frees the copies of textures that were neither bound nor sent since the frame began, nor are waiting to be
     /// sent. A texture can always be copied again from its pixels or its file; a render texture, whose pixels live
     /// only here, keeps its copy.
@@ -101,6 +106,8 @@ private:
         bool scenesOwn = false;
         /// Of a picture: the bytes of all its levels.
         size_t pictureBytes = 0;
+        /// Of a glyph atlas: the texture, while `original` lives.
+        const Texture* written = nullptr;
         unsigned vertexArray = 0;
         unsigned buffers[2]{};
         std::vector<Posing> posings;
@@ -138,6 +145,8 @@ private:
     uint64_t _goneFreed = 0;
     uint64_t _vertexArraysUsed = 0;
     std::unordered_map<uint64_t, Copy> _copies;
+    /// The copies of glyph atlases.
+    std::vector<uint64_t> _written;
 };
 
 void FillBuffer(unsigned binding, unsigned buffer, std::span<const std::byte> bytes, unsigned usage);

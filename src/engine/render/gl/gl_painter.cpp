@@ -623,6 +623,9 @@ void GlPainter::CopyTarget(const RenderTexture& destination) {
 
 Picture GlPainter::ReadPixels(const RenderTexture* source) {
     DoWorkWhileDrawn();
+    // The read waits for the draws sent before it. What the work done meanwhile wrote into the glyph atlases is sent
+    // in that wait: sent as an atlas is first drawn, it would wait for those draws again, and for all sent after them.
+    _copies.SendWrittenRows();
     if (!source || source == _windowInPlace) {
         SettleWindow();
     }
