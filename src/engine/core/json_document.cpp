@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <span>
 #include <unordered_map>
+#include <utility>
 
 namespace drevan {
 
@@ -241,8 +242,9 @@ private:
         if (Peek() == '"') {
             return _text.substr(start, _at++ - start);
         }
-        if (!_document._unescaped) {
+        if (_document._unescapedRoom < _text.size()) {
             _document._unescaped = std::make_unique_for_overwrite<char[]>(_text.size());
+            _document._unescapedRoom = _text.size();
         }
         char* const unescaped = _document._unescaped.get() + _document._unescapedSize;
         char* to = std::copy(_text.data() + start, _text.data() + _at, unescaped);
@@ -436,11 +438,62 @@ private:
     std::vector<uint32_t> _members;
 };
 
+/// A server's answer of thousands of records takes a few megabytes of nodes, which the system would give back as the
+/// document ends and give afresh, page by page, to the next: each thread keeps the largest storage let go of, up to a
+/// bound, for the next document that it parses.
+struct JsonDocument::Storage {
+    static constexpr size_t kLargestKept = 4 << 20;
+
+    std::vector<Node> nodes;
+    std::unique_ptr<char[]> unescaped;
+    size_t unescapedRoom = 0;
+};
+
+JsonDocument::Storage& JsonDocument::Kept() {
+    thread_local Storage kept;
+    return kept;
+}
+
+JsonDocument::JsonDocument(JsonDocument&& other) noexcept
+    : _nodes(std::move(other._nodes)),
+      _unescaped(std::move(other._unescaped)),
+      _unescapedRoom(std::exchange(other._unescapedRoom, 0)),
+      _unescapedSize(std::exchange(other._unescapedSize, 0)),
+      _refusal(other._refusal) {}
+
+JsonDocument& JsonDocument::operator=(JsonDocument&& other) noexcept {
+    _nodes = std::move(other._nodes);
+    _unescaped = std::move(other._unescaped);
+    _unescapedRoom = std::exchange(other._unescapedRoom, 0);
+    _unescapedSize = std::exchange(other._unescapedSize, 0);
+    _refusal = other._refusal;
+    return *this;
+}
+
+JsonDocument::~JsonDocument() {
+    Storage& kept = Kept();
+    if (_nodes.capacity() > kept.nodes.capacity() && _nodes.capacity() * sizeof(Node) <= Storage::kLargestKept) {
+        _nodes.clear();
+        kept.nodes.swap(_nodes);
+    }
+    if (_unescapedRoom > kept.unescapedRoom && _unescapedRoom <= Storage::kLargestKept) {
+        kept.unescaped.swap(_unescaped);
+        std::swap(kept.unescapedRoom, _unescapedRoom);
+    }
+}
+
 bool JsonDocument::Parse(std::string_view text) {
     _nodes.clear();
-    _unescaped.reset();
     _unescapedSize = 0;
     _refusal = {};
+    Storage& kept = Kept();
+    if (kept.nodes.capacity() > _nodes.capacity()) {
+        kept.nodes.swap(_nodes);
+    }
+    if (kept.unescapedRoom > _unescapedRoom) {
+        kept.unescaped.swap(_unescaped);
+        std::swap(kept.unescapedRoom, _unescapedRoom);
+    }
     // A row of a record in a server's answer takes about this much text.
     _nodes.reserve(text.size() / 10 + 1);
     return Parser(*this, text).Parse();

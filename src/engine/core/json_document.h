@@ -121,6 +121,12 @@ public:
         uint32_t _index;
     };
 
+    JsonDocument() = default;
+    JsonDocument(JsonDocument&& other) noexcept;
+    JsonDocument& operator=(JsonDocument&& other) noexcept;
+    /// Leaves its storage to the next document parsed on this thread.
+    ~JsonDocument();
+
     /// False, with the reason in `refusal`, when the text is not JSON.
     bool Parse(std::string_view text);
     const Refusal& refusal() const { return _refusal; }
@@ -128,11 +134,15 @@ public:
 
 private:
     class Parser;
+    struct Storage;
+    /// What the last document let go of on this thread, for the next to take.
+    static Storage& Kept();
 
     std::vector<Node> _nodes;
     /// Texts whose escapes were undone, one after another, where the views point. Undoing an escape never lengthens
     /// a text, so the length of the text read is room for all of them, made once, and they never move.
     std::unique_ptr<char[]> _unescaped;
+    size_t _unescapedRoom = 0;
     size_t _unescapedSize = 0;
     Refusal _refusal;
 };

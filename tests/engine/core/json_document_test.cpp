@@ -186,6 +186,40 @@ TEST(JsonDocument, KeepsItsTextsWhenMoved) {
     EXPECT_THAT(seen, testing::ElementsAre("plain", "esc\naped", "k\u00e9y"));
 }
 
+TEST(JsonDocument, ReadsItsOwnTextWhateverTheDocumentsBeforeItOnTheThreadLeftBehind) {
+    // Long escaped texts, so that each document needs room for texts undone, and the storage it leaves is large.
+    const auto escaped = [](char letter, size_t count) {
+        return "[\"" + std::string(count, letter) + "\\n\", " + std::to_string(count) + "]";
+    };
+    const auto read = [](const JsonDocument& document) { return AsReference(document.root()).dump(); };
+    const std::string small = escaped('a', 100);
+    const std::string large = escaped('b', 200000);
+    const std::string larger = escaped('c', 300000);
+    {
+        JsonDocument first;
+        ASSERT_TRUE(first.Parse(large));
+    }
+    // One takes what the last left, one made while it is held makes its own, and a text longer than what was kept
+    // is given room of its own.
+    JsonDocument taking;
+    ASSERT_TRUE(taking.Parse(small));
+    JsonDocument alongside;
+    ASSERT_TRUE(alongside.Parse(larger));
+    EXPECT_EQ(read(taking), *ReadByReference(small));
+    EXPECT_EQ(read(alongside), *ReadByReference(larger));
+    // A document moved from parses anew, and the one moved into keeps its texts after the other has ended.
+    JsonDocument moved = std::move(taking);
+    ASSERT_TRUE(taking.Parse(large));
+    EXPECT_EQ(read(taking), *ReadByReference(large));
+    {
+        JsonDocument ending = std::move(alongside);
+    }
+    ASSERT_TRUE(alongside.Parse(small));
+    EXPECT_EQ(read(alongside), *ReadByReference(small));
+    EXPECT_EQ(read(moved), *ReadByReference(small));
+    EXPECT_EQ(read(taking), *ReadByReference(large));
+}
+
 struct Member {
     std::string name;
     int64_t count = 0;
