@@ -476,37 +476,5 @@ TEST(BlurredCells, HoldEveryTexelWithinTheBlursReachOfColour) {
     EXPECT_TRUE(BlurredCells(Picture{4, 4, std::vector<uint8_t>(64)}, {2, 2}, 4).empty());
 }
 
-TEST(BlurAlong, LeavesTheSameTexelsWhenItsCellsAreSharedOutAsWhenEachIsBlurredAlone) {
-    // The battle's buffer, lit in scattered patches, so that its cells are many and split among the workers.
-    Picture bright{187, 333, std::vector<uint8_t>(size_t(187) * 333 * 4)};
-    uint32_t seed = 7;
-    for (size_t texel = 0; texel < bright.pixels.size(); texel += 4) {
-        seed = seed * 1664525u + 1013904223u;
-        const bool lit = (seed >> 24) == 0;
-        for (int channel = 0; channel < 3; ++channel) {
-            bright.pixels[texel + size_t(channel)] = lit ? uint8_t(seed >> (8 * channel)) : 0;
-        }
-        bright.pixels[texel + 3] = 255;
-    }
-    for (const glm::ivec2& axis : {glm::ivec2(0, 1), glm::ivec2(1, 0)}) {
-        const std::vector<Rect> cells = BlurredCells(bright, {6, 6}, 4);
-        ASSERT_GT(cells.size(), 100u);
-        const Picture shared = BlurAlong(bright, axis, 2, cells);
-        Picture alone{bright.width, bright.height, std::vector<uint8_t>(bright.pixels.size())};
-        for (size_t alpha = 3; alpha < alone.pixels.size(); alpha += 4) {
-            alone.pixels[alpha] = 255;
-        }
-        for (const Rect& cell : cells) {
-            const Picture one = BlurAlong(bright, axis, 2, std::span(&cell, 1));
-            for (int y = int(cell.y); y < int(cell.max().y); ++y) {
-                const size_t first = (size_t(y) * size_t(bright.width) + size_t(cell.x)) * 4;
-                std::copy_n(one.pixels.begin() + ptrdiff_t(first), size_t(cell.width) * 4,
-                            alone.pixels.begin() + ptrdiff_t(first));
-            }
-        }
-        ASSERT_TRUE(shared.pixels == alone.pixels) << "along " << axis.x << ", " << axis.y;
-    }
-}
-
 } // namespace
 } // namespace drevan

@@ -1,13 +1,11 @@
 #include "battle/presentation/effects/battle_effect_camera.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <optional>
 #include <span>
 
 #include "engine/render/painter.h"
-#include "engine/render/picture_workers.h"
 
 namespace drevan {
 
@@ -170,11 +168,6 @@ void CopyArea(Painter& painter, const RenderTexture& source, RenderTexture& copy
 constexpr int kBlurCell = 4;
 /// Squares of pixels of the picture that the blur is laid over.
 constexpr int kPictureCell = 16;
-/// The parts that a blur's cells are split into, of no fewer texels than the least, and the picture workers that are
-/// asked to take some of them.
-constexpr int kBlurParts = 12;
-constexpr int kLeastBlurPart = 2048;
-constexpr int kBlurHelpers = 3;
 
 struct Bloom {
     Material& material;
@@ -252,87 +245,38 @@ Picture BlurAlong(const Picture& picture, glm::ivec2 axis, float step, std::span
     const bool across = axis.x != 0;
     const size_t rowBytes = size_t(picture.width) * 4;
     const auto row = [&](int y) { return picture.pixels.data() + size_t(y) * rowBytes; };
-    // Each texel is written from the picture alone, so that any thread may blur any of the cells, which never overlap.
-    const auto blurCells = [&](std::span<const Rect> part) {
-        // A row with its edge texels repeated beyond either end, as reads beyond the edge take them.
-        std::vector<uint8_t> padded(across ? rowBytes + size_t(furthest) * 8 : 0);
-        std::vector<uint32_t> sums(rowBytes);
-        for (const Rect& cell : part) {
-            const glm::ivec2 low = glm::max(glm::ivec2(cell.min()), 0);
-            const glm::ivec2 high = glm::min(glm::ivec2(cell.max()), glm::ivec2(picture.width, picture.height));
-            const size_t first = size_t(low.x) * 4;
-            const size_t count = size_t(std::max(high.x - low.x, 0)) * 4;
-            for (int y = low.y; y < high.y; ++y) {
-                if (across) {
-                    const uint8_t* line = row(y);
-                    for (int texel = 0; texel < furthest; ++texel) {
-                        std::copy_n(line, 4, padded.data() + size_t(texel) * 4);
-                        std::copy_n(line + rowBytes - 4, 4, padded.end() - (texel + 1) * 4);
-                    }
-                    std::copy_n(line, rowBytes, padded.data() + size_t(furthest) * 4);
+    // A row with its edge texels repeated beyond either end, as reads beyond the edge take them.
+    std::vector<uint8_t> padded(across ? rowBytes + size_t(furthest) * 8 : 0);
+    std::vector<uint32_t> sums(rowBytes);
+    for (const Rect& cell : cells) {
+        const glm::ivec2 low = glm::max(glm::ivec2(cell.min()), 0);
+        const glm::ivec2 high = glm::min(glm::ivec2(cell.max()), glm::ivec2(picture.width, picture.height));
+        const size_t first = size_t(low.x) * 4;
+        const size_t count = size_t(std::max(high.x - low.x, 0)) * 4;
+        for (int y = low.y; y < high.y; ++y) {
+            if (across) {
+                const uint8_t* line = row(y);
+                for (int texel = 0; texel < furthest; ++texel) {
+                    std::copy_n(line, 4, padded.data() + size_t(texel) * 4);
+                    std::copy_n(line + rowBytes - 4, 4, padded.end() - (texel + 1) * 4);
                 }
-                // Through a plain pointer: the vector's checked indexing, kept in every build, made them a third
-                // slower.
-                uint32_t* const sum = sums.data();
-                std::fill_n(sum, count, 32768u);
-                for (const auto [offset, weight] : kernel) {
-                    const uint8_t* read = across ? padded.data() + first + size_t(furthest + offset) * 4
-                                                 : row(std::clamp(y + offset, 0, picture.height - 1)) + first;
-                    for (size_t byte = 0; byte < count; ++byte) {
-                        sum[byte] += weight * read[byte];
-                    }
-                }
-                uint8_t* written = blurred.pixels.data() + size_t(y) * rowBytes + first;
+                std::copy_n(line, rowBytes, padded.data() + size_t(furthest) * 4);
+            }
+            // Through a plain pointer: the vector's checked indexing, kept in every build, made them a third slower.
+            uint32_t* const sum = sums.data();
+            std::fill_n(sum, count, 32768u);
+            for (const auto [offset, weight] : kernel) {
+                const uint8_t* read = across ? padded.data() + first + size_t(furthest + offset) * 4
+                                             : row(std::clamp(y + offset, 0, picture.height - 1)) + first;
                 for (size_t byte = 0; byte < count; ++byte) {
-                    written[byte] = uint8_t(std::min(sum[byte] >> 16, 255u));
+                    sum[byte] += weight * read[byte];
                 }
             }
+            uint8_t* written = blurred.pixels.data() + size_t(y) * rowBytes + first;
+            for (size_t byte = 0; byte < count; ++byte) {
+                written[byte] = uint8_t(std::min(sum[byte] >> 16, 255u));
+            }
         }
-    };
-    // The cells in parts of about the same area, which the picture workers take while this thread takes them too: a
-    // part that no worker has begun when this thread comes to it is blurred here, so that busy workers cost nothing.
-    std::vector<std::span<const Rect>> parts;
-    double area = 0;
-    for (const Rect& cell : cells) {
-        area += double(cell.width) * double(cell.height);
-    }
-    const double share = std::max(area / kBlurParts, double(kLeastBlurPart));
-    size_t begun = 0;
-    double gathered = 0;
-    for (size_t index = 0; index < cells.size(); ++index) {
-        gathered += double(cells[index].width) * double(cells[index].height);
-        if (gathered >= share || index + 1 == cells.size()) {
-            parts.push_back(cells.subspan(begun, index + 1 - begun));
-            begun = index + 1;
-            gathered = 0;
-        }
-    }
-    if (parts.size() <= 1) {
-        blurCells(cells);
-        return blurred;
-    }
-    struct Shared {
-        size_t parts = 0;
-        std::atomic<size_t> next = 0;
-        std::atomic<size_t> finished = 0;
-    };
-    const auto shared = std::make_shared<Shared>();
-    shared->parts = parts.size();
-    // A worker that comes after every part was claimed touches nothing else, as this may have returned by then; every
-    // claimed part is finished before it returns.
-    const auto take = [shared, &parts, &blurCells] {
-        for (size_t part; (part = shared->next.fetch_add(1)) < shared->parts;) {
-            blurCells(parts[part]);
-            shared->finished.fetch_add(1);
-            shared->finished.notify_all();
-        }
-    };
-    for (int helper = std::min(int(parts.size()) - 1, kBlurHelpers); helper > 0; --helper) {
-        PictureWorkers::Run(take);
-    }
-    take();
-    for (size_t done = shared->finished.load(); done < parts.size(); done = shared->finished.load()) {
-        shared->finished.wait(done);
     }
     return blurred;
 }
