@@ -4,6 +4,8 @@
 #include "battle/presentation/effects/render_small.h"
 #include "battle/presentation/effects/screen_effect.h"
 #include "engine/render/drawing_test.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/ui/masks.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/sprite.h"
 #include "support/ui_fixture.h"
@@ -86,6 +88,31 @@ TEST_F(FieldScreen, TheTargetIsNeverTallerThanTheScreen) {
     Screen::SetSize(1080, 2400);
     engine.Step();
     EXPECT_EQ(small->cameraRender->target->size(), Vec2(921, 2048));
+}
+
+TEST_F(FieldScreen, TheFieldAndItsCropFollowTheWindowBothWays) {
+    // As the battle lays it out: the crop holds the picture, and is cut to it when the battle opens.
+    Screen::SetSize(450, 800);
+    const auto root = Build(R"(<Object><Camera id="camera" fieldOfView="30"/><ScreenScaler id="scaler"/>
+                               <RenderSmall cameraRender="#camera" rawImageScreen="#picture" canvasScaler="#scaler"/>
+                               <ScreenEffect rectMaskScreen="#crop" rawImageScreen="#picture"/>
+                               <Clip id="crop" size="1624"><RawImage id="picture" size="750 1334"/></Clip></Object>)");
+    const auto small = root->GetComponentInTree<RenderSmall>();
+    engine.Step();
+    root->GetComponent<ScreenEffect>()->SetRectMaskDirect(ScreenEffect::FullOpenRect);
+    const UiRect& crop = *root->GetComponentInTree<ClipRect>()->object().rect();
+    const UiRect& picture = *small->rawImageScreen->object().rect();
+
+    // Narrower than the picture's own shape, wider, then back: each time the field fills the screen.
+    for (const auto [width, imageWidth, fieldOfView] :
+         {std::tuple{450, 750.4f, 30.0f}, {400, 750, 33.53f}, {600, 1000.5f, 30}, {450, 750.4f, 30}}) {
+        Screen::SetSize(width, 800);
+        engine.Step();
+        EXPECT_NEAR(picture.width(), imageWidth, 0.1f) << width;
+        EXPECT_EQ(crop.size(), picture.size()) << width;
+        EXPECT_NEAR(small->cameraRender->fieldOfView, fieldOfView, 0.05f) << width;
+        EXPECT_EQ(small->cameraRender->target->size(), Vec2(width, 800)) << width;
+    }
 }
 
 TEST(StateAnimation, RunsItsPhasesInRealTimeAndRepeats) {

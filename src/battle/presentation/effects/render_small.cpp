@@ -37,6 +37,7 @@ void RenderSmall::Build() {
     const float aspect = Screen::size().x / Screen::size().y;
     const Vec2 reference = canvasScaler->referenceSize();
     Vec2 imageSize(aspect * reference.y, reference.y);
+    cameraRender->fieldOfView = initialFieldOfView;
     if (aspect <= reference.x / reference.y) {
         const float halfView = std::tan(initialFieldOfView / 2 * kDegreesToRadians);
         cameraRender->fieldOfView = 2 * std::atan(reference.x / reference.y / aspect * halfView) * kRadiansToDegrees;

@@ -33,6 +33,12 @@ void ScreenEffect::OnFixedStep() {
     rectMaskEasingStat.Step();
 }
 
+void ScreenEffect::OnLateFrame() {
+    if (rectMaskCutFor && *rectMaskCutFor != rawImageScreen->object().rect()->size()) {
+        SetRectMaskDirect(rectMask);
+    }
+}
+
 void ScreenEffect::SetScreenColor(Color color) {
     colorEasingStat = {};
     SetScreenColorDirect(color);
@@ -84,7 +90,10 @@ void ScreenEffect::SetRectMaskDirect(Rect rect) {
     if (!rectMaskScreen) {
         return;
     }
-    const Rect cut = rect.Intersection(Rect::FromCorners(Vec2(0), rawImageScreen->object().rect()->size()));
+    const Vec2 imageSize = rawImageScreen->object().rect()->size();
+    const Rect cut = rect.Intersection(Rect::FromCorners(Vec2(0), imageSize));
+    rectMask = rect;
+    rectMaskCutFor = imageSize;
     rawImageScreen->SetEnabled(!cut.empty());
     if (!cut.empty()) {
         rectMaskScreen->object().rect()->SetSize(cut.size());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/curve.h"
 #include "engine/scene/component.h"
 #include "shell/easing.h"
@@ -49,6 +51,8 @@ private:
 
     void OnCreate() override;
     void OnFixedStep() override;
+    /// The image is sized anew when the window is: the crop is cut again to what it now covers.
+    void OnLateFrame() override;
 
     Ref<ClipRect> rectMaskScreen;
     Ref<RawImage> rawImageScreen;
@@ -57,6 +61,9 @@ private:
     EasingStat fadeEasingStat;
     EasingStat fadeAnimationCurveStat;
     EasingStat rectMaskEasingStat;
+    /// The crop last asked for, and the size of the image it was cut to.
+    Rect rectMask = FullOpenRect;
+    std::optional<Vec2> rectMaskCutFor;
 };
 
 } // namespace drevan
