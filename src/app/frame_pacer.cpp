@@ -20,7 +20,7 @@ FrameLoop::FrameLoop(Engine& engine, Window& window)
     : _engine(engine), _window(window), _pacer(std::chrono::steady_clock::now()) {}
 
 bool FrameLoop::resting() const {
-    return _engine.paused() || (_window.still() && Input::away());
+    return _engine.paused() || (_window.stillFrames() >= kRestFrames && Input::away());
 }
 
 void FrameLoop::RunFrame() {

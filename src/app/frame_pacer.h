@@ -37,12 +37,13 @@ private:
 /// The game's frames on the wall clock. Each waits for its time, hands on what the window system reported meanwhile,
 /// runs the engine's frame and shows it, unless the game is paused (minimised). A frame that would show what the
 /// window shows already draws nothing (`Window::Present`), so a still screen costs its logic and the print of its
-/// frame. Where nothing moves, the loop rests: while the player is away (`Input::away`) and the screen is still, or
-/// while the game is paused, one frame counts for `kRestFrames` periods, which it spends asleep, unless the window
-/// system reports something first: a touch, a key or a change of the window ends the rest at once, and the frames
-/// that follow count one period each again. What changes by itself, a countdown, a download that arrives or an
-/// animation that a timer starts, shows within a tenth of a second and brings the loop back to every period. The
-/// game's clock runs on as ever; only what counts frames, rather than time, counts fewer of them while it rests.
+/// frame. Where nothing moves, the loop rests: while the player is away (`Input::away`) and the screen has shown
+/// nothing new for `kRestFrames` frames, or while the game is paused, one frame counts for `kRestFrames` periods, which
+/// it spends asleep, unless the window system reports something first: a touch, a key or a change of the window ends
+/// the rest at once, and the frames that follow count one period each again. What changes by itself, a countdown, a
+/// download that arrives or an animation that a timer starts, shows within a tenth of a second and brings the loop back
+/// to every period. The game's clock runs on as ever; only what counts frames, rather than time, counts fewer of them
+/// while it rests.
 class FrameLoop {
 public:
     static constexpr int kRestFrames = 6;

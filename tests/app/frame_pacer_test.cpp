@@ -57,7 +57,7 @@ protected:
 
 TEST_F(FrameLoops, AStillScreenIsLookedAtEveryFrameAndWhileThePlayerIsAwayATenthOfASecondAtATime) {
     // Two frames drawn, the second the same as the first; from then on each is printed alone.
-    EXPECT_EQ(LooksOver(3), 3);
+    EXPECT_EQ(LooksOver(FrameLoop::kRestFrames + 1), FrameLoop::kRestFrames + 1);
     EXPECT_EQ(window.framesShown(), 2);
     EXPECT_FALSE(loop.resting());
 
@@ -68,13 +68,16 @@ TEST_F(FrameLoops, AStillScreenIsLookedAtEveryFrameAndWhileThePlayerIsAwayATenth
     const float before = Clock::unscaledTime();
     EXPECT_EQ(LooksOver(3), 3);
     EXPECT_NEAR(Clock::unscaledTime() - before, 3 * 0.1, 1e-4);
-    // What changes by itself shows at the next look, and the loop is back at every period until it is still again.
+    // What changes by itself shows at the next look, and the loop is back at every period until it has been still
+    // again for as many frames as a rest counts for.
     color = kBlue;
     LooksOver(1);
     EXPECT_EQ(window.framesShown(), 3);
     EXPECT_TRUE(Shows(window.Capture(), 15, 15, kBlue));
-    EXPECT_FALSE(loop.resting());
-    LooksOver(1);
+    for (int frame = 0; frame < FrameLoop::kRestFrames; ++frame) {
+        EXPECT_FALSE(loop.resting()) << frame;
+        LooksOver(1);
+    }
     EXPECT_TRUE(loop.resting());
 
     // The player is back at once.

@@ -5,10 +5,12 @@
 #include "engine/core/strings.h"
 #include "engine/layout/binder.h"
 #include "engine/scene/ui_rect.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace drevan::animation {
 namespace {
@@ -113,6 +115,17 @@ Vec3 Target::Place() const {
     return rect ? Vec3(rect->anchoredPosition(), 0) : _object->localPosition();
 }
 
+Vec3 Target::WholePixels(Vec3 offset) const {
+    // On the screen's canvases an offset moves by whole pixels: a frame in which a slow movement has not yet come
+    // to the next pixel shows the same as the one before, and is not drawn again.
+    const Canvas* canvas = _object->rect() ? Canvas::RootOf(*_object) : nullptr;
+    if (!canvas || !canvas->isOverlay()) {
+        return offset;
+    }
+    const float pixel = 1 / canvas->scale();
+    return {std::round(offset.x / pixel) * pixel, std::round(offset.y / pixel) * pixel, offset.z};
+}
+
 void Target::SetPlace(Vec3 place) {
     if (const Ref<UiRect> rect = _object->rect()) {
         rect->SetAnchoredPosition(place);
@@ -172,7 +185,7 @@ void Target::Write(Vec4 value) {
     case Property::Offset:
         // When something else has moved the object, that is its new home.
         _home = _placed == Place() ? _home : Place();
-        SetPlace(_home + Vec3(value));
+        SetPlace(_home + WholePixels(Vec3(value)));
         _placed = Place();
         return;
     default: return WriteField(value);

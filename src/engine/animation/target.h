@@ -36,6 +36,8 @@ private:
     void* fieldData() const;
     Vec3 Place() const;
     void SetPlace(Vec3 place);
+    /// An offset moved to whole pixels of the screen, where the object is drawn on it.
+    Vec3 WholePixels(Vec3 offset) const;
     void WriteField(Vec4 value);
 
     Ref<SceneObject> _object;

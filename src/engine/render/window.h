@@ -67,13 +67,15 @@ public:
     void SetBackdrop(Color color);
 
     /// Draws the current engine's frame and shows it. A frame that would show what the window shows already is left
-    /// undrawn: after a frame that was the same as the one before, the next is first only printed (see `FramePrint`),
-    /// which costs its preparation but no pixels.
+    /// undrawn: unless the frames before changed `kDrawnUnprinted` times in a row, a frame is first only printed (see
+    /// `FramePrint`), which costs its preparation but no pixels.
     void Present();
+    static constexpr int kDrawnUnprinted = 2;
     /// Has the next `Present` draw, as after the system lost what the window showed.
     void Redraw();
-    /// Whether the last frame shown was the same as the one before, so that the next is printed before it is drawn.
-    bool still() const;
+    /// How many frames in a row have shown nothing new.
+    int stillFrames() const;
+    bool still() const { return stillFrames() > 0; }
     /// Draws the frame and waits until it is done, without showing it.
     void Draw();
     /// Draws the frame and reads it back, opaque and without the bars.

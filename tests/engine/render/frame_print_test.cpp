@@ -58,6 +58,26 @@ TEST_F(FramePrints, AStillScreenIsDrawnUntilAFrameRepeatsTheOneBeforeAndThenOnly
     }
 }
 
+TEST_F(FramePrints, WhatStepsNowAndThenIsDrawnOnlyWhenItStepsAndWhatMovesEveryFrameIsNotPrintedTwice) {
+    Drawn();
+    Drawn();
+    // A slow movement in whole pixels: a new picture every third frame, each drawn once.
+    std::string drawn;
+    for (int frame = 0; frame < 12; ++frame) {
+        color = frame / 3 % 2 ? kRed : kGreen;
+        drawn += Drawn() ? 'd' : '.';
+    }
+    EXPECT_EQ(drawn, "...d..d..d..");
+    // Once two frames in a row have changed, the frames are drawn without a print first, until one repeats.
+    int looks = 0;
+    Overlay([&looks](Painter&) { ++looks; });
+    for (int frame = 0; frame < 6; ++frame) {
+        color = frame % 2 ? kRed : kBlue;
+        EXPECT_TRUE(Drawn()) << frame;
+    }
+    EXPECT_EQ(looks, 2 * 2 + 4);
+}
+
 TEST_F(FramePrints, TheFrameDrawnAfterAChangeShowsIt) {
     Drawn();
     Drawn();

@@ -1,3 +1,5 @@
+#include "engine/animation/keys.h"
+#include "engine/animation/target.h"
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas_fixture.h"
@@ -38,6 +40,22 @@ TEST_F(CanvasTest, ExpandsTheReferenceSizeToTheScreen) {
 
     canvas->GetComponent<ScreenScaler>()->SetReferenceSize({750, 2668});
     EXPECT_EQ(canvas->object().rect()->size(), Vec2(2000, 2668));
+}
+
+TEST_F(CanvasTest, AnOffsetOnTheScreenMovesByWholePixels) {
+    // About 0.6 pixels a unit: an arrow that bobs by a fraction of a pixel a frame stays where it was.
+    Screen::SetSize(450, 800);
+    engine.Step();
+    const Ref<Image> arrow = AddBox(canvas, {100, 200, 20, 20});
+    const animation::Keys keys{.keys = {{}}, .words = {}, .width = 2};
+    const animation::Channel channel{"Part", animation::Property::Offset, {}, &keys, 0};
+    std::optional<animation::Target> target = animation::Target::Find(canvas->object(), channel);
+    ASSERT_TRUE(target);
+    const float home = arrow->object().rect()->anchoredPosition().y;
+    for (const auto& [offset, pixels] : {std::pair{0.4f, 0.0f}, {0.9f, 1.0f}, {1.6f, 1.0f}, {14.0f, 8.0f}}) {
+        target->Write(Vec4(0, offset, 0, 0));
+        EXPECT_NEAR((arrow->object().rect()->anchoredPosition().y - home) * canvas->scale(), pixels, 1e-4) << offset;
+    }
 }
 
 TEST_F(CanvasTest, ScreenPointsReachFlattenedRectanglesInEverySpace) {

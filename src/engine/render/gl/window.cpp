@@ -205,9 +205,12 @@ struct Window::State {
     int drawnSceneChanges = 0;
     /// The print of what the window shows; none when that is not known, as when the system has lost it.
     std::optional<FramePrint> shown;
-    /// Whether the last frame shown was the same as the one before: from then on a frame is printed before it is
-    /// drawn, and left undrawn when it would show the same, until one differs.
-    bool still = false;
+    /// Frames in a row that showed nothing new, whether drawn or left undrawn.
+    int unchanged = 0;
+    /// Frames in a row that showed something new. While fewer than two, a frame is printed before it is drawn, and
+    /// left undrawn when it would show the same: so what steps by whole pixels now and then, as a bobbing arrow, is
+    /// drawn only when it steps. Only what changes at every frame is drawn without a print first.
+    int changed = Window::kDrawnUnprinted;
     int framesShown = 0;
 };
 
@@ -272,7 +275,8 @@ void Window::SetBackdrop(Color color) {
 
 void Window::Redraw() {
     _state->shown.reset();
-    _state->still = false;
+    _state->unchanged = 0;
+    _state->changed = kDrawnUnprinted;
 }
 
 bool Window::lost() const {
@@ -285,13 +289,23 @@ void Window::Present() {
     }
     State& state = *_state;
     // A window that cannot be seen is not drawn; when it shows again, the system reports it exposed.
-    if ((SDL_GetWindowFlags(state.window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0 &&
-        !(state.still && state.Print(false) == state.shown)) {
-        const FramePrint print = state.Print(true);
-        SDL_GL_SwapWindow(state.window.get());
-        state.still = print == state.shown;
-        state.shown = print;
-        ++state.framesShown;
+    if ((SDL_GetWindowFlags(state.window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0) {
+        if (state.changed < kDrawnUnprinted && state.Print(false) == state.shown) {
+            ++state.unchanged;
+            state.changed = 0;
+        } else {
+            const FramePrint print = state.Print(true);
+            SDL_GL_SwapWindow(state.window.get());
+            if (print == state.shown) {
+                ++state.unchanged;
+                state.changed = 0;
+            } else {
+                state.unchanged = 0;
+                ++state.changed;
+            }
+            state.shown = print;
+            ++state.framesShown;
+        }
     }
     RefreshSize();
 }
@@ -320,8 +334,8 @@ DrawStats Window::stats() const {
     return _state->painter.stats;
 }
 
-bool Window::still() const {
-    return _state->still;
+int Window::stillFrames() const {
+    return _state->unchanged;
 }
 
 int Window::framesShown() const {
