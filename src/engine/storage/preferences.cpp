@@ -98,6 +98,11 @@ private:
         _database.reset(database);
         Check(result);
         sqlite3_busy_timeout(database, 5000);
+        // Every write is on the disk in the journal once it returns. Folding the journal into the file when the store
+        // closes would only wait on the disk again, twice over, as the game ends: on a busy disk for seconds after
+        // the player, or another program, closed its window. The next opening reads the journal, and SQLite folds it
+        // in as it grows.
+        sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         Run("PRAGMA journal_mode = WAL");
         Run("PRAGMA synchronous = FULL");
         Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)");

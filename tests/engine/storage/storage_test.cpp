@@ -45,6 +45,20 @@ TEST_F(Storage, PreferencesEndWithTheEngineUnlessAFolderIsOpen) {
     }
 }
 
+TEST_F(Storage, ClosingTheStoreLeavesItsJournalForTheNextOpening) {
+    // Folding the journal into the file at the end would wait on the disk while the game ends.
+    Paths::Open(data);
+    const fs::path journal = data / "preferences.sqlite-wal";
+    {
+        const Engine engine;
+        Preferences::SetString("kept", "in the journal");
+    }
+    ASSERT_TRUE(fs::exists(journal));
+    EXPECT_GT(fs::file_size(journal), 0);
+    const Engine engine;
+    EXPECT_EQ(Preferences::GetString("kept"), "in the journal");
+}
+
 TEST_F(Storage, PreferencesSurviveAKill) {
     const std::string awkward("'; --\0\xFF", 7);
     Paths::Open(data);
