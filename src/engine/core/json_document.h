@@ -127,8 +127,9 @@ public:
     /// Leaves its storage to the next document parsed on this thread.
     ~JsonDocument();
 
-    /// False, with the reason in `refusal`, when the text is not JSON.
-    bool Parse(std::string_view text);
+    /// False, with the reason in `refusal`, when the text is not JSON. Whatever the document held before, moved from
+    /// or not, it holds this text alone after.
+    [[clang::reinitializes]] bool Parse(std::string_view text);
     const Refusal& refusal() const { return _refusal; }
     Value root() const { return {this, 0}; }
 
