@@ -6,7 +6,8 @@
 #include "units/skills/skill_info.h"
 
 #include <bit>
-#include <unordered_map>
+#include <cstdint>
+#include <vector>
 
 namespace drevan::AreaFight {
 
@@ -172,9 +173,9 @@ public:
     bool IsInvestedConditionValue(ValueFuncEnum funcEnum, Kind kind);
     std::vector<Content> GetContents(bool isAbility, Kind kind) const;
 
-    void activeContentsCacheClear() { activeContentsCache.clear(); }
-    void antiContentsCacheClear() { antiContentsCache.clear(); }
-    void supportContentsCacheClear() { supportContentsCache.clear(); }
+    void activeContentsCacheClear() { activeContentsCache.Clear(); }
+    void antiContentsCacheClear() { antiContentsCache.Clear(); }
+    void supportContentsCacheClear() { supportContentsCache.Clear(); }
 
     const ContentList& GetSupportContents() const { return supportContents; }
     const ContentList& GetGuardContents() const { return guardContents; }
@@ -215,13 +216,30 @@ private:
         uint32_t base;
         bool operator==(const CacheKey&) const = default;
     };
-    struct CacheHash {
-        size_t operator()(const CacheKey& key) const {
-            return std::hash<uint64_t>()(uint64_t(key.base) << 32 ^ uint64_t(key.mask) << 8 ^ uint64_t(key.p) << 1 ^
-                                         uint64_t(key.isFixed));
-        }
+    /// The values asked of a list since it last changed. A legion asks for its values many times a tick and its lists
+    /// change every few ticks, so the entries lie in one block, found by open addressing, and a clearing only moves
+    /// a stamp: a look-up reads one or two neighbouring entries, and neither filling nor clearing touches the heap
+    /// once the block has grown to what the fight asks. How its entries lie depends on nothing but the keys.
+    class Cache {
+    public:
+        const float* Find(const CacheKey& key) const;
+        void Insert(const CacheKey& key, float value);
+        void Clear();
+
+    private:
+        struct Entry {
+            CacheKey key{};
+            float value = 0;
+            uint32_t stamp = 0;
+        };
+        size_t SlotOf(const CacheKey& key) const;
+        void Grow();
+
+        std::vector<Entry> _entries;
+        size_t _count = 0;
+        /// The stamp of the entries that hold a value; an entry with another holds none.
+        uint32_t _stamp = 1;
     };
-    using Cache = std::unordered_map<CacheKey, float, CacheHash>;
 
     static CacheKey KeyOf(Param p, float baseValue, bool isFixed, const ActorMask& targets) {
         // Equal floats are one key, as both zeros are.

@@ -2,10 +2,76 @@
 
 #include "areafight/rules/legion.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace drevan::AreaFight {
 
 using Param = LegionConditionParam;
 using Kind = ConditionKind;
+
+// The cache of values.
+
+size_t LegionCondition::Cache::SlotOf(const CacheKey& key) const {
+    const uint64_t bits =
+        uint64_t(key.base) << 32 ^ uint64_t(uint32_t(key.mask)) << 8 ^ uint64_t(key.p) << 1 ^ uint64_t(key.isFixed);
+    // Fibonacci hashing: the product's high bits depend on every bit of the key.
+    return size_t((bits * 0x9E3779B97F4A7C15ull) >> 32) & (_entries.size() - 1);
+}
+
+const float* LegionCondition::Cache::Find(const CacheKey& key) const {
+    if (_count == 0) {
+        return nullptr;
+    }
+    for (size_t slot = SlotOf(key);; slot = (slot + 1) & (_entries.size() - 1)) {
+        const Entry& entry = _entries[slot];
+        if (entry.stamp != _stamp) {
+            return nullptr;
+        }
+        if (entry.key == key) {
+            return &entry.value;
+        }
+    }
+}
+
+void LegionCondition::Cache::Insert(const CacheKey& key, float value) {
+    // At most half full, so that a search ends at an empty entry within a few steps.
+    if ((_count + 1) * 2 > _entries.size()) {
+        Grow();
+    }
+    size_t slot = SlotOf(key);
+    while (_entries[slot].stamp == _stamp) {
+        slot = (slot + 1) & (_entries.size() - 1);
+    }
+    _entries[slot] = {key, value, _stamp};
+    ++_count;
+}
+
+void LegionCondition::Cache::Grow() {
+    std::vector<Entry> old(std::max<size_t>(16, _entries.size() * 2));
+    old.swap(_entries);
+    const uint32_t oldStamp = std::exchange(_stamp, 1);
+    _count = 0;
+    for (const Entry& entry : old) {
+        if (entry.stamp == oldStamp) {
+            Insert(entry.key, entry.value);
+        }
+    }
+}
+
+void LegionCondition::Cache::Clear() {
+    if (_count == 0) {
+        return;
+    }
+    _count = 0;
+    if (++_stamp == 0) {
+        // Once in four billion clearings the stamps begin again, from entries that hold nothing.
+        for (Entry& entry : _entries) {
+            entry.stamp = 0;
+        }
+        _stamp = 1;
+    }
+}
 
 // Values.
 
@@ -13,11 +79,11 @@ template <class Walk>
 float LegionCondition::Cached(Cache& cache, Param p, float baseValue, bool isFixed, const ActorMask& targets,
                               Walk&& walk) {
     const CacheKey key = KeyOf(p, baseValue, isFixed, targets);
-    if (const auto hit = cache.find(key); hit != cache.end()) {
-        return hit->second;
+    if (const float* hit = cache.Find(key)) {
+        return *hit;
     }
     const float value = walk();
-    cache.emplace(key, value);
+    cache.Insert(key, value);
     return value;
 }
 
