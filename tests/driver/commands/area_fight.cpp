@@ -24,8 +24,11 @@
 #include "units/party/area_fight_deck_records.h"
 #include "units/player/player_data.h"
 
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <map>
+#include <sys/resource.h>
 
 namespace drevan::drive {
 namespace {
@@ -499,8 +502,34 @@ const Command expectAreaFightKnockBack(
         }
     });
 
+double ProcessorMilliseconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
+// What a run cost besides the clock, so that a slow run can be told apart: the main thread's processor time (less than
+// the clock when the thread waited or was preempted), all threads' (more when another thread of the client worked
+// meanwhile), the page faults and the switches away from the thread.
+struct RunCost {
+    double mainThread = ProcessorMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+    double allThreads = ProcessorMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+    rusage usage = [] {
+        rusage now{};
+        getrusage(RUSAGE_THREAD, &now);
+        return now;
+    }();
+
+    std::string Since(const RunCost& start) const {
+        return fmt::format("{:.2f} ms of the main thread, {:.2f} of all threads, {} page faults, {} + {} switches",
+                           mainThread - start.mainThread, allThreads - start.allThreads,
+                           usage.ru_minflt - start.usage.ru_minflt, usage.ru_nvcsw - start.usage.ru_nvcsw,
+                           usage.ru_nivcsw - start.usage.ru_nivcsw);
+    }
+};
+
 // A whole recorded fight with nothing drawn, played in the client from its start to its end, twenty times: its fight
-// time over the wall time, the median.
+// time over the wall time, the median. With DREVAN_FRAME_TIMES set, each run's cost as well.
 void MeasureSpeed(Client& client, const Line& line) {
     const auto file = BuildInfo::SourceDirectory() / "tests/areafight/replays" /
                       (line.Option("recording", "15-swaps-and-a-full-deck") + ".json");
@@ -523,10 +552,15 @@ void MeasureSpeed(Client& client, const Line& line) {
     std::vector<double> speeds;
     for (int run = 0; run < 20; ++run) {
         const AreaFightSetup setup = recording.MakeSetup(tables, *mapInfo, *mapBgInfo, recording.speed);
+        const RunCost cost;
         const auto start = std::chrono::steady_clock::now();
         const auto outcome = recording.Play(setup);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         speeds.push_back(double(outcome.endTick) / 60.0 / seconds);
+        if (std::getenv("DREVAN_FRAME_TIMES")) {
+            fmt::print(stderr, "run {}: {} ticks in {:.2f} ms; {}\n", run, outcome.endTick, seconds * 1000,
+                       RunCost().Since(cost));
+        }
     }
     std::ranges::sort(speeds);
     fmt::print("row {} {:.3f} x\n", line.words[0].text, speeds[speeds.size() / 2]);

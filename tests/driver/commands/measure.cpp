@@ -21,6 +21,7 @@
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
+#include <utility>
 
 namespace drevan::drive {
 namespace {
@@ -73,6 +74,13 @@ long MinorPageFaults() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_minflt;
+}
+
+/// How often the main thread has given up its processor: waiting (for a worker, a lock, the network) and preempted.
+std::pair<long, long> MainThreadSwitches() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return {usage.ru_nvcsw, usage.ru_nivcsw};
 }
 
 /// Since the kernel started this process, at the kernel's clock-tick resolution.
@@ -136,8 +144,10 @@ void AwaitAndDraw(Client& client, const Line& line, const Target& goal) {
     const double logic = MillisecondsSince(start);
     client.window().Draw();
     if (ShowsDetail()) {
-        fmt::print(stderr, "{} frames of logic {:.2f} ms, drawing {:.2f} ms\n", client.frames() - firstFrame, logic,
-                   MillisecondsSince(start) - logic);
+        const DrawStats drawn = client.window().stats();
+        fmt::print(stderr, "{} frames of logic {:.2f} ms, drawing {:.2f} ms: {} draws, {} uploads, {} triangles\n",
+                   client.frames() - firstFrame, logic, MillisecondsSince(start) - logic, drawn.draws, drawn.uploads,
+                   drawn.triangles);
     }
 }
 
@@ -163,15 +173,18 @@ void TapTime(Client& client, const Line& line) {
     const double mainStart = MainThreadMilliseconds();
     const double processStart = ProcessMilliseconds();
     const long faultsStart = MinorPageFaults();
+    const auto [waitsStart, preemptionsStart] = MainThreadSwitches();
     Tap(client, point);
     AwaitAndDraw(client, line, Target(line.words[2]));
     PrintRow(line.words[0].text, MillisecondsSince(start), "ms");
     PrintSpan(line.words[0].text, start);
     if (ShowsDetail()) {
         fmt::print(stderr,
-                   "{}: processor time {:.2f} ms on the main thread, {:.2f} ms on all threads; {} page faults\n",
+                   "{}: processor time {:.2f} ms on the main thread, {:.2f} ms on all threads; {} page faults; the "
+                   "main thread waited {} times and was preempted {}\n",
                    line.words[0].text, MainThreadMilliseconds() - mainStart, ProcessMilliseconds() - processStart,
-                   MinorPageFaults() - faultsStart);
+                   MinorPageFaults() - faultsStart, MainThreadSwitches().first - waitsStart,
+                   MainThreadSwitches().second - preemptionsStart);
     }
 }
 
