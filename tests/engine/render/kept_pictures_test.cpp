@@ -125,14 +125,24 @@ TEST_F(KeptPicturesTest, APictureThatGoesIsFreedAtTheNextFrameThoughNoneIsDrawn)
     EXPECT_FALSE(glIsTexture(GLuint(copy)));
 }
 
-/// A glyph atlas, written both while a frame reads back a target and after it.
+/// A glyph atlas, written both by the work of the frame's first wait and after it: a read-back of a target, or the
+/// work done where the overlays begin, after a draw or before any.
 class WrittenAtlasTest : public DrawingTest {
 protected:
+    enum class Wait { ReadBack, Work, WorkAfterADraw };
+
     WrittenAtlasTest() {
         Overlay([this](Painter& painter) {
             if (_writes) {
                 painter.workWhileDrawn = [this] { WriteBand(0); };
-                painter.ReadPixels(_target.get());
+                if (_wait == Wait::ReadBack) {
+                    painter.ReadPixels(_target.get());
+                } else {
+                    if (_wait == Wait::WorkAfterADraw) {
+                        Fill(painter, {0, 0, 8, 8}, kBlue);
+                    }
+                    painter.DoWorkWhileDrawn();
+                }
                 _uploadsByReadBack = painter.stats.uploads;
                 WriteBand(3 * kSide);
             }
@@ -147,6 +157,8 @@ protected:
     std::shared_ptr<Texture> _atlas = std::make_shared<Texture>(kSide, 4 * kSide, TextureFormat::Alpha);
     std::shared_ptr<RenderTexture> _target = std::make_shared<RenderTexture>(8, 8);
     bool _writes = false;
+    Wait _wait = Wait::ReadBack;
+    /// The uploads by the end of the wait.
     int _uploadsByReadBack = -1;
 };
 
@@ -159,6 +171,20 @@ TEST_F(WrittenAtlasTest, RowsWrittenBeforeAReadBackAreSentWithItAndThoseAfterItA
     EXPECT_TRUE(Shows(shown, 30, 8, kRed));
     EXPECT_TRUE(Shows(shown, 30, 72, kRed));
     EXPECT_FALSE(Shows(shown, 30, 40, kRed)) << "rows never written stay clear";
+}
+
+TEST_F(WrittenAtlasTest, RowsWrittenBeforeTheFrameDrawsAnythingAreSentAtOnceAndOtherwiseAtTheDraw) {
+    window.Draw();
+    _writes = true;
+    for (const auto [wait, sentAtOnce] : {std::pair{Wait::Work, true}, {Wait::WorkAfterADraw, false}}) {
+        _wait = wait;
+        window.Draw();
+        EXPECT_EQ(_uploadsByReadBack, sentAtOnce ? 1 : 0) << "the first band, waiting for nothing drawn";
+        EXPECT_EQ(window.stats().uploads, sentAtOnce ? 2 : 1) << "the rest, sent as the atlas was drawn";
+        const Picture shown = window.Capture();
+        EXPECT_TRUE(Shows(shown, 30, 8, kRed));
+        EXPECT_TRUE(Shows(shown, 30, 72, kRed));
+    }
 }
 
 } // namespace

@@ -491,6 +491,12 @@ void GlPainter::DoWorkWhileDrawn() {
     const View keptView = view;
     const Shading keptShading = shading;
     Painter::DoWorkWhileDrawn();
+    // With nothing drawn yet in the frame, the glyphs that the work rasterised are sent now, when they wait for no
+    // draw: sent as the atlas is first drawn from, they would wait for every draw before it, as a menu's frame waits
+    // for the backdrop's copy and the first panels.
+    if (stats.draws == 0) {
+        _copies.SendWrittenRows();
+    }
     view = keptView;
     shading = keptShading;
     SetTarget(target, depth);
