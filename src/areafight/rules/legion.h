@@ -269,29 +269,30 @@ public:
     int FovMin() const { return m_AIParam.Fov() >> 1; }
     int FovMax() const { return (65536 - (m_AIParam.Fov() >> 1)) % 65536; }
 
-    // IAFChara.
+    // IAFChara, final so that a call through a legion is made directly, and inlined: the fight asks these of every
+    // legion many times a tick.
 
-    const HpNode& Hp() const override { return *_hp; }
-    int64_t MaxHp() const override { return _maxHp; }
-    IVector2 ToIntPosition() const override { return Global::Map::ToIntPosition(MapPosition); }
-    Vec2 ToPosition() const override { return MapPosition; }
-    Vec2 ToDispPosition() const override { return MapPosition; }
-    int Rotation() const override { return _rotation; }
-    const AreaFightLeaderParam& AFCharaParam() const override { return *_leader; }
+    const HpNode& Hp() const final { return *_hp; }
+    int64_t MaxHp() const final { return _maxHp; }
+    IVector2 ToIntPosition() const final { return Global::Map::ToIntPosition(MapPosition); }
+    Vec2 ToPosition() const final { return MapPosition; }
+    Vec2 ToDispPosition() const final { return MapPosition; }
+    int Rotation() const final { return _rotation; }
+    const AreaFightLeaderParam& AFCharaParam() const final { return *_leader; }
     const std::shared_ptr<AreaFightLeaderParam>& leaderParam() const { return _leader; }
-    const std::vector<std::shared_ptr<AreaFightSupportParam>>& Supporters() const override { return _supporters; }
-    void SetSelectedLegion() override { IBManager.SetSelectedLegion(*this); }
-    int GetAttackRange() const override { return AttackRange() + int(Radius); }
-    int PlayerNo() const override { return _playerNo; }
-    int OriginIndex() const override { return _originIndex; }
-    int Index() const override { return _index; }
-    int SpMax() const override;
-    bool IsLeader() const override { return _index == 0; }
-    bool IsMyPlayer() const override { return IBManager.IsMyPlayer(_playerNo); }
-    bool IsDead() const override { return _hp && _hp->IsDead(); }
+    const std::vector<std::shared_ptr<AreaFightSupportParam>>& Supporters() const final { return _supporters; }
+    void SetSelectedLegion() final { IBManager.SetSelectedLegion(*this); }
+    int GetAttackRange() const final { return AttackRange() + int(Radius); }
+    int PlayerNo() const final { return _playerNo; }
+    int OriginIndex() const final { return _originIndex; }
+    int Index() const final { return _index; }
+    int SpMax() const final;
+    bool IsLeader() const final { return _index == 0; }
+    bool IsMyPlayer() const final { return IBManager.IsMyPlayer(_playerNo); }
+    bool IsDead() const final { return _hp && _hp->IsDead(); }
     bool IsDeadDisp() const { return _hp && _hp->IsDeadDisp(); }
-    IAFUnitIcon* IUnitIcon() const override { return IBManager.GetUnitIcon(_playerNo, _originIndex); }
-    const LegionCondition& legionCondition() const override { return _condition; }
+    IAFUnitIcon* IUnitIcon() const final { return IBManager.GetUnitIcon(_playerNo, _originIndex); }
+    const LegionCondition& legionCondition() const final { return _condition; }
 
     Vec2 MapPosition{};
     Vec2 Velocity{};
