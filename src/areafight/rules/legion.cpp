@@ -16,27 +16,6 @@ namespace drevan::AreaFight {
 
 // Vectors.
 
-float Dot(Vec2 a, Vec2 b) {
-    return a.x * b.x + a.y * b.y;
-}
-
-float SqrMagnitude(Vec2 v) {
-    return Dot(v, v);
-}
-
-float Magnitude(Vec2 v) {
-    return std::sqrt(SqrMagnitude(v));
-}
-
-bool Equals(Vec2 a, Vec2 b) {
-    return SqrMagnitude(a - b) < 9.9999994e-11f;
-}
-
-Vec2 Normalize(Vec2 v) {
-    const float length = Magnitude(v);
-    return length > 1e-5f ? v / length : Vec2(0, 0);
-}
-
 int ToAngle16(Vec2 dir) {
     const float radians = std::atan2(dir.y, dir.x);
     // Truncated first, so that a negative angle wraps as the whole turn does.

@@ -7,6 +7,8 @@
 #include "shell/state_machine.h"
 #include "units/party/area_fight_party_data.h"
 
+#include <cmath>
+
 namespace drevan {
 
 struct Formation;
@@ -38,13 +40,31 @@ constexpr float ToOneFrame(float perSec) {
 
 // The vector rules of the fight, which a replay relies on.
 
+// Inline, as the fight asks them of every pair of legions that it looks at; inlined they do the same operations in the
+// same order, and so give the same results.
+
+inline float Dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+
+inline float SqrMagnitude(Vec2 v) {
+    return Dot(v, v);
+}
+
+inline float Magnitude(Vec2 v) {
+    return std::sqrt(SqrMagnitude(v));
+}
+
 /// Equal when the square of the difference is below 1e-10.
-bool Equals(Vec2 a, Vec2 b);
+inline bool Equals(Vec2 a, Vec2 b) {
+    return SqrMagnitude(a - b) < 9.9999994e-11f;
+}
+
 /// Zero at a length of 1e-5 or less.
-Vec2 Normalize(Vec2 v);
-float Magnitude(Vec2 v);
-float SqrMagnitude(Vec2 v);
-float Dot(Vec2 a, Vec2 b);
+inline Vec2 Normalize(Vec2 v) {
+    const float length = Magnitude(v);
+    return length > 1e-5f ? v / length : Vec2(0, 0);
+}
 /// The 16-bit heading of a direction; 0 along +x.
 int ToAngle16(Vec2 dir);
 
