@@ -85,8 +85,11 @@ public:
 
     /// Of the last frame drawn.
     DrawStats stats() const;
-    /// How many frames `Present` has drawn and shown.
+    /// How many frames `Present` has drawn and shown, and of them how many were drawn only where they differ from the
+    /// frame before: a frame that differs in only a few small parts of what it draws on the window, where the window
+    /// keeps what it shows or can show a part of what is drawn.
     int framesShown() const;
+    int framesShownInPart() const;
     Painter& painter();
 
 private:

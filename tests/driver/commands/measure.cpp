@@ -394,6 +394,7 @@ void IdleProcessor(Client& client, const Line& line) {
     const Clock::time_point start = Clock::now();
     const double processorStart = ProcessMilliseconds();
     const int shownStart = client.window().framesShown();
+    const int inPartStart = client.window().framesShownInPart();
     int frames = 0;
     while (std::chrono::duration<double>(Clock::now() - start).count() < seconds) {
         loop.RunFrame();
@@ -401,8 +402,9 @@ void IdleProcessor(Client& client, const Line& line) {
     }
     const double percent = (ProcessMilliseconds() - processorStart) / MillisecondsSince(start) * 100.0;
     if (ShowsDetail()) {
-        fmt::print(stderr, "{} frames in {:.1f} s, {} drawn\n", frames, MillisecondsSince(start) / 1000.0,
-                   client.window().framesShown() - shownStart);
+        fmt::print(stderr, "{} frames in {:.1f} s, {} drawn, {} of them in part\n", frames,
+                   MillisecondsSince(start) / 1000.0, client.window().framesShown() - shownStart,
+                   client.window().framesShownInPart() - inPartStart);
     }
     PrintRow(line.words[0].text, percent, "%");
 }

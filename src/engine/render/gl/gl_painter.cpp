@@ -103,10 +103,11 @@ GlPainter::GlPainter(size_t keptPictureBytes) : _copies(stats, keptPictureBytes)
     _screenHasAlpha = alphaBits > 0;
 }
 
-void GlPainter::BeginFrame(const PixelArea& window, const PixelArea& screen) {
+void GlPainter::BeginFrame(const PixelArea& window, const PixelArea& screen, std::optional<PixelArea> only) {
     stats = {};
     workWhileDrawn = {};
     _window = window;
+    _only = only;
     _windowInPlace = nullptr;
     _clearedWhole.clear();
     _windowUncleared = {.color = true, .depthAndStencil = true};
@@ -174,7 +175,7 @@ PixelArea GlPainter::InGl(const PixelArea& area, const RenderTexture* target, bo
 }
 
 void GlPainter::SetScissor(const PixelArea& area) const {
-    const PixelArea scissor = InGl(area);
+    const PixelArea scissor = InGl(_only && !_target ? Overlap(area, *_only) : area);
     glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
 }
 
@@ -193,7 +194,8 @@ void GlPainter::ClearWindow(Uncleared asked) {
     _windowUncleared.color &= !color;
     _windowUncleared.depthAndStencil &= !depthAndStencil;
     BindWindow();
-    glScissor(_window.x, _window.y, _window.width, _window.height);
+    const PixelArea cleared = _only ? Overlap(_window, *_only) : _window;
+    glScissor(cleared.x, cleared.y, cleared.width, cleared.height);
     glDepthMask(GL_TRUE);
     glClearColor(_backdrop.r, _backdrop.g, _backdrop.b, 1);
     glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depthAndStencil ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
@@ -379,6 +381,10 @@ bool GlPainter::TakesWindowOverlays(const RenderTexture& source, const PixelArea
     // Nothing may have been drawn with the window's depth or stencil, which the picture's stand for from then on; it
     // must hold this frame's drawing alone, and be kept as the window keeps its pixels, so that the last copy is
     // one of whole rows.
+    // Nor may the frame be drawn in part, where the window keeps the rest.
+    if (_only) {
+        return false;
+    }
     return source.takesWindowOverlays && !_windowInPlace && shown == _window && _window.x == 0 && _window.y == 0 &&
            source.size() == Vec2(_window.width, _window.height) && source.depthBits() > 0 && source.samples <= 1 &&
            _windowUncleared.depthAndStencil && std::ranges::find(_clearedWhole, &source) != _clearedWhole.end() &&

@@ -29,8 +29,8 @@ public:
 
     /// Clears the window to the backdrop, of which `screen` is the part to draw in, and resets the statistics. The
     /// window is cleared when first drawn into or read, and its depth and stencil when first needed: a copy that covers
-    /// all of it needs no clear.
-    void BeginFrame(const PixelArea& window, const PixelArea& screen);
+    /// all of it needs no clear. With `only`, the frame clears and draws no other pixels of the window.
+    void BeginFrame(const PixelArea& window, const PixelArea& screen, std::optional<PixelArea> only = std::nullopt);
     /// Ends the frame that BeginFrame began: a window that nothing was drawn into is cleared now.
     void EndFrame();
     void SetScreen(const PixelArea& screen) { _screen = screen; }
@@ -110,6 +110,8 @@ private:
     const RenderTexture* _depth = nullptr;
     /// Set by SetArea: a part of the target.
     std::optional<PixelArea> _area;
+    /// The window's pixels that the frame draws, when not all of them.
+    std::optional<PixelArea> _only;
     /// Whether the bound framebuffer has the depth buffer that its target asks for.
     bool _hasDepth = true;
     /// Whether the rows of the current target run from the top (see GlCopies::RowsFromTop).

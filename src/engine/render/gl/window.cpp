@@ -6,6 +6,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include "engine/core/log.h"
 #include "engine/core/service.h"
@@ -136,6 +137,64 @@ SDL_GLContext OpenContext(SDL_Window* window) {
     return context;
 }
 
+/// Shows a frame drawn only in part: only its pixels drawn anew, over what the window shows of the frame before.
+class PartShower {
+public:
+    /// Of the current context.
+    PartShower() {
+        if (Video::isOffscreen()) {
+            // SDL's offscreen window is a buffer of pixels, which a swap leaves as it is: it is always the frame shown.
+            _inPlace = true;
+            return;
+        }
+        // Through GLX, the driver may offer to copy a part of what is drawn onto the window, where what shows stays
+        // as it was elsewhere. What it keeps of a frame after a swap is not known, so without that offer every frame
+        // is drawn whole.
+        void* glx = dlopen("libGL.so.1", RTLD_LAZY | RTLD_NOLOAD);
+        const auto find = [glx](const char* name) { return glx ? dlsym(glx, name) : nullptr; };
+        const auto currentContext = reinterpret_cast<void* (*)()>(find("glXGetCurrentContext"));
+        const auto currentDisplay = reinterpret_cast<void* (*)()>(find("glXGetCurrentDisplay"));
+        const auto currentDrawable = reinterpret_cast<unsigned long (*)()>(find("glXGetCurrentDrawable"));
+        const auto queryContext = reinterpret_cast<int (*)(void*, void*, int, int*)>(find("glXQueryContext"));
+        const auto extensions = reinterpret_cast<const char* (*)(void*, int)>(find("glXQueryExtensionsString"));
+        const auto copy = reinterpret_cast<CopySubBuffer>(find("glXCopySubBufferMESA"));
+        void* const context = currentContext ? currentContext() : nullptr;
+        _display = context && currentDisplay ? currentDisplay() : nullptr;
+        _drawable = _display && currentDrawable ? currentDrawable() : 0;
+        constexpr int kGlxScreen = 0x800C;
+        int screen = 0;
+        if (!_drawable || !queryContext || !extensions || !copy ||
+            queryContext(_display, context, kGlxScreen, &screen) != 0) {
+            return;
+        }
+        const char* offered = extensions(_display, screen);
+        if (offered && (" " + std::string(offered) + " ").find(" GLX_MESA_copy_sub_buffer ") != std::string::npos) {
+            _copy = copy;
+        }
+    }
+
+    /// Whether what is drawn for the window is what it shows, kept from frame to frame.
+    bool inPlace() const { return _inPlace; }
+    bool able() const { return _inPlace || _copy; }
+
+    /// Shows these pixels, from the window's bottom left corner, of what was drawn.
+    void Show(SDL_Window* window, const PixelArea& pixels) const {
+        if (_inPlace) {
+            SDL_GL_SwapWindow(window);
+        } else {
+            _copy(_display, _drawable, pixels.x, pixels.y, pixels.width, pixels.height);
+        }
+    }
+
+private:
+    using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+
+    bool _inPlace = false;
+    CopySubBuffer _copy = nullptr;
+    void* _display = nullptr;
+    unsigned long _drawable = 0;
+};
+
 } // namespace
 
 struct Window::State {
@@ -159,8 +218,9 @@ struct Window::State {
     State(const State&) = delete;
     State& operator=(const State&) = delete;
 
-    /// Draws the frame through `drawer`: the painter, or one that hands its commands on to it.
-    void DrawNow(Painter& drawer) {
+    /// Draws the frame through `drawer`: the painter, or one that hands its commands on to it. With `only`, it draws
+    /// no other pixels of the window.
+    void DrawNow(Painter& drawer, std::optional<PixelArea> only = std::nullopt) {
         // Made again for every engine that this window draws.
         GetService<GoneCopies>();
         // The pictures of the scene before, such as home's while a battle runs, stay loaded where something keeps
@@ -170,7 +230,9 @@ struct Window::State {
         if (newScene) {
             painter.BeginScene(findScenePictures ? findScenePictures() : std::vector<std::shared_ptr<const Texture>>());
         }
-        painter.BeginFrame(whole, screen);
+        painter.BeginFrame(whole, screen, only);
+        // What the window shows is drawn over.
+        backHoldsShown &= only.has_value();
         DrawFrame(drawer);
         painter.EndFrame();
         if (newScene) {
@@ -180,17 +242,49 @@ struct Window::State {
     }
     void DrawNow() { DrawNow(painter); }
 
-    /// The print of the frame as things stand, drawn when `drawn`; else nothing reaches the GPU.
-    FramePrint Print(bool drawn) {
-        PrintingPainter printer(drawn ? &painter : nullptr);
+    struct Printed {
+        FramePrint print;
+        /// Where it differs from the frame shown, if that can be told.
+        std::optional<Rect> damage;
+        /// Its own, when drawn.
+        FrameParts parts;
+    };
+    /// The print of the frame as things stand, drawn when `drawn`, only within `only` if given; else nothing reaches
+    /// the GPU.
+    Printed Print(bool drawn, std::optional<PixelArea> only = std::nullopt) {
+        PrintingPainter printer(drawn ? &painter : nullptr,
+                                Rect(float(screen.x), float(screen.y), float(screen.width), float(screen.height)),
+                                shown ? &shownParts : nullptr, drawn);
         printer.Describe(whole);
         printer.Describe(screen);
+        if (only) {
+            printer.DrawOnly(Rect(float(only->x), float(only->y), float(only->width), float(only->height)));
+        }
         if (drawn) {
-            DrawNow(printer);
+            DrawNow(printer, only);
         } else {
             DrawFrame(printer);
         }
-        return printer.print();
+        return {printer.print(), printer.damage(), printer.TakeParts()};
+    }
+
+    /// Whether a frame can be drawn in part over what the window shows.
+    bool CanDrawInPart() const { return shown && partShower.able() && (!partShower.inPlace() || backHoldsShown); }
+    /// The window's pixels around `damage`, if they are few enough for the frame to be worth drawing anew there
+    /// alone.
+    std::optional<PixelArea> WorthDrawing(const std::optional<Rect>& damage) const {
+        if (!damage) {
+            return std::nullopt;
+        }
+        const glm::ivec2 size(whole.width, whole.height);
+        const glm::ivec2 low = glm::clamp(glm::ivec2(glm::floor(damage->min())), glm::ivec2(0), size);
+        const glm::ivec2 high = glm::clamp(glm::ivec2(glm::ceil(damage->max())), low, size);
+        const PixelArea area{low.x, low.y, high.x - low.x, high.y - low.y};
+        // Over half of the window, drawing it whole costs hardly more.
+        if (area.width <= 0 || area.height <= 0 || 2 * area.width * area.height > whole.width * whole.height) {
+            return std::nullopt;
+        }
+        return area;
     }
 
     Video video;
@@ -199,12 +293,20 @@ struct Window::State {
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(SDL_GLContext)> context;
     GlPainter painter;
+    PartShower partShower;
     PixelArea whole;
     PixelArea screen;
     Vec2 pixelsPerUnit{1};
     int drawnSceneChanges = 0;
     /// The print of what the window shows; none when that is not known, as when the system has lost it.
     std::optional<FramePrint> shown;
+    /// Its parts, while it is known.
+    FrameParts shownParts;
+    /// Whether the window's picture drawn in place still holds what it shows: not after a frame drawn and not shown.
+    bool backHoldsShown = false;
+    /// Whether the last frame shown was drawn in part, or differed from the one before only so that it could have
+    /// been: the next is printed first, to be drawn in part if it can.
+    bool partLikely = false;
     /// Frames in a row that showed nothing new, whether drawn or left undrawn.
     int unchanged = 0;
     /// Frames in a row that showed something new. While fewer than two, a frame is printed before it is drawn, and
@@ -212,6 +314,7 @@ struct Window::State {
     /// drawn only when it steps. Only what changes at every frame is drawn without a print first.
     int changed = Window::kDrawnUnprinted;
     int framesShown = 0;
+    int framesShownInPart = 0;
 };
 
 Window::Window(const WindowOptions& options) {
@@ -290,20 +393,36 @@ void Window::Present() {
     State& state = *_state;
     // A window that cannot be seen is not drawn; when it shows again, the system reports it exposed.
     if ((SDL_GetWindowFlags(state.window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0) {
-        if (state.changed < kDrawnUnprinted && state.Print(false) == state.shown) {
+        std::optional<State::Printed> printed;
+        if (state.changed < kDrawnUnprinted || state.partLikely) {
+            printed = state.Print(false);
+        }
+        if (printed && printed->print == state.shown) {
             ++state.unchanged;
             state.changed = 0;
         } else {
-            const FramePrint print = state.Print(true);
-            SDL_GL_SwapWindow(state.window.get());
-            if (print == state.shown) {
+            // What differs from the frame shown only in a few small parts is drawn anew only there.
+            const std::optional<PixelArea> damage =
+                printed && state.CanDrawInPart() ? state.WorthDrawing(printed->damage) : std::nullopt;
+            State::Printed drawn = state.Print(true, damage);
+            // What changes at every frame in a small part is printed first from the next frame on.
+            state.partLikely = damage || state.WorthDrawing(drawn.damage);
+            if (damage) {
+                state.partShower.Show(state.window.get(), *damage);
+                ++state.framesShownInPart;
+            } else {
+                SDL_GL_SwapWindow(state.window.get());
+            }
+            if (drawn.print == state.shown) {
                 ++state.unchanged;
                 state.changed = 0;
             } else {
                 state.unchanged = 0;
                 ++state.changed;
             }
-            state.shown = print;
+            state.shown = drawn.print;
+            state.shownParts = std::move(drawn.parts);
+            state.backHoldsShown = true;
             ++state.framesShown;
         }
     }
@@ -340,6 +459,10 @@ int Window::stillFrames() const {
 
 int Window::framesShown() const {
     return _state->framesShown;
+}
+
+int Window::framesShownInPart() const {
+    return _state->framesShownInPart;
 }
 
 Painter& Window::painter() {
