@@ -1,6 +1,9 @@
 #include "engine/device/desktop.h"
 #include "engine/device/event_pump.h"
 #include "engine/device/input.h"
+#include "engine/render/drawing_test.h"
+#include "engine/render/prepared_textures.h"
+#include "engine/render/texture.h"
 #include "engine/render/window.h"
 #include "engine/scene/engine.h"
 
@@ -84,6 +87,7 @@ protected:
         ASSERT_TRUE(SDL_GetWindowWMInfo(SDL_GL_GetCurrentWindow(), &info));
         ASSERT_EQ(info.subsystem, SDL_SYSWM_X11);
         xWindow = info.info.x11.window;
+        xDisplay = info.info.x11.display;
     }
 
     /// What another program does to the window, over a connection of its own.
@@ -112,6 +116,7 @@ protected:
     Engine engine;
     std::optional<Window> window;
     ::Window xWindow = 0;
+    Display* xDisplay = nullptr;
 };
 
 /// Ends the test process, and its X server, when the code that it runs waits for ever: a teardown that hangs fails
@@ -169,6 +174,73 @@ TEST_F(WindowLoss, AConnectionClosedByTheServerEndsTheGameToo) {
     EXPECT_TRUE(window->lost());
     EXPECT_TRUE(Desktop::quitRequested());
     window.reset();
+}
+
+/// A new screen's first frame: pictures waiting to be sent, and one drawn that the GPU has not had yet.
+class NewScreen {
+public:
+    NewScreen() {
+        for (int i = 0; i < 6; ++i) {
+            _waiting.push_back(std::make_shared<Texture>(Noise(256, 256)));
+            PreparedTextures::Shared().Prepare(_waiting.back());
+        }
+        _sketch = SceneObject::Create("sketch")->AddComponent<Sketch>();
+        _sketch->paint = [this](Painter& painter) {
+            static constexpr uint32_t kIndices[] = {0, 1, 2};
+            const BatchVertex corners[] = {{{0, 0, 0}}, {{0, 100, 0}, {0, 1}}, {{100, 0, 0}, {1, 0}}};
+            painter.Draw({.vertices = corners, .indices = kIndices, .texture = &_drawn});
+        };
+    }
+
+    int waiting() const {
+        int count = 0;
+        PreparedTextures::Shared().ForEachWaiting([&](const Texture&) { ++count; });
+        return count;
+    }
+
+private:
+    std::vector<std::shared_ptr<Texture>> _waiting;
+    Texture _drawn{Noise(256, 256)};
+    Ref<Sketch> _sketch;
+};
+
+/// The window lost just before such a frame: it sends and draws nothing, though no events were polled between.
+void ExpectAFrameToStopAtTheLoss(Window& window, const NewScreen& screen) {
+    window.Present();
+    EXPECT_TRUE(window.lost());
+    EXPECT_EQ(screen.waiting(), 6) << "pictures sent after the loss";
+    EXPECT_EQ(window.stats().uploads, 0);
+    EXPECT_EQ(window.stats().draws, 0);
+}
+
+TEST_F(WindowLoss, AFrameLearnsOfTheWindowsDestructionAsItGoes) {
+    PlayUntilQuit(false);
+    const NewScreen screen;
+    FromOutside([this](Display* other) { XDestroyWindow(other, xWindow); });
+    // The server's notice of the destruction on its way to the game.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ExpectAFrameToStopAtTheLoss(*window, screen);
+    WithinSeconds(5, [this] { window.reset(); });
+}
+
+TEST_F(WindowLoss, AFrameLearnsOfTheClosedConnectionAsItGoes) {
+    PlayUntilQuit(false);
+    const NewScreen screen;
+    FromOutside([this](Display* other) { XKillClient(other, xWindow); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ExpectAFrameToStopAtTheLoss(*window, screen);
+    WithinSeconds(5, [this] { window.reset(); });
+}
+
+TEST_F(WindowLoss, ASwapAfterTheDestructionIsTheLossNotTheEnd) {
+    // Destroyed between the last look and the frame's swap: the driver's swap fails with an error of its own.
+    FromOutside([this](Display* other) { XDestroyWindow(other, xWindow); });
+    WithinSeconds(5, [this] {
+        SDL_GL_SwapWindow(SDL_GL_GetCurrentWindow());
+        XSync(xDisplay, False);
+    });
+    EXPECT_TRUE(window->lost());
+    WithinSeconds(5, [this] { window.reset(); });
 }
 
 TEST_F(WindowFocus, TheClickThatGivesTheWindowFocusCounts) {

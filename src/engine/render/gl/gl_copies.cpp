@@ -596,9 +596,12 @@ void GlCopies::FreeGone() {
     }
 }
 
-void GlCopies::SendPrepared(double budget) {
+void GlCopies::SendPrepared(double budget, FunctionRef<bool()> stop) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
+    if (stop()) {
+        return;
+    }
     const KeptState kept;
     PreparedTextures::Shared().Send(
         budget,
@@ -612,7 +615,10 @@ void GlCopies::SendPrepared(double budget) {
             }
             Upload(texture, copy);
         },
-        [start] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); });
+        [&] {
+            // A stop spends what is left of the budget.
+            return stop() ? budget : std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        });
 }
 
 void GlCopies::SendWrittenRows() {

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/function_ref.h"
 #include "engine/render/gpu_identity.h"
 #include "engine/render/painter.h"
 
@@ -47,8 +48,9 @@ public:
     /// Frees the copies whose originals are gone, as soon as they go: a scene that replaces another, for one, loads
     /// into the memory that the pictures of the scene before held, whether or not a frame is drawn in between.
     void FreeGone();
-    /// Sends prepared textures that are decoded, for at most about `budget` milliseconds.
-    void SendPrepared(double budget);
+    /// Sends prepared textures that are decoded, for at most about `budget` milliseconds, and none once `stop`
+    /// answers true.
+    void SendPrepared(double budget, FunctionRef<bool()> stop);
     /// Sends the rows written since they were last sent of the glyph atlases, which are written as the frame is drawn.
     /// The driver waits for every draw sent before it as it writes a texture that it has drawn from lately: sent where
     /// the frame waits for those draws anyway, as a read-back of a target does, the rows cost no wait of their own.

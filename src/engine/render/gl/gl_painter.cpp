@@ -116,7 +116,7 @@ void GlPainter::BeginFrame(const PixelArea& window, const PixelArea& screen, std
     _copies.Sweep();
     // A sixth of a frame at 60 a second.
     constexpr double kSendingBudget = 3;
-    _copies.SendPrepared(kSendingBudget);
+    _copies.SendPrepared(kSendingBudget, [this] { return Stopped(); });
 }
 
 PixelArea GlPainter::AreaOf(const RenderTexture* target) const {
@@ -264,6 +264,9 @@ void GlPainter::Draw(const Batch& batch, const Mat4& toWorld) {
     }
     if (std::ranges::max(batch.indices) >= batch.vertices.size()) {
         throw std::out_of_range("a batch index names no vertex");
+    }
+    if (Stopped()) {
+        return;
     }
     CheckPass(batch.material, batch.pass);
     // A batch never writes depth: only a test of the depth or of the stencil needs the buffer.
@@ -443,6 +446,9 @@ void GlPainter::Draw(const MeshDraw& draw) {
     if (draw.part < 0 || std::cmp_greater_equal(draw.part, draw.mesh.parts().size())) {
         throw std::out_of_range("the mesh has no such part");
     }
+    if (Stopped()) {
+        return;
+    }
     NeedDepth();
     if (!_target) {
         ClearWindow({.color = true});
@@ -595,6 +601,9 @@ void GlPainter::SetMatrices(const GlProgram& program, const View& from, const Ma
 
 void GlPainter::Blit(const Texture& source, const RenderTexture* destination, const Material* material, int pass) {
     CheckPass(material, pass);
+    if (Stopped()) {
+        return;
+    }
     SettleWindowFor(&source);
     // Reading a picture drawn into waits for the rasterizer to finish it, as a reading of its pixels does: the bloom's
     // first pass waits so for the whole field.
@@ -618,6 +627,9 @@ void GlPainter::Blit(const Texture& source, const RenderTexture* destination, co
 }
 
 void GlPainter::CopyTarget(const RenderTexture& destination) {
+    if (Stopped()) {
+        return;
+    }
     SettleWindowFor(&destination);
     if (!_target) {
         ClearWindow({.color = true});

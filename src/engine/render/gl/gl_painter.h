@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -42,6 +43,9 @@ public:
     void BeginScene(std::span<const std::shared_ptr<const Texture>> held) { _copies.BeginScene(held); }
     /// Frees what the GPU holds of textures, meshes and targets that are gone, between frames as well.
     void FreeGoneCopies() { _copies.FreeGone(); }
+    /// Asked between the pictures sent and before each draw, copy and blit: once it answers true, as when the window
+    /// is lost, nothing more is sent or drawn.
+    void StopWhen(std::function<bool()> stop) { _stop = std::move(stop); }
 
     void SetTarget(const RenderTexture* color, const RenderTexture* depth = nullptr) override;
     void SetArea(const Rect& pixels) override;
@@ -56,6 +60,7 @@ public:
     void DoWorkWhileDrawn() override;
 
 private:
+    bool Stopped() { return _stopped || (_stopped = _stop && _stop()); }
     PixelArea AreaOf(const RenderTexture* target) const;
     /// The pixels of the current target that draws fill.
     PixelArea TargetArea() const { return _area.value_or(AreaOf(_target)); }
@@ -120,6 +125,8 @@ private:
     bool _screenHasAlpha = true;
     /// Drawn into the current target since its work was last sent to the driver's rasterizer.
     int _unsentTriangles = 0;
+    std::function<bool()> _stop;
+    bool _stopped = false;
     unsigned _batchArray = 0;
     unsigned _batchBuffers[2]{};
 };

@@ -204,6 +204,9 @@ struct Window::State {
           context(OpenContext(window.get()), SDL_GL_DeleteContext),
           painter(options.keptPictureBytes) {
         watch.Watch(window.get());
+        // A frame that sends a new screen's pictures, or draws much, learns of the window's loss as it goes, and
+        // then sends and draws no more.
+        painter.StopWhen([this] { return watch.Look(); });
     }
     ~State() {
         if (watch.lost()) {
@@ -405,6 +408,9 @@ void Window::Present() {
             const std::optional<PixelArea> damage =
                 printed && state.CanDrawInPart() ? state.WorthDrawing(printed->damage) : std::nullopt;
             State::Printed drawn = state.Print(true, damage);
+            if (lost()) {
+                return;
+            }
             // What changes at every frame in a small part is printed first from the next frame on.
             state.partLikely = damage || state.WorthDrawing(drawn.damage);
             if (damage) {

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <chrono>
 #include <map>
 #include <mutex>
 
@@ -32,15 +33,24 @@ struct Watched {
     ::Window window = 0;
     bool lost = false;
     bool connectionLost = false;
+    /// The first of the GLX extension's error codes, of which its own for a drawable or window that is gone: a
+    /// swap of the window's buffers after it went fails with one.
+    int glxErrors = -1;
     XErrorHandler previous = nullptr;
     XIOErrorHandler previousIo = nullptr;
+    std::chrono::steady_clock::time_point lookedAt;
 };
 
 Watched watched;
 
 int OnError(Display* display, XErrorEvent* error) {
+    constexpr int kGlxBadDrawable = 2;
+    constexpr int kGlxBadWindow = 12;
+    const int code = error->error_code;
+    const bool glxGone = watched.glxErrors >= 0 &&
+                         (code == watched.glxErrors + kGlxBadDrawable || code == watched.glxErrors + kGlxBadWindow);
     const bool windowGone =
-        (error->error_code == BadWindow || error->error_code == BadDrawable) && error->resourceid == watched.window;
+        (code == BadWindow || code == BadDrawable || glxGone) && error->resourceid == watched.window;
     // Once the window is gone, what is still done to it (drawing, the input grabs, its own destruction) fails too.
     if (display == watched.display && (watched.lost || windowGone)) {
         watched.lost = true;
@@ -87,6 +97,11 @@ void X11WindowWatch::Watch(SDL_Window* window) {
         return;
     }
     watched = {.display = info.info.x11.display, .window = info.info.x11.window};
+    int opcode = 0;
+    int firstEvent = 0;
+    if (!XQueryExtension(watched.display, "GLX", &opcode, &firstEvent, &watched.glxErrors)) {
+        watched.glxErrors = -1;
+    }
     watched.previous = XSetErrorHandler(OnError);
     watched.previousIo = XSetIOErrorHandler(OnConnectionLost);
     XSetIOErrorExitHandler(watched.display, OnConnectionLostExit, nullptr);
@@ -95,6 +110,23 @@ void X11WindowWatch::Watch(SDL_Window* window) {
 }
 
 bool X11WindowWatch::lost() const {
+    return watched.lost;
+}
+
+bool X11WindowWatch::Look() {
+    constexpr auto kLookEvery = std::chrono::milliseconds(5);
+    const auto now = std::chrono::steady_clock::now();
+    if (!watched.display || watched.lost || now - watched.lookedAt < kLookEvery) {
+        return watched.lost;
+    }
+    watched.lookedAt = now;
+    // Reads what has come without flushing or waiting: a connection closed on the game calls the handler that marks
+    // it lost, and the window's destruction waits in the queue for the next poll of events, which it need not.
+    XEventsQueued(watched.display, QueuedAfterReading);
+    XEvent destroyed;
+    if (!watched.lost && XCheckTypedWindowEvent(watched.display, watched.window, DestroyNotify, &destroyed)) {
+        watched.lost = true;
+    }
     return watched.lost;
 }
 

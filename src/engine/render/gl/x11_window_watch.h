@@ -21,6 +21,10 @@ public:
     void Watch(SDL_Window* window);
     /// Gone, with the window alone or the whole connection: SDL can tear down nothing of it any more.
     bool lost() const;
+    /// Looks for the loss in what the server has sent, without waiting, as `lost` does not: for long stretches of
+    /// work between two polls of events, such as a frame that sends a new screen's pictures. It looks at most every
+    /// few milliseconds, however often it is asked, so that it may be asked between any two draws.
+    bool Look();
 };
 
 } // namespace drevan
