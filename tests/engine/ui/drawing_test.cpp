@@ -192,6 +192,69 @@ TEST_F(CanvasDrawingTest, RoundCornersFollowTheirArcOnTheGridAndOff) {
     }
 }
 
+// A box with a border is built from rings of chords, with as few as keep each within about a sixth of a pixel of its
+// arc. Each pixel is lit as far as its centre lies inside the outer edge, give or take half a pixel, and turns from the
+// border's colour to the fill's where it lies the border's width inside it: these boxes come within 31-40 levels of
+// that, where chords within a tenth of a pixel came within 20-24 and a third fewer steps than now 49-62; a triangle
+// left out would show as a whole level of 255. So whatever the corners: where one has no radius, where the border is
+// thicker than the radius, and where the box is hollow.
+TEST_F(CanvasDrawingTest, BorderedBoxesFollowTheirArcs) {
+    struct Case {
+        const char* what;
+        Rect place;
+        float radius;
+        Vec4 corners;
+        float border;
+        bool hollow;
+    };
+    const Case cases[] = {
+        {"a badge", {100, 100, 32, 32}, 16, Vec4(1), 2, false},
+        {"a card", {100.3f, 100.3f, 200, 120}, 20, Vec4(1), 3, false},
+        {"a tab, square below", {100, 100, 160, 60}, 24, {1, 1, 0, 0}, 2, false},
+        {"a border thicker than its corners", {100, 100, 90, 50}, 4, Vec4(1), 6, false},
+        {"a thin ring", {100, 100, 80, 80}, 999, Vec4(1), 1, true},
+        {"a large disc", {100, 100, 300, 300}, 999, Vec4(1), 4, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const Ref<Image> box = AddBox(canvas, test.place, kBlue);
+        box->radius = test.radius;
+        box->corners = test.corners;
+        box->border = test.border;
+        box->borderColor = kRed;
+        if (test.hollow) {
+            // The fill's colour tints the border.
+            box->SetColor(kWhite);
+            box->fillColor = kTransparent;
+        }
+        Draw();
+        // The box is put on whole pixels from its lower left corner.
+        const Rect place{std::floor(test.place.x), std::floor(test.place.y), test.place.width, test.place.height};
+        const Vec2 half = place.size() / 2.0f;
+        int worst = 0;
+        for (int y = int(place.y) - 2; y < int(place.max().y) + 2; ++y) {
+            for (int x = int(place.x) - 2; x < int(place.max().x) + 2; ++x) {
+                const Vec2 from = Vec2(x, y) + 0.5f - place.center();
+                const float corner = from.y > 0 ? (from.x < 0 ? test.corners[0] : test.corners[1])
+                                                : (from.x > 0 ? test.corners[2] : test.corners[3]);
+                const float radius = std::min({test.radius * corner, half.x, half.y});
+                const Vec2 beyond = glm::abs(from) - (half - radius);
+                const float outside =
+                    glm::length(glm::max(beyond, 0.0f)) + std::min(std::max(beyond.x, beyond.y), 0.0f) - radius;
+                const float lit = Clamp01(0.5f - outside);
+                const float filled = Clamp01(-outside - (test.border - 0.5f));
+                const Color seen = PixelAt(x, y);
+                const int red = std::abs(int(std::lround(seen.r * 255)) - int(std::lround(lit * (1 - filled) * 255)));
+                const int blue =
+                    std::abs(int(std::lround(seen.b * 255)) - int(std::lround(test.hollow ? 0 : filled * 255)));
+                worst = std::max({worst, red, blue});
+            }
+        }
+        EXPECT_LE(worst, 42);
+        DestroyNow(box->object());
+    }
+}
+
 TEST_F(CanvasDrawingTest, GaugesFillTheirWay) {
     const Ref<Image> gauge = AddBox(canvas, {0, 0, 100, 100});
     // Seen at the top left, top right, bottom right and bottom left.

@@ -19,9 +19,11 @@ public:
           _style(style),
           _halfSide(std::min(rect.width, rect.height) / 2),
           _radii(glm::clamp(style.radii, 0.0f, _halfSide)) {
-        // Enough steps for a chord to stay within a tenth of a pixel of its arc.
+        // Enough steps for a chord to stay within about a sixth of a pixel of its arc: r (pi / 4n)^2 / 2 for n steps
+        // of a radius of r pixels. Most of a HUD's triangles are these boxes' bands, and within a tenth, they were
+        // 29 % more for edges that differed by at most 34 levels on a few pixels.
         const float largest = std::max({_radii.x, _radii.y, _radii.z, _radii.w}) / pixel;
-        _steps = std::clamp(int(std::ceil(1.8f * std::sqrt(largest))), 1, 48);
+        _steps = std::clamp(int(std::ceil(1.4f * std::sqrt(largest))), 1, 48);
     }
 
     /// With no colour the ring takes the fill's.
@@ -42,7 +44,7 @@ public:
         }
         for (uint32_t i = 0; _ring && i < ringSize(); ++i) {
             const uint32_t next = (i + 1) % ringSize();
-            _mesh.AddQuad(*_ring + i, *_ring + next, first + next, first + i);
+            AddQuad(*_ring + i, *_ring + next, first + next, first + i);
         }
         _ring = first;
     }
@@ -58,24 +60,39 @@ public:
         const auto point = [&](int corner, int step) { return *_ring + uint32_t(corner * (_steps + 1) + step); };
         for (int corner = 0; corner < 4; ++corner) {
             for (int step = 1; step < _steps && _radii[corner] > 0; ++step) {
-                _mesh.AddTriangle(point(corner, 0), point(corner, step), point(corner, step + 1));
+                AddTriangle(point(corner, 0), point(corner, step), point(corner, step + 1));
             }
         }
         const int last = _steps;
-        _mesh.AddQuad(point(0, last), point(1, 0), point(1, last), point(0, 0));
-        _mesh.AddQuad(point(0, 0), point(1, last), point(2, 0), point(3, last));
-        _mesh.AddQuad(point(3, last), point(2, 0), point(2, last), point(3, 0));
+        AddQuad(point(0, last), point(1, 0), point(1, last), point(0, 0));
+        AddQuad(point(0, 0), point(1, last), point(2, 0), point(3, last));
+        AddQuad(point(3, last), point(2, 0), point(2, last), point(3, 0));
     }
 
 private:
     uint32_t ringSize() const { return 4 * uint32_t(_steps + 1); }
+
+    /// Leaves out a triangle with two corners in one place: it covers no pixel wherever it is drawn. A corner without
+    /// a radius, or one that a ring's inset closes, puts all of its points in one place.
+    void AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
+        const auto at = [&](uint32_t i) { return _mesh.vertices[i].position; };
+        if (at(a) != at(b) && at(b) != at(c) && at(c) != at(a)) {
+            _mesh.AddTriangle(a, b, c);
+        }
+    }
+
+    /// In UiMesh::AddQuad's two triangles.
+    void AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+        AddTriangle(a, b, c);
+        AddTriangle(c, d, a);
+    }
 
     void FillInLevelStrips() {
         const uint32_t quarter = ringSize() / 4;
         const auto right = [&](uint32_t i) { return *_ring + quarter + i; };
         const auto left = [&](uint32_t i) { return *_ring + (ringSize() + quarter - 1 - i) % ringSize(); };
         for (uint32_t i = 0; i + 1 < 2 * quarter; ++i) {
-            _mesh.AddQuad(left(i), right(i), right(i + 1), left(i + 1));
+            AddQuad(left(i), right(i), right(i + 1), left(i + 1));
         }
     }
 
