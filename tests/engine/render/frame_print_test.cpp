@@ -4,6 +4,7 @@
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
+#include "engine/scene/scene.h"
 
 namespace drevan {
 namespace {
@@ -12,12 +13,14 @@ class FramePrints : public DrawingTest {
 protected:
     FramePrints() {
         texture->Fill({1, 1, 1, 1});
-        Overlay([this](Painter& painter) {
+        KeepAcrossScenes(Overlay([this](Painter& painter) {
             Fill(painter, square, color, {.texture = texture.get(), .material = &material});
             // Wholly beside the screen, as an effect that stands off it.
             Fill(painter, {aside, 10, 20, 20}, kBlue);
-        });
+        }));
     }
+
+    static void KeepAcrossScenes(const Ref<Sketch>& sketch) { Scenes::KeepAcrossScenes(sketch->object()); }
 
     /// Runs a frame and presents it; answers whether it was drawn.
     bool Drawn() {
@@ -95,7 +98,7 @@ TEST_F(FramePrints, TheFrameDrawnAfterAChangeShowsIt) {
 class FramesInPart : public FramePrints {
 protected:
     FramesInPart() {
-        Overlay([this](Painter& painter) {
+        KeepAcrossScenes(Overlay([this](Painter& painter) {
             Fill(painter, kWhole, kWhite, {.texture = &noise, .blend = BlendMode::Opaque});
             if (drawsOnTarget) {
                 painter.SetTarget(&target);
@@ -130,7 +133,7 @@ protected:
             if (readsWindow) {
                 (void)painter.ReadPixels(nullptr);
             }
-        });
+        }));
     }
 
     /// Shows the screen still, drawn whole.
@@ -233,6 +236,11 @@ TEST_F(FramesInPart, WhatCouldShowOtherwiseThanTheWholeFrameIsDrawnWhole) {
         {"a frame drawn since, and not shown",
          [this] {
              (void)window.Capture();
+             square.x += 1;
+         }},
+        {"the first frame of a new scene",
+         [this] {
+             Scenes::Load("Next", SceneObject::CreateTemplate("content"), SceneMode::Single);
              square.x += 1;
          }},
         {"a change over most of the window", [this] { square = {0, 0, 60, 60}; }},

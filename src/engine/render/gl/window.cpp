@@ -271,8 +271,12 @@ struct Window::State {
         return {printer.print(), printer.damage(), printer.TakeParts()};
     }
 
-    /// Whether a frame can be drawn in part over what the window shows.
-    bool CanDrawInPart() const { return shown && partShower.able() && (!partShower.inPlace() || backHoldsShown); }
+    /// Whether a frame can be drawn in part over what the window shows. Not the first of a new scene, whose pictures
+    /// the GPU keeps by what that frame draws.
+    bool CanDrawInPart() const {
+        return shown && partShower.able() && (!partShower.inPlace() || backHoldsShown) &&
+               Scenes::changes() == drawnSceneChanges;
+    }
     /// The window's pixels around `damage`, if they are few enough for the frame to be worth drawing anew there
     /// alone.
     std::optional<PixelArea> WorthDrawing(const std::optional<Rect>& damage) const {
