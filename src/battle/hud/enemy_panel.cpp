@@ -54,14 +54,11 @@ void EnemyPanel::OnBegin() {
     if (!IsPvPPlate(battleUI) || !isSetCharacter) {
         return;
     }
-    // A PvP plate is small: its skill gauge shows, and the pop-ups rise clear of the plates beside it.
+    // A PvP plate is small: its skill gauge shows, and the pop-ups rise clear of every plate's name. The two rows
+    // stand too close for one to rise between them, so the front row's rise over their plates, under the top bar,
+    // and the back row's under their plates, over the field.
     gaugeUI->SetSkillGaugeActive(true);
-    switch (posType) {
-    case PartyPosType::Leader:
-    case PartyPosType::SubLeader: abilityPopUp->ShiftSlots({0, -80}); break;
-    case PartyPosType::Right: abilityPopUp->ShiftSlots({-50, -80}); break;
-    default: break;
-    }
+    abilityPopUp->ShiftSlots(IsFront(posType) ? Vec2(0, kFrontPopUpsRaised) : Vec2(0, -kBackPopUpsLowered));
 }
 
 void EnemyPanel::Initialize() {

@@ -35,6 +35,11 @@ class EnemyBreakAttachmentTargetViewUI;
 /// target. Its tap areas (`EnemyTargetViewUI`, and one over the attachment row) answer the touches.
 class EnemyPanel : public Component {
 public:
+    /// How far a PvP plate's pop-ups are moved from where they rest on a plate of a single row: up from the front
+    /// row's plates, and down from the back row's.
+    static constexpr float kFrontPopUpsRaised = 150;
+    static constexpr float kBackPopUpsLowered = 40;
+
     /// Passed on to the tap areas.
     void SetBattleUI(Ref<BattleUI> ui);
     void SetPosType(PartyPosType pos) { posType = pos; }

@@ -105,8 +105,8 @@ TEST_F(EnemyPlates, APvPPlateShowsItsSkillGaugeAndMovesItsPopUpsByItsPlace) {
         Vec2 shift;
     };
     using enum PartyPosType;
-    for (const Case& c : {Case{Leader, {0, -80}}, Case{Left, {0, 0}}, Case{Right, {-50, -80}},
-                          Case{SubLeader, {0, -80}}, Case{SubRight, {0, 0}}}) {
+    for (const Case& c : {Case{Leader, {0, 150}}, Case{Left, {0, 150}}, Case{Right, {0, 150}},
+                          Case{SubLeader, {0, -40}}, Case{SubRight, {0, -40}}}) {
         const Ref<SceneObject> made =
             Resources::Load<ObjectTemplate>("battle/hud/enemy_plate")->Instantiate(plate(0).object().parent());
         EnemyPanel& pvp = *made->GetComponent<EnemyPanel>();
