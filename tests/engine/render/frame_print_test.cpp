@@ -189,6 +189,8 @@ TEST_F(FramesInPart, AFrameThatDiffersInSmallPartsIsDrawnThereAloneAndShowsWhatT
     const Change changes[] = {
         {"the square steps a pixel under what is seen through", [this] { square.x += 1; }},
         {"the square's colour", [this] { color = kRed; }},
+        // As the glyph atlas is written between frames: the same texture, other pixels.
+        {"the square's texture rewritten in place", [this] { texture->WritePixel(0, 0, kBlue); }},
         {"what is seen through moves off the square", [this] { over = {5, 30, 8, 8}; }},
         {"the mask grows", [this] { mask = {15, 40, 30, 35}; }},
         {"the clip moves", [this] { clip = Rect{36, 6, 8, 8}; }},
