@@ -48,7 +48,7 @@ void RescueWardSelectWindow::SetWindow() {
 
 Routine RescueWardSelectWindow::Create() {
     if (!isInitialized) {
-        mapImage = InvasionContents::InstantiateUIPart(uiPartsManager->mapImageTemplate(), object());
+        mapImage = InvasionContents::InstantiateUIPart(uiPartsManager->mapImageTemplate(), PartsParent());
         mapImage->Initialize(invasionInfo);
         mapImage->SetPosition({0, 260});
         // The map is drawn a little smaller here, so that it stays clear of the title.
@@ -145,7 +145,7 @@ Routine RescueCharaSelectWindow::Create() {
     if (!isInitialized) {
         dispatchInfo = AddPart(uiPartsManager->dispatchInfoTemplate(), {0, 420});
         co_await NextFrame();
-        charaSelect = InvasionContents::InstantiateUIPart(uiPartsManager->charaSelectTemplate(), object());
+        charaSelect = InvasionContents::InstantiateUIPart(uiPartsManager->charaSelectTemplate(), PartsParent());
         co_await NextFrame();
         charaSelect->Initialize(Bind(&RescueCharaSelectWindow::OnChangeCalc),
                                 Bind(&RescueCharaSelectWindow::ToUnitDetail), onSortFilterCallback, true);

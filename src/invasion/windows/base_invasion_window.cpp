@@ -15,7 +15,8 @@ namespace drevan {
 
 SCHEMA(BaseInvasionUIPart);
 SCHEMA(BasicWindowUIPart, FIELDS(buttonType),
-       OPTIONAL_FIELDS(titleText, wardSymbol, nextButton, backButton, nextButtonText, backButtonText, closeButton),
+       OPTIONAL_FIELDS(titleText, wardSymbol, nextButton, backButton, nextButtonText, backButtonText, closeButton,
+                       body),
        HANDLERS(OnClose));
 SCHEMA(BaseInvasionWindow, OPTIONAL_FIELDS(basicWindowPart), HANDLERS(OnClickNextButton, OnClickBackButton));
 
@@ -116,6 +117,13 @@ void BaseInvasionWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<Inva
         basicWindowPart->backButton->onClick.Add(Bind(&BaseInvasionWindow::OnClickBackButton));
     }
     basicWindowPart->SetCloseButton(std::move(close));
+}
+
+Ref<SceneObject> BaseInvasionWindow::PartsParent() {
+    if (basicWindowPart && basicWindowPart->body) {
+        return basicWindowPart->body;
+    }
+    return object();
 }
 
 void BaseInvasionWindow::SetButtonCallback(Callback<void(bool)> next, Callback<void(bool)> back) {

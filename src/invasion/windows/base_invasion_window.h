@@ -46,6 +46,9 @@ public:
     Ref<Button> nextButton;
     Ref<Button> backButton;
     Ref<Button> closeButton;
+    /// Where the window's parts go: a box of the step's height on a 9:16 screen that stands on the buttons. Without
+    /// one they go on the window itself.
+    Ref<SceneObject> body;
     ButtonType buttonType = ButtonType::NextAndBack;
 
 private:
@@ -100,6 +103,8 @@ protected:
     /// else the theme's locked look. It stays pressable, so that a press that cannot go on is answered.
     void ShowNextEnabled(bool enable, const std::shared_ptr<Sprite>& enabledFace,
                          const std::shared_ptr<Sprite>& disabledFace);
+    /// What the window's parts are placed in, at their offsets from its centre: the frame's body.
+    Ref<SceneObject> PartsParent();
     /// A copy of the hub's template of a part, among this window's parts at that place.
     template <class Part>
     Ref<Part> AddPart(const Ref<Part>& partTemplate, Vec2 position);

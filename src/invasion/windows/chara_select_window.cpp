@@ -260,7 +260,7 @@ Routine CharaSelectWindow::Create() {
     if (!isInitialized) {
         dispatchInfo = AddPart(uiPartsManager->dispatchInfoTemplate(), {0, 420});
         co_await NextFrame();
-        charaSelect = InvasionContents::InstantiateUIPart(uiPartsManager->charaSelectTemplate(), object());
+        charaSelect = InvasionContents::InstantiateUIPart(uiPartsManager->charaSelectTemplate(), PartsParent());
         co_await NextFrame();
         charaSelect->Initialize(Bind(&CharaSelectWindow::OnChangeCalc), Bind(&CharaSelectWindow::ToUnitDetail),
                                 onSortFilterCallback, false);

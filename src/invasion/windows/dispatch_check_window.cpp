@@ -101,7 +101,7 @@ void DispatchCheckUIPart::OnClickCharaList() {
 
 void DispatchCheckWindow::SetWindow() {
     if (!dispatchCheckUI) {
-        dispatchCheckUI = InvasionContents::InstantiateUIPart(uiPartsManager->dispatchCheckTemplate(), &object());
+        dispatchCheckUI = InvasionContents::InstantiateUIPart(uiPartsManager->dispatchCheckTemplate(), PartsParent());
         dispatchCheckUI->Initialize(
             invasionInfo, Bind([this](std::shared_ptr<WardData> ward) { OnClickDispatchCancel(std::move(ward)); }),
             Bind([this](std::shared_ptr<WardData> ward) { OnClickDispatchForceEnd(std::move(ward)); }),

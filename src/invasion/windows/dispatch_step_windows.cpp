@@ -99,7 +99,7 @@ void FriendSelectWindow::SetWindow() {
     if (!isInitialized) {
         dispatchInfo = AddPart(uiPartsManager->dispatchInfoTemplate(), {0, 420});
         multiDispatchInfo = AddPart(uiPartsManager->dispatchInfoConfirmAllTemplate(), {0, 420});
-        friendSelect = InvasionContents::InstantiateUIPart(uiPartsManager->friendSelectTemplate(), object());
+        friendSelect = InvasionContents::InstantiateUIPart(uiPartsManager->friendSelectTemplate(), PartsParent());
         friendSelect->Initialize(invasionInfo, Bind(&FriendSelectWindow::OnClickSelectFriend),
                                  Bind(&FriendSelectWindow::UpdateFriend), Bind(&FriendSelectWindow::RequestFriend));
         friendSelect->SetPosition({0, 15});

@@ -535,7 +535,7 @@ private:
 
 template <class Part>
 Ref<Part> BaseInvasionWindow::AddPart(const Ref<Part>& partTemplate, Vec2 position) {
-    const Ref<Part> part = InvasionContents::InstantiateUIPart(partTemplate, object());
+    const Ref<Part> part = InvasionContents::InstantiateUIPart(partTemplate, PartsParent());
     part->SetPosition(position);
     return part;
 }

@@ -136,7 +136,7 @@ BaseResultPointWindow::ResultState BaseResultPointWindow::UpdateRewardItem() {
 
 void BaseResultPointWindow::SetWindow() {
     if (!isInitialized) {
-        resultSituation = InvasionContents::InstantiateUIPart(uiPartsManager->resultSituationTemplate(), &object());
+        resultSituation = InvasionContents::InstantiateUIPart(uiPartsManager->resultSituationTemplate(), PartsParent());
         resultSituation->Initialize(invasionInfo);
         resultSituation->SetPosition({0, 358});
         reward = AddPart(uiPartsManager->resultRewardTemplate(), {0, -154});
@@ -332,10 +332,10 @@ void BaseResultExpWindow::debugCheckEffect() {
 
 void ResultFailedWindow::SetWindow() {
     if (!isInitialized) {
-        wardImage = InvasionContents::InstantiateUIPart(uiPartsManager->wardImageTemplate(), &object());
+        wardImage = InvasionContents::InstantiateUIPart(uiPartsManager->wardImageTemplate(), PartsParent());
         wardImage->Initialize("");
         wardImage->SetPosition({0, 300});
-        wardSituation = InvasionContents::InstantiateUIPart(uiPartsManager->wardSituationTemplate(), &object());
+        wardSituation = InvasionContents::InstantiateUIPart(uiPartsManager->wardSituationTemplate(), PartsParent());
         wardSituation->Initialize(false, InvasionUnitState::All);
         wardSituation->SetPosition({0, -30});
         wardSituation->SetScale({0.75f, 0.75f});

@@ -145,7 +145,7 @@ void WardSelectWindow::SetWindow() {
 
 Routine WardSelectWindow::Create() {
     if (!isInitialized) {
-        mapImage = InvasionContents::InstantiateUIPart(uiPartsManager->mapImageTemplate(), object());
+        mapImage = InvasionContents::InstantiateUIPart(uiPartsManager->mapImageTemplate(), PartsParent());
         mapImage->Initialize(invasionInfo);
         mapImage->SetPosition({0, 260});
         // Drawn a little smaller, as on the rescue's ward select, so that it stays clear of the title.
