@@ -1,6 +1,7 @@
 #include "assets/loaders/sprites.h"
 #include "engine/archives/object_template.h"
 #include "engine/archives/resources.h"
+#include "engine/core/strings.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "shell/shared_objects_startup.h"
@@ -12,6 +13,7 @@
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/dialogs/image_dialog.h"
 #include "ui/dialogs/viewing_content_dialog.h"
+#include "ui/input/name_rules.h"
 #include "ui/screen_fixture.h"
 
 namespace drevan {
@@ -107,6 +109,48 @@ TEST_F(Dialogs, YesCanLeaveItOpenAndOpeningAgainCancelsAClose) {
     engine.StepFrames(kSettle);
     TapPart(dialog, "close");
     EXPECT_THAT(answers, ElementsAre(0, 1, 2));
+}
+
+TEST_F(Dialogs, AMessageAloneStandsInTheMiddleAndStartsAtItsFirstWrittenLine) {
+    struct Case {
+        std::string title;
+        TextAlign anchor;
+        std::string message;
+        TextAlign shownAnchor;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"", TextAlign::Top, "Alone", TextAlign::Center, "Alone"},
+        {"", TextAlign::TopLeft, " \n\nAlone\n second", TextAlign::Left, "Alone\n second"},
+        {"Title", TextAlign::Top, "\nUnder the title", TextAlign::Top, "Under the title"},
+        {"", TextAlign::Top, " \n ", TextAlign::Center, ""},
+    };
+    for (const auto& [title, anchor, message, shownAnchor, shown] : cases) {
+        const auto dialog = DialogManager::CreateDialog(DialogSizeType::S);
+        dialog->SetTextAnchor(anchor);
+        dialog->CreateCloseDialog(title, message, Record());
+        const auto text = Part(dialog, "message")->GetComponent<Text>();
+        EXPECT_EQ(text->align(), shownAnchor) << message;
+        EXPECT_EQ(text->text(), shown) << message;
+        // Built again with a title, the message takes the anchor asked for.
+        dialog->CreateCloseDialog("Again", message, Record());
+        EXPECT_EQ(text->align(), anchor) << message;
+        DialogManager::AllCloseDialog();
+        engine.StepFrames(kSettle);
+    }
+}
+
+TEST_F(Dialogs, ARefusedNameOfSpacesAloneIsShownBetweenQuotationMarks) {
+    for (const std::string name : {"   ", "\u3000\u3000"}) {
+        EXPECT_TRUE(NameRules::CheckInputText(name, [] {}, NameRules::NameType::UserName));
+        const auto dialog = DialogManager::Instance().DialogList().back();
+        const std::string shown = Part(dialog, "message")->GetComponent<Text>()->text();
+        const std::string firstLine = shown.substr(0, shown.find('\n'));
+        EXPECT_NE(TrimmedView(firstLine), "") << shown;
+        EXPECT_TRUE(Contains(firstLine, name)) << shown;
+        DialogManager::AllCloseDialog();
+        engine.StepFrames(kSettle);
+    }
 }
 
 TEST_F(Dialogs, TheTopmostIsFoundByItsPlaceInItsLayer) {

@@ -76,7 +76,7 @@ void MenuPageChangeName::OnConfirmNameDialog(bool ok, const std::string& checked
 
 void MenuPageChangeName::ShowNameRefused(const std::string& name, ResponseCode rescode) {
     const bool refused = rescode == ResponseCode::USER_NAMENGWORD;
-    const std::string message = refused ? name + Localize("BO_UNE_10") : Localize("ER_CNT_TIT_01");
+    const std::string message = refused ? RefusalMessage(name, NameType::UserName) : Localize("ER_CNT_TIT_01");
     MessageBox{.anchor = TextAlign::Top, .message = message, .plain = refused}.Show(Bind([this] {
         inputField->SetText("");
         FocusInput();

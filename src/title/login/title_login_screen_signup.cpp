@@ -11,6 +11,7 @@
 #include "title/login/title_register_new_player.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "ui/dialogs/message_box.h"
+#include "ui/input/name_rules.h"
 #include "units/player/player_data.h"
 
 namespace drevan {
@@ -59,8 +60,10 @@ void TitleLoginScreen::OnConfirmNameDialog(bool ok, const std::string& checkedNa
             }
         }));
     } else if (rescode == ResponseCode::USER_NAMENGWORD) {
-        MessageBox{.anchor = TextAlign::Top, .message = checkedName + Localize("BO_UNE_10"), .plain = true}.Show(
-            Bind([this] {
+        MessageBox{.anchor = TextAlign::Top,
+                   .message = NameRules::RefusalMessage(checkedName, NameRules::NameType::UserName),
+                   .plain = true}
+            .Show(Bind([this] {
                 _busy = false;
                 titleRegisterNewPlayer->FocusInput();
             }));

@@ -1,10 +1,44 @@
 #include "ui/dialogs/flexible_dialog.h"
 
 #include "data/text/localize.h"
+#include "engine/core/strings.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/arrange/stack.h"
 
 namespace drevan {
+namespace {
+
+/// The anchor of the same column in the middle row.
+TextAlign InMiddleRow(TextAlign anchor) {
+    switch (anchor) {
+    case TextAlign::TopLeft:
+    case TextAlign::BottomLeft: return TextAlign::Left;
+    case TextAlign::Top:
+    case TextAlign::Bottom: return TextAlign::Center;
+    case TextAlign::TopRight:
+    case TextAlign::BottomRight: return TextAlign::Right;
+    default: return anchor;
+    }
+}
+
+/// A message from its first line that holds more than white space: the window gives a message its room, and a message
+/// made of pieces may start with a piece that shows nothing.
+std::string_view FromFirstWrittenLine(std::string_view message) {
+    size_t start = 0;
+    while (start < message.size()) {
+        const size_t end = message.find('\n', start);
+        if (!TrimmedView(message.substr(start, end - start)).empty()) {
+            return message.substr(start);
+        }
+        if (end == std::string_view::npos) {
+            break;
+        }
+        start = end + 1;
+    }
+    return {};
+}
+
+} // namespace
 
 SCHEMA(FlexibleDialog, FIELDS(_dialogRect, _message, _buttonLayoutGroup, _doubleButtonsSpcase, _tripleButtonsSpcase));
 
@@ -17,6 +51,7 @@ void FlexibleDialog::SetSize(DialogSizeType sizeType) {
 void FlexibleDialog::SetTextAnchor(TextAlign anchor) {
     _title->SetAlign(anchor);
     _message->SetAlign(anchor);
+    _messageAnchor = anchor;
 }
 
 void FlexibleDialog::SetTitleTextFontSize(int fontSize) {
@@ -97,7 +132,9 @@ void FlexibleDialog::CreateDialog(const std::string& title, const std::string& m
     Open();
     ShowTitle(title);
     _title->SetAlign(TextAlign::Center);
-    _message->SetText(message);
+    const TextAlign anchor = _messageAnchor.value_or(_message->align());
+    _message->SetAlign(title.empty() ? InMiddleRow(anchor) : anchor);
+    _message->SetText(std::string(FromFirstWrittenLine(message)));
     _onClickCallBack = std::move(onClick);
     _isClickClose = isClose;
     ArrangeButtons();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/dialogs/answer_dialog.h"
 #include "ui/dialogs/dialog_manager.h"
 
@@ -13,7 +15,8 @@ class Row;
 class FlexibleDialog : public AnswerDialog {
 public:
     void SetSize(DialogSizeType sizeType);
-    /// A builder centres the title again.
+    /// A builder centres the title again. A message with no title above it stands in the middle of its room whatever
+    /// the anchor's row, as it is then all that the window holds.
     void SetTextAnchor(TextAlign anchor);
     /// These replace the close callback with `ResetFontSize`.
     void SetTitleTextFontSize(int fontSize);
@@ -54,6 +57,8 @@ private:
     Ref<Row> _buttonLayoutGroup;
     float _doubleButtonsSpcase = 0;
     float _tripleButtonsSpcase = 0;
+    /// The message's anchor as asked; the template's while none was.
+    std::optional<TextAlign> _messageAnchor;
 
     /// The sizes before the first change; 0 while unchanged.
     int _titleFontSize = 0;

@@ -19,6 +19,35 @@ std::string NameRules::SanitizeNameString(std::string_view nameEntry) {
     return name;
 }
 
+namespace {
+
+/// True for a name whose characters are all spaces of some width, or tabs and line breaks.
+bool ShowsNothing(std::string_view name) {
+    constexpr std::string_view kIdeographicSpace = "\u3000", kNoBreakSpace = "\u00A0";
+    while (!name.empty()) {
+        if (name.starts_with(kIdeographicSpace)) {
+            name.remove_prefix(kIdeographicSpace.size());
+        } else if (name.starts_with(kNoBreakSpace)) {
+            name.remove_prefix(kNoBreakSpace.size());
+        } else if (std::string_view(" \t\r\n\v\f").find(name.front()) != std::string_view::npos) {
+            name.remove_prefix(1);
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::string NameRules::RefusalMessage(std::string_view name, NameType nameType) {
+    const std::string rule = Localize(nameType == NameType::UserName ? "BO_UNE_10" : "HO_TEA_NAME_02");
+    if (!name.empty() && ShowsNothing(name)) {
+        return Localize("NAME_BLANK_QUOTED", std::string(name)) + rule;
+    }
+    return std::string(name) + rule;
+}
+
 bool NameRules::CheckInputText(const std::string& text, Callback<void()> closeCallback, NameType nameType) {
     if (!closeCallback) {
         return true;
@@ -26,8 +55,8 @@ bool NameRules::CheckInputText(const std::string& text, Callback<void()> closeCa
     if (text == SanitizeNameString(text)) {
         return false;
     }
-    const std::string rule = Localize(nameType == NameType::UserName ? "BO_UNE_10" : "HO_TEA_NAME_02");
-    MessageBox{.anchor = TextAlign::Top, .message = text + rule, .plain = true}.Show(std::move(closeCallback));
+    MessageBox{.anchor = TextAlign::Top, .message = RefusalMessage(text, nameType), .plain = true}.Show(
+        std::move(closeCallback));
     return true;
 }
 

@@ -25,6 +25,9 @@ struct NameRules {
     static bool Valid(char32_t addChar);
     /// Trimmed, and without the characters that the server or the text display cannot take.
     static std::string SanitizeNameString(std::string_view nameEntry);
+    /// What the refusal of a name says: the name as it was entered, then the rule of its kind on a line of its own. A
+    /// name of white space alone is shown between quotation marks, which would otherwise read as an empty line.
+    static std::string RefusalMessage(std::string_view name, NameType nameType);
     /// True when the caller must stop. A dialog then says why, and runs `closeCallback`, without which all is refused.
     static bool CheckInputText(const std::string& text, Callback<void()> closeCallback, NameType nameType);
     /// Fills and opens the question whether to take that name.
