@@ -19,6 +19,7 @@ Routine CallLater(float seconds, Callback<void()> callback) {
 void Component::SetEnabled(bool enabled) {
     // A constructor may call this, before there is an object.
     if (std::exchange(_enabled, enabled) != enabled && _object) {
+        _object->MarkComponentsChanged();
         ++World::Get().structureVersion;
         RefreshState();
     }

@@ -73,6 +73,7 @@ SceneObject& World::Copier::CopyTree(SceneObject& original, Scene& scene, SceneO
     std::unique_ptr<SceneObject> copy = CopyObject(original, scene, parent);
     SceneObject& root = *_roots.emplace_back(copy.get());
     root.siblings().push_back(std::move(copy));
+    root.MarkAboveChanged();
     return root;
 }
 

@@ -10,7 +10,12 @@
 namespace drevan {
 
 SceneObject::SceneObject(std::string name, Scene& scene, SceneObject* parent)
-    : _name(std::move(name)), _scene(&scene), _parent(parent) {}
+    : _name(std::move(name)),
+      _scene(&scene),
+      _parent(parent),
+      _treeStamp(NewStamp()),
+      _childrenStamp(_treeStamp),
+      _componentsStamp(_treeStamp) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -18,6 +23,7 @@ Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) 
     World& world = World::Get();
     auto* object = new SceneObject(std::move(name), parent ? parent->scene() : world.activeScene(), parent.get());
     object->siblings().emplace_back(object);
+    object->MarkAboveChanged();
     object->RefreshState();
     if (parent) {
         object->_layer = parent->_layer;
@@ -53,6 +59,7 @@ void SceneObject::SetLayerOfTree(int layer) {
 
 void SceneObject::SetActive(bool active) {
     if (std::exchange(_active, active) != active) {
+        MarkAboveChanged();
         RefreshState();
         if (_parent) {
             _parent->Notify(&Component::OnChildrenChanged);
@@ -110,6 +117,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
     const auto held = list.begin() + siblingIndex();
     std::unique_ptr<SceneObject> self = std::move(*held);
     list.erase(held);
+    MarkAboveChanged();
     _parent = nullptr;
     ++World::Get().structureVersion;
     return self;
@@ -141,6 +149,7 @@ void SceneObject::MoveTo(Scene& scene, SceneObject* parent, Keep keep) {
         tree.emplace_back(object);
     });
     siblings().push_back(std::move(self));
+    MarkAboveChanged();
     InvalidatePlacement();
 
     if (keep == Keep::World) {
@@ -197,6 +206,7 @@ void SceneObject::SetSiblingIndex(int index) {
     std::unique_ptr<SceneObject> self = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(self));
+    MarkAboveChanged();
     ++World::Get().structureVersion;
     if (_parent) {
         _parent->Notify(&Component::OnChildrenChanged);
@@ -261,6 +271,7 @@ Ref<Component> SceneObject::AddComponent(const Schema& schema) {
 
 void SceneObject::Attach(Component* component) {
     _components.emplace_back(component);
+    _componentsStamp = NewStamp();
     component->_object = this;
     component->_dying = _dying;
     if (typeid(*component) == typeid(UiRect) && !_rect) {
@@ -270,6 +281,7 @@ void SceneObject::Attach(Component* component) {
 
 void SceneObject::Adopt(Component* component) {
     Attach(component);
+    MarkComponentsChanged();
     ++World::Get().structureVersion;
     if (component == _rect) {
         _rect->Refresh();

@@ -120,14 +120,19 @@ public:
     Vec3 WorldToLocal(Vec3 point) const { return TransformPoint(worldToLocalMatrix(), point); }
     /// Changes whenever `worldMatrix` does: a key for caches.
     uint32_t placementVersion() const;
-    /// Changes whenever the object or one below it moves, a rectangle among them changes, or a component among them
-    /// calls `MarkChanged`: a key for caches of a whole subtree, which structural changes do not touch.
+    /// Changes whenever the object or one below it moves, a rectangle among them changes, a component among them
+    /// calls `MarkChanged`, or one below it has its components or its children changed (one added, removed, reordered,
+    /// shown, hidden, moved in or copied in): a key for caches of a whole subtree.
     uint64_t treeStamp() const { return _treeStamp; }
     /// The tree stamp of what lies below the object: it changes with the tree stamp of any descendant, but not when
     /// the object alone changes, so a cache of a subtree that is placed anew can tell that its inside stayed still.
     uint64_t childrenStamp() const { return _childrenStamp; }
     /// Changes the tree stamp of the object and of all above it.
     void MarkChanged();
+    /// Changes whenever a component is added to the object, removed from it, enabled or disabled: a key for what a
+    /// cache found among its components. Each object starts with one of its own, so that a cache keyed on an object's
+    /// address can tell a new object made where an old one lay.
+    uint64_t componentsStamp() const { return _componentsStamp; }
     /// Whether the object or an ancestor has moved since `ClearMoved`.
     bool moved() const;
     void ClearMoved();
@@ -189,6 +194,8 @@ private:
     using Siblings = std::vector<std::unique_ptr<SceneObject>>;
 
     SceneObject(std::string name, Scene& scene, SceneObject* parent);
+    /// Tree, children and components stamps all come from one count, so that no two changes share one.
+    static uint64_t NewStamp();
 
     template <class T>
     Ref<T> First(Scope scope, Include include) {
@@ -220,6 +227,9 @@ private:
     void RefreshFlags(std::vector<Ref<Component>>& affected);
     void Notify(void (Component::*hook)());
     void InvalidatePlacement();
+    /// Gives all above the object that tree and children stamp, a new one by default; the object keeps its own.
+    void MarkAboveChanged(uint64_t stamp = NewStamp());
+    void MarkComponentsChanged();
     void TakeWorldPlacement(Vec3 position, Quat rotation, Vec3 scale, Vec2 rectSize);
 
     std::string _name;
@@ -257,8 +267,9 @@ private:
         std::unique_ptr<LocalFromWorld> toLocal;
     };
     mutable std::unique_ptr<WorldPlacement> _world;
-    uint64_t _treeStamp = 0;
-    uint64_t _childrenStamp = 0;
+    uint64_t _treeStamp;
+    uint64_t _childrenStamp;
+    uint64_t _componentsStamp;
 };
 
 /// Destroys an object with its tree, or one component, at the end of the frame. Until then references to it hold,

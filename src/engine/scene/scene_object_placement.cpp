@@ -4,19 +4,27 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace drevan {
-namespace {
 
-uint64_t lastTreeStamp = 0;
-
-} // namespace
+uint64_t SceneObject::NewStamp() {
+    static uint64_t lastStamp = 0;
+    return ++lastStamp;
+}
 
 void SceneObject::MarkChanged() {
-    const uint64_t stamp = ++lastTreeStamp;
-    _treeStamp = stamp;
+    _treeStamp = NewStamp();
+    MarkAboveChanged(_treeStamp);
+}
+
+void SceneObject::MarkAboveChanged(uint64_t stamp) {
     for (SceneObject* object = _parent; object; object = object->_parent) {
         object->_treeStamp = stamp;
         object->_childrenStamp = stamp;
     }
+}
+
+void SceneObject::MarkComponentsChanged() {
+    _componentsStamp = NewStamp();
+    MarkChanged();
 }
 
 void SceneObject::InvalidatePlacement() {

@@ -248,6 +248,7 @@ void World::DestroyComponent(Component& component) {
     const auto held = std::ranges::find(object._components, &component, &std::unique_ptr<Component>::get);
     _remains.push_back(std::move(*held));
     object._components.erase(held);
+    object.MarkComponentsChanged();
     ++structureVersion;
 }
 

@@ -139,22 +139,23 @@ private:
         WalkMemo::Reach reach;
         const std::span<const std::unique_ptr<SceneObject>> children = object.childList();
         auto rest = children.begin();
-        if (_memo.StartChildren(index)) {
+        const WalkMemo::Children last = _memo.StartChildren(index);
+        if (last.still) {
             rest = children.end();
             const std::optional<Rect> window = Window(here, true);
-            const size_t end = _memo[index].end;
+            const size_t end = index + _memo.passing(index).span;
             for (size_t entry = index + 1; entry < end;) {
                 const WalkMemo::Passing& passing = _memo.passing(entry);
+                const size_t lastEnd = entry + passing.span;
                 if (passing.reach && IsOutOfSight(*passing.reach, window, here)) {
                     reach.Add(*passing.reach);
+                    PassedOver(*_memo[entry].parts.object);
                     _memo.PassOver(entry);
-                    entry = passing.end;
+                    entry = lastEnd;
                     continue;
                 }
                 const SceneObject& child = *_memo[entry].parts.object;
-                const size_t lastEnd = passing.end;
-                const size_t childIndex = _memo.Next(child);
-                reach.Add(VisitChild(child, childIndex, true, here));
+                reach.Add(VisitChild(child, _memo.Next(child, last), true, here));
                 if (!_memo.IsAt(lastEnd)) {
                     // The walk has taken another way: the children after this one are looked at again.
                     rest = std::ranges::find(children, &child, &std::unique_ptr<SceneObject>::get) + 1;
@@ -165,9 +166,10 @@ private:
         }
         for (; rest != children.end(); ++rest) {
             if ((*rest)->active()) {
-                reach.Add(VisitChild(**rest, _memo.Next(**rest), false, here));
+                reach.Add(VisitChild(**rest, _memo.Next(**rest, last), false, here));
             }
         }
+        _memo.EndChildren(last);
         return reach;
     }
 
@@ -181,6 +183,7 @@ private:
         }
         if (const std::optional<WalkMemo::Reach>& known = _memo[index].reach;
             known && IsOutOfSight(*known, here) && _memo.SkipIfUnchanged(index, still)) {
+            PassedOver(child);
             return *known;
         }
         const Mat4 local = LocalMatrix(child);
@@ -189,6 +192,14 @@ private:
             local);
         _memo.Close(index, inParent);
         return inParent;
+    }
+
+    /// Where the walk passes over a subtree that draws nothing, the object of a cached layer from which on it is drawn
+    /// as usual may lie in it: the layer's items end where that object's would have begun.
+    void PassedOver(const SceneObject& object) {
+        if (_inLayer && !_layerEnd && _layerUntil && _layerUntil->IsWithin(object)) {
+            _layerEnd = _items.size();
+        }
     }
 
     WalkMemo::Reach VisitMasked(Graphic& graphic, size_t index, const std::optional<Rect>& expected,
@@ -406,29 +417,55 @@ void WalkMemo::Reach::Add(const Reach& other) {
     }
 }
 
-void WalkMemo::Start() {
+size_t WalkMemo::Start(const SceneObject& object) {
     _next = 0;
-    _cut = false;
-    if (_structure != SceneObject::structureVersion()) {
-        _structure = SceneObject::structureVersion();
-        _entries.clear();
-        _passing.clear();
+    return Take(object, _entries.size());
+}
+
+void WalkMemo::Finish() {
+    Erase(_next, _entries.size());
+}
+
+WalkMemo::Parts WalkMemo::PartsOf(const SceneObject& object) {
+    return {&object,
+            EnabledComponent<Graphic>(object),
+            EnabledComponent<ShapeMask>(object),
+            EnabledComponent<CanvasGroup>(object),
+            EnabledComponent<ClipRect>(object) && object.rect(),
+            AnyComponent<Canvas>(object),
+            EnabledComponent<CachedLayer>(object)};
+}
+
+size_t WalkMemo::Take(const SceneObject& object, size_t end) {
+    size_t found = _next;
+    for (int looked = 0; found < end && _entries[found].parts.object != &object; ++looked) {
+        found = looked < kLookAhead ? found + _passing[found].span : end;
+    }
+    if (found < end) {
+        // Those passed on the way were hidden or are gone. The entries of the object's subtree stay: a change of
+        // its components gave it and all above it new tree stamps.
+        Erase(_next, found);
+        if (Entry& entry = _entries[_next]; entry.components != object.componentsStamp()) {
+            entry.parts = PartsOf(object);
+            entry.components = object.componentsStamp();
+        }
+    } else {
+        _entries.insert(_entries.begin() + ptrdiff_t(_next),
+                        {.parts = PartsOf(object), .components = object.componentsStamp()});
+        _passing.insert(_passing.begin() + ptrdiff_t(_next), Passing{});
+    }
+    return _next++;
+}
+
+void WalkMemo::Erase(size_t from, size_t to) {
+    if (from < to) {
+        _entries.erase(_entries.begin() + ptrdiff_t(from), _entries.begin() + ptrdiff_t(to));
+        _passing.erase(_passing.begin() + ptrdiff_t(from), _passing.begin() + ptrdiff_t(to));
     }
 }
 
-size_t WalkMemo::Next(const SceneObject& object) {
-    if (_next < _entries.size() && _entries[_next].parts.object == &object) {
-        return _next++;
-    }
-    // The walk has taken another way from here on.
-    _cut = true;
-    _entries.resize(_next);
-    _passing.resize(_next + 1);
-    _entries.push_back(
-        {.parts = {&object, EnabledComponent<Graphic>(object), EnabledComponent<ShapeMask>(object),
-                   EnabledComponent<CanvasGroup>(object), EnabledComponent<ClipRect>(object) && object.rect(),
-                   AnyComponent<Canvas>(object), EnabledComponent<CachedLayer>(object)}});
-    return _next++;
+size_t WalkMemo::Next(const SceneObject& object, const Children& children) {
+    return Take(object, _entries.size() - children.following);
 }
 
 bool WalkMemo::Record(size_t index) {
@@ -446,7 +483,8 @@ bool WalkMemo::SkipIfUnchanged(size_t index, bool stampHeld) {
     if (!stampHeld && first.parts.object->treeStamp() != first.stamp) {
         return false;
     }
-    for (size_t i = index; first.reach->unannounced && i < first.end; ++i) {
+    const size_t end = index + first.span;
+    for (size_t i = index; first.reach->unannounced && i < end; ++i) {
         if (const Entry& entry = _entries[i]; entry.unannounced) {
             Fingerprint print;
             entry.parts.graphic->DescribeBounds(print);
@@ -455,16 +493,22 @@ bool WalkMemo::SkipIfUnchanged(size_t index, bool stampHeld) {
             }
         }
     }
-    _next = first.end;
+    _next = end;
     return true;
 }
 
-bool WalkMemo::StartChildren(size_t index) {
+WalkMemo::Children WalkMemo::StartChildren(size_t index) {
     Entry& entry = _entries[index];
     const uint64_t inside = entry.parts.object->childrenStamp();
-    const bool still = !_cut && entry.reach && entry.childrenStamp == inside;
+    // A new entry's span of 1 leaves its children none of the entries after it.
+    const Children children{.still = entry.reach && entry.childrenStamp == inside,
+                            .following = _entries.size() - index - _passing[index].span};
     entry.childrenStamp = inside;
-    return still;
+    return children;
+}
+
+void WalkMemo::EndChildren(const Children& children) {
+    Erase(_next, _entries.size() - children.following);
 }
 
 void WalkMemo::Leave(size_t index) {
@@ -474,17 +518,19 @@ void WalkMemo::Leave(size_t index) {
 
 void WalkMemo::Close(size_t index, const Reach& reach) {
     Entry& entry = _entries[index];
-    entry.end = _next;
+    entry.span = _next - index;
     entry.stamp = entry.parts.object->treeStamp();
     entry.reach = reach;
-    _passing[index] = {.end = _next, .reach = entry.parts.canvas || reach.unannounced ? std::nullopt : entry.reach};
+    _passing[index] = {.span = entry.span,
+                       .reach = entry.parts.canvas || reach.unannounced ? std::nullopt : entry.reach};
 }
 
 void CollectDrawItems(std::vector<DrawItem>& items, std::vector<LayerSpan>& layers, const SceneObject& object,
                       const SceneObject& root, const CanvasView& view, GlyphAtlas& atlas, WalkMemo& memo) {
-    memo.Start();
-    Collector(items, layers, view, atlas, memo)
-        .Visit(object, memo.Next(object), {MatrixWithin(object, root), EffectiveGroup(object), std::nullopt, 0});
+    const size_t first = memo.Start(object);
+    memo.Close(first, Collector(items, layers, view, atlas, memo)
+                          .Visit(object, first, {MatrixWithin(object, root), EffectiveGroup(object), std::nullopt, 0}));
+    memo.Finish();
 }
 
 } // namespace drevan

@@ -68,8 +68,12 @@ struct CanvasView {
 };
 
 /// The UI components of the objects a canvas walks, in the order it last met them, and how far the graphics below
-/// each of them reach. They hold while the tree keeps its structure, so that a frame need not search every object's
-/// components again, nor walk a subtree that lies wholly out of sight and has not changed since it was last walked.
+/// each of them reach, so that a frame need not search every object's components again, nor walk a subtree that lies
+/// wholly out of sight and has not changed since it was last walked. The entries lie in the order of the walk, each
+/// followed by those of its subtree. A change of structure keeps them: an object's components are looked up again when
+/// its components stamp has changed, a child met where another was is looked for among the next few of the last walk
+/// (those passed on the way are dropped, as hidden or gone) or else given a new entry there, and the stamps that a
+/// change gives the objects above it send the walk through them.
 class WalkMemo {
 public:
     struct Parts {
@@ -101,8 +105,10 @@ public:
 
     struct Entry {
         Parts parts;
-        /// One past the last entry of the object's subtree, and its tree stamp, as of its last walk.
-        size_t end = 0;
+        /// The object's components stamp when its parts were found.
+        uint64_t components = 0;
+        /// How many entries the object's subtree holds, its own among them, and its tree stamp, as of its last walk.
+        size_t span = 0;
         uint64_t stamp = 0;
         /// The object's children stamp as the walk of its children began.
         uint64_t childrenStamp = 0;
@@ -115,32 +121,45 @@ public:
     /// What a walk that finds an entry's parent as it was needs of the entry to pass over it: kept apart from the
     /// entries, so that passing over the rows of a long list reads little memory.
     struct Passing {
-        /// One past the last entry of the subtree.
-        size_t end = 0;
+        /// The entry's `span`, at least 1.
+        size_t span = 1;
         /// Its reach, when whether it shows follows from that alone: no canvas, and nothing unannounced.
         std::optional<Reach> reach;
     };
 
-    /// Called before each walk.
-    void Start();
-    /// The entry of the next object met.
-    size_t Next(const SceneObject& object);
+    /// Where the entries of an object's children, as last walked, lie while they are walked anew.
+    struct Children {
+        /// Nothing below the object has changed since they were last walked: the entries up to the end of the
+        /// object's subtree hold the active children, in order, each followed by its subtree, and none of their tree
+        /// stamps has changed.
+        bool still = false;
+        /// How many entries follow the object's subtree: what the walk of its children changes lies before them.
+        size_t following = 0;
+    };
+
+    /// Called before each walk, with the object that it starts from. Answers that object's entry, which is closed
+    /// once it has been walked.
+    size_t Start(const SceneObject& object);
+    /// Called after the walk: drops what it did not come to.
+    void Finish();
+    /// The entry of the next child met while the children of an entry are walked.
+    size_t Next(const SceneObject& object, const Children& children);
     Entry& operator[](size_t index) { return _entries[index]; }
     /// Notes what the bounds of the entry's graphic depend on unannounced, and answers whether there is any.
     bool Record(size_t index);
     /// Passes over the subtree of an entry, if nothing in it has moved or changed its bounds since it was walked.
     /// `stampHeld` says that the caller knows its tree stamp to be the same.
     bool SkipIfUnchanged(size_t index, bool stampHeld = false);
-    /// Called as the walk of an entry's children begins. Answers whether nothing below its object has changed since
-    /// they were last walked, and the entries up to the entry's end are still those of that walk: then they hold the
-    /// active children, in order, each followed by its subtree, and none of their tree stamps has changed.
-    bool StartChildren(size_t index);
+    /// Called as the walk of an entry's children begins.
+    Children StartChildren(size_t index);
+    /// Called as it ends: drops the entries of the children that were not met again.
+    void EndChildren(const Children& children);
     const Passing& passing(size_t index) const { return _passing[index]; }
     /// Passes over the subtree of an entry whose `passing` shows it to be out of sight, while the entries are those of
     /// the last walk.
-    void PassOver(size_t index) { _next = _passing[index].end; }
-    /// Whether the walk has come to `end` without leaving the entries of the last walk.
-    bool IsAt(size_t end) const { return !_cut && _next == end; }
+    void PassOver(size_t index) { _next = index + _passing[index].span; }
+    /// Whether the walk has come to that entry.
+    bool IsAt(size_t index) const { return _next == index; }
     /// Marks the end of an entry's subtree, which has just been walked.
     void Close(size_t index, const Reach& reach);
     /// Closes an entry whose subtree the walk leaves out, as it may draw anywhere.
@@ -149,14 +168,18 @@ public:
 private:
     /// No children stamp: the entry's children were not walked.
     static constexpr uint64_t kNotWalked = UINT64_MAX;
+    /// How many of the last walk's siblings a child is looked for among, from where the walk is.
+    static constexpr int kLookAhead = 16;
+
+    static Parts PartsOf(const SceneObject& object);
+    /// The entry of `object` where the walk is, among the entries before `end`.
+    size_t Take(const SceneObject& object, size_t end);
+    void Erase(size_t from, size_t to);
 
     std::vector<Entry> _entries;
     /// One for each entry.
     std::vector<Passing> _passing;
     size_t _next = 0;
-    uint64_t _structure = 0;
-    /// Whether this walk has taken another way than the last, so that the entries from `_next` on are new.
-    bool _cut = false;
 };
 
 /// The last of `items` that paints all that shows of the view opaque, outside any mask: nothing before it shows.
