@@ -2,11 +2,20 @@
 
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
+#include "engine/core/clock.h"
+#include "engine/ui/canvas_group.h"
 #include "shell/web/web_view_dialog_manager.h"
 #include "ui/animation/all_alpha_animation.h"
 #include "ui/web/web_page.h"
 
 namespace drevan {
+namespace {
+
+/// A second tap on the title's start, or a double click, lands on the window that the first one opened; in this time
+/// it is not taken as a choice. The buttons keep their look meanwhile.
+constexpr float kSettleTime = 0.4f;
+
+} // namespace
 
 SCHEMA(BootTermsAndConditions, FIELDS(ConfirmDialog),
        HANDLERS(OnClickTermOfUse, OnClickPrivacyPolicy, OnClickAgree, OnClickCancel, OnClickCloseDocument));
@@ -22,7 +31,16 @@ void BootTermsAndConditions::Open() {
     Super::Open();
     GetComponent<AllAlphaAnimation>()->ChangeAlpha(1);
     ConfirmDialog->SetActive(true);
+    ConfirmDialog->GetOrAddComponent<CanvasGroup>()->interactable = false;
+    _openedAt = Clock::unscaledTime();
     _busy = false;
+}
+
+void BootTermsAndConditions::OnFrame() {
+    Super::OnFrame();
+    if (Clock::unscaledTime() - _openedAt >= kSettleTime) {
+        ConfirmDialog->GetOrAddComponent<CanvasGroup>()->interactable = true;
+    }
 }
 
 void BootTermsAndConditions::OnClickTermOfUse() {

@@ -19,6 +19,7 @@ public:
     bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Title_TermOfUse; }
     void Open() override;
     void BackKeyClose() override { OnClickCancel(); }
+    void OnFrame() override;
 
 private:
     COMPONENT(BootTermsAndConditions, UIBase);
@@ -29,6 +30,8 @@ private:
     Callback<void(bool)> onAgreement;
     /// A choice is being handled.
     bool _busy = false;
+    /// When the window last opened: its buttons wait a moment, so that the taps that opened it choose nothing.
+    float _openedAt = 0;
 };
 
 } // namespace drevan
