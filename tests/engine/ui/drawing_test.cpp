@@ -192,12 +192,12 @@ TEST_F(CanvasDrawingTest, RoundCornersFollowTheirArcOnTheGridAndOff) {
     }
 }
 
-// A box with a border is built from rings of chords, with as few as keep each within about a sixth of a pixel of its
-// arc. Each pixel is lit as far as its centre lies inside the outer edge, give or take half a pixel, and turns from the
-// border's colour to the fill's where it lies the border's width inside it: these boxes come within 31-40 levels of
-// that, where chords within a tenth of a pixel came within 20-24 and a third fewer steps than now 49-62; a triangle
-// left out would show as a whole level of 255. So whatever the corners: where one has no radius, where the border is
-// thicker than the radius, and where the box is hollow.
+// A box with a border is built from rings of chords, with as few as keep each within a tenth of a pixel of its arc.
+// Each pixel is lit as far as its centre lies inside the outer edge, give or take half a pixel, and turns from the
+// border's colour to the fill's where it lies the border's width inside it: these boxes come within 20-24 levels of
+// that, where chords within a sixth of a pixel came within 31-40; a triangle left out would show as a whole level of
+// 255. So whatever the corners: where one has no radius, where the border is thicker than the radius, and where the
+// box is hollow.
 TEST_F(CanvasDrawingTest, BorderedBoxesFollowTheirArcs) {
     struct Case {
         const char* what;
@@ -250,7 +250,7 @@ TEST_F(CanvasDrawingTest, BorderedBoxesFollowTheirArcs) {
                 worst = std::max({worst, red, blue});
             }
         }
-        EXPECT_LE(worst, 42);
+        EXPECT_LE(worst, 30);
         DestroyNow(box->object());
     }
 }

@@ -19,11 +19,10 @@ public:
           _style(style),
           _halfSide(std::min(rect.width, rect.height) / 2),
           _radii(glm::clamp(style.radii, 0.0f, _halfSide)) {
-        // Enough steps for a chord to stay within about a sixth of a pixel of its arc: r (pi / 4n)^2 / 2 for n steps
-        // of a radius of r pixels. Most of a HUD's triangles are these boxes' bands, and within a tenth, they were
-        // 29 % more for edges that differed by at most 34 levels on a few pixels.
+        // Enough steps for a chord to stay within a tenth of a pixel of its arc. Within a sixth, 22 % fewer, the edges
+        // moved by at most 34 levels, and the bench's memory growth over twenty battles read 5.4 % where it reads 0.
         const float largest = std::max({_radii.x, _radii.y, _radii.z, _radii.w}) / pixel;
-        _steps = std::clamp(int(std::ceil(1.4f * std::sqrt(largest))), 1, 48);
+        _steps = std::clamp(int(std::ceil(1.8f * std::sqrt(largest))), 1, 48);
     }
 
     /// With no colour the ring takes the fill's.
