@@ -22,8 +22,12 @@ namespace drevan {
 namespace {
 
 /// Why the game cannot keep its data in or under `folder`: the nearest part of it that is already there must be a
-/// folder. One that cannot be written is left to the launch, which says so in the window.
+/// folder. One that cannot be written is left to the launch, which says so in the window. An empty path names no
+/// folder: taken as it stands, it would be the default folder to the game and the root to whatever joins a name to it.
 std::string NotAFolder(const std::filesystem::path& folder) {
+    if (folder.empty()) {
+        return "expected a folder's path, not an empty one";
+    }
     for (std::filesystem::path there = folder; !there.empty(); there = there.parent_path()) {
         std::error_code unknown;
         const std::filesystem::file_type type = std::filesystem::status(there, unknown).type();

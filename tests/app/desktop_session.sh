@@ -65,6 +65,11 @@ for folder in "$place/file" "$place/file/saves"; do
         fail "--data-dir $folder was not refused as no folder: $output"
 done
 
+# Nor an empty path, which the game would take as its default folder and ./play as the root.
+output=$(timeout 20 "$client" --dry-run --data-dir '' 2>&1)
+[[ $? -ne 0 && $output == *"--data-dir: expected a folder's path"* ]] ||
+    fail "--data-dir '' was not refused: $output"
+
 # The window on top of all, by its id as xdotool gives it.
 topmost() {
     printf '%d' "$(xwininfo -root -children | grep -Pom1 '^\s+\K0x[0-9a-f]+')"
