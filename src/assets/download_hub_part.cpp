@@ -38,8 +38,12 @@ Routine DownloadHubPart::DownloadManifest(bool forceRetry) {
     if (!forceRetry && manifestDownloadResult == ManifestDownloadResult::Success) {
         co_return;
     }
+    // A cache that cannot be made is no reason to wait: the download says where it should be.
+    if (!ArchiveCache::IsReady()) {
+        manifestDownloadResult = ManifestDownloadResult::Failure;
+        co_return;
+    }
     manifestDownloadResult = ManifestDownloadResult::Running;
-    co_await Until(ArchiveCache::IsReady);
     const auto operation = AssetBundleManager::Initialize();
     co_await operation;
     operation->TryClearError();
@@ -65,6 +69,10 @@ Routine DownloadHubPart::DownloadFull(TransitMode transitMode, Callback<void()> 
     indicator->DemoIndicator(true);
     co_await DownloadManifest(true);
     indicator->DemoIndicator(false);
+    if (!ArchiveCache::IsReady()) {
+        AssetBundleLoadManager::OpenUnusableCacheWindow(onCancel);
+        co_return;
+    }
     if (manifestDownloadResult != ManifestDownloadResult::Success) {
         abLoadManager->OpenErrorWindow(onErrorManifest);
         co_return;

@@ -27,6 +27,11 @@ void TitleScene::StartDownload(TransitMode mode) {
         return;
     }
     const Callback<void()> toTop = Bind([this] { ShowTop(); });
+    // Where the cache cannot be made its free space cannot be told either.
+    if (!ArchiveCache::IsReady()) {
+        AssetBundleLoadManager::OpenUnusableCacheWindow(toTop);
+        return;
+    }
     if (!HasRoomToDownload()) {
         MessageBox{.size = DialogSizeType::M,
                    .title = Localize("BO_TIPS_ISC_TIT_01"),

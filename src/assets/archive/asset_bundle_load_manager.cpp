@@ -28,11 +28,9 @@ void AssetBundleLoadManager::Initialize(Callback<void()> onErrorPause) {
 }
 
 void AssetBundleLoadManager::CleanCache() {
-    if (ArchiveCache::IsReady()) {
-        _abCache.ClearCacheList();
-        if (!ArchiveCache::Clear()) {
-            Log::Warning("some downloaded archives could not be deleted");
-        }
+    _abCache.ClearCacheList();
+    if (!ArchiveCache::Clear()) {
+        Log::Warning("the download cache could not be cleared and made anew in {}", ArchiveCache::Folder().string());
     }
 }
 

@@ -66,6 +66,8 @@ public:
     /// `onClick` gets the button as a `DialogBase::ClickType` value.
     void OpenConfirmDownloadWindow(Callback<void(int)> onClick);
     void OpenErrorWindow(Callback<void()> onClosed);
+    /// Says where the downloads should be kept and that something other than a folder stands there.
+    static void OpenUnusableCacheWindow(Callback<void()> onClosed);
     void OnClickRetryButton(int clickButton);
 
     // The download run.

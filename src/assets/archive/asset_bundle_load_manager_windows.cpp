@@ -2,7 +2,9 @@
 
 #include "assets/archive/asset_bundle_load_manager.h"
 #include "data/text/localize.h"
+#include "engine/archives/archive_cache.h"
 #include "ui/dialogs/flexible_dialog.h"
+#include "ui/dialogs/message_box.h"
 
 namespace drevan {
 
@@ -30,6 +32,15 @@ void AssetBundleLoadManager::OpenErrorWindow(Callback<void()> onClosed) {
     dialog->SetTextAnchor(TextAlign::Center);
     dialog->CreateCloseDialog(Localize("BO_TIPS_FLE_TIT_01"), Localize("BO_TIPS_FLE_TXT_01"), Localize("HO_BTN_01"),
                               onClick);
+}
+
+void AssetBundleLoadManager::OpenUnusableCacheWindow(Callback<void()> onClosed) {
+    MessageBox{.size = DialogSizeType::M,
+               .title = Localize("DL_CACHE_UNUSABLE_TIT"),
+               .message = Localize("DL_CACHE_UNUSABLE_TXT", ArchiveCache::Folder().string()),
+               .buttonKey = "HO_BTN_03",
+               .plain = true}
+        .Show(std::move(onClosed));
 }
 
 void AssetBundleLoadManager::OnClickRetryButton(int) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -15,9 +16,12 @@ namespace ArchiveCache {
 
 /// False while its folder cannot be made.
 bool IsReady();
+/// The folder that the archives are kept in.
+std::filesystem::path Folder();
+/// Archives that are open stay usable. False when something could not be deleted. What stands where a folder of the
+/// cache should be, a file or a link to itself, goes too, so that the folder can be made anew.
 bool Contains(const ContentHash& hash);
 int64_t BytesUsed();
-/// Archives that are open stay usable. False when something could not be deleted.
 bool Clear();
 
 /// Null when it is not there, or no longer has that CRC.

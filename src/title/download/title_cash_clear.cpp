@@ -1,7 +1,6 @@
 #include "title/download/title_cash_clear.h"
 
 #include "assets/sound/sound_manager.h"
-#include "engine/archives/archive_cache.h"
 #include "shell/shared_objects_downloads.h"
 #include "shell/shared_objects_startup.h"
 #include "shell/title_restart.h"
@@ -34,7 +33,6 @@ void TitleCashClear::OnClickYes() {
 
 Routine TitleCashClear::ClearCache() {
     co_await Seconds(0.8f);
-    co_await Until(ArchiveCache::IsReady);
     DownloadHub().CleanCache();
     _messageText->SetText("");
     const std::string done = LocalizeOr("TI_CACHE_03", "完了しました。\nタイトル画面に戻ります。");
