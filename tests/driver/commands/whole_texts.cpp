@@ -18,9 +18,10 @@ namespace {
 
 constexpr int kRestFrames = 4;
 
-/// What is wrong with how the text shows its words, or nothing.
-std::string Fault(Text& text) {
-    if (DrawnPastReading(text)) {
+/// What is wrong with how the text shows its words, or nothing; `least`, when above 0, is the smallest size that the
+/// journey lets it be drawn at, as body text's on a small phone.
+std::string Fault(Text& text, float least) {
+    if (DrawnPastReading(text) || DrawnSize(text) < least - 0.05f) {
         return fmt::format("is drawn at {:.1f} of {}", DrawnSize(text), text.maxSize());
     }
     const Rect own = text.object().rect()->bounds();
@@ -38,6 +39,8 @@ std::string Fault(Text& text) {
 
 void ExpectWhole(Client& client, const Line& line) {
     const Target target(line);
+    const std::string atLeast = line.Option("least");
+    const float least = atLeast.empty() ? 0.0f : float(ReadInt(atLeast));
     std::vector<Match> found;
     int resting = 0;
     const bool rested = client.WaitUntil(Client::Patience(line), [&] {
@@ -55,17 +58,19 @@ void ExpectWhole(Client& client, const Line& line) {
             if (!text->enabled() || text->plainText().empty()) {
                 continue;
             }
-            if (const std::string fault = Fault(*text); !fault.empty()) {
+            if (const std::string fault = Fault(*text, least); !fault.empty()) {
                 throw Failure(fmt::format("{} \"{}\" {}", text->object().path(), text->plainText(), fault));
             }
         }
     }
 }
 
-const Command expectWhole("expect-whole TARGET [in=PATH] [nth=N] [within=TIME]",
-                          "waits until it is visible and still; then each text in it must show all its words, none "
-                          "cut with an ellipsis or run out of its rectangle, at a size that can still be read",
-                          ExpectWhole);
+const Command
+    expectWhole("expect-whole TARGET [least=N] [in=PATH] [nth=N] [within=TIME]",
+                "waits until it is visible and still; then each text in it must show all its words, none "
+                "cut with an ellipsis or run out of its rectangle, at a size that can still be read, and with "
+                "least no smaller than N canvas units",
+                ExpectWhole);
 
 } // namespace
 } // namespace drevan::drive
