@@ -10,6 +10,8 @@ enum class ResponseCode {
     SUCCESS = 0,
     FAILURE = 1,
     INTERNAL_ERROR = 2,
+    /// The server has no room left to keep what the call would change, so it changed nothing.
+    SERVER_DISK_FULL = 3,
     PROTOCOL_ERROR = 5,
     LOADING_ERROR = 10,
     DATA_ERROR = 95,

@@ -212,6 +212,17 @@ OwnDisk& Journey::disk() {
     return *disk;
 }
 
+OwnDisk& Journey::serverDisk() {
+    std::unique_ptr<OwnDisk>& disk = _disks[" server"];
+    if (!disk) {
+        if (_sandbox) {
+            throw Failure("the sandbox's folder is moved onto a disk of its own only before the sandbox starts");
+        }
+        disk = std::make_unique<OwnDisk>(_folder.path() / "server");
+    }
+    return *disk;
+}
+
 SandboxProcess& Journey::sandbox() {
     if (!_sandbox) {
         _sandbox =

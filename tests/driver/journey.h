@@ -86,6 +86,8 @@ public:
     /// From now on the current profile's data folder lies on a disk of its own (see `OwnDisk`), which is made at the
     /// first call, while the profile's client does not run.
     class OwnDisk& disk();
+    /// The same for the sandbox's data folder: made before the sandbox first starts, which it must not have yet.
+    class OwnDisk& serverDisk();
 
     /// Started on first use.
     SandboxProcess& sandbox();

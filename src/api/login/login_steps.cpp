@@ -3,11 +3,13 @@
 #include "api/addresses.h"
 #include "api/api_run_manager.h"
 #include "api/boot_info.h"
+#include "api/errors/error_dialogs.h"
 #include "api/game_link.h"
 #include "api/login/account_calls.h"
 #include "api/login/startup_calls.h"
 #include "api/time/time_manager.h"
 #include "data/run/device_options.h"
+#include "data/run/scene_names.h"
 #include "data/save/local_saved_objects.h"
 #include "engine/core/log.h"
 #include "engine/device/services/crash_reports.h"
@@ -174,8 +176,12 @@ void BootAppSignupAsNewUser(const std::string& name, const std::string& signupTo
             UserAuthInfo& identity = AuthInfo();
             identity.SetLongUserId(response->userId);
             identity.uuid = response->uuid;
-            // An account that the device cannot remember would be lost with all its progress.
-            code = StoreIds(name) ? SUCCESS : FAILURE;
+            // An account that the device cannot remember would be lost with all its progress. The server gives it
+            // back to the next sign-up from this device, which the player is told to make once there is room.
+            if (!StoreIds(name)) {
+                code = FAILURE;
+                Error_Dialog(SceneNames::GetActiveScene(), code, ApiErrorLevel::INFO, GetMsg("ER_SIGNUP_NOT_STORED"));
+            }
         }
         if (!IsEndedByDialog(code)) {
             onSignup(code);

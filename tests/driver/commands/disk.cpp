@@ -11,10 +11,17 @@ namespace {
 
 void Disk(Journey& journey, const Line& line) {
     const std::string& state = line.words[0].text;
+    const bool server = line.words.size() > 1 && line.words[1].text == "server";
+    if (line.words.size() > (server ? 2 : 1)) {
+        throw Failure("the disk is the profile's, or the sandbox's with `server`");
+    }
+    if (state == "read-only" && server) {
+        throw Failure("the sandbox's disk is full or fine");
+    }
     if (state == "read-only" && journey.running()) {
         throw Failure("a disk turns read-only only while no client writes to it: `kill` it first");
     }
-    OwnDisk& disk = journey.disk();
+    OwnDisk& disk = server ? journey.serverDisk() : journey.disk();
     if (state == "full") {
         disk.Fill();
     } else if (state == "read-only") {
@@ -26,9 +33,10 @@ void Disk(Journey& journey, const Line& line) {
     }
 }
 
-const Command disk("disk full|read-only|fine",
+const Command disk("disk full|read-only|fine [server]",
                    "puts the current profile's data folder on a disk of its own (at the first such line, with the "
-                   "client down), then fills it up, makes it read-only (with the client down) or mends it",
+                   "client down), then fills it up, makes it read-only (with the client down) or mends it; with "
+                   "`server`, the sandbox's data folder (full or fine), whose disk is made before the sandbox starts",
                    Disk);
 
 /// The preference store's file and the two that SQLite keeps beside it.

@@ -11,6 +11,7 @@
 #include "tools/sandbox/sandbox_test.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -120,6 +121,53 @@ TEST_F(SandboxServer, ANumberOutOfRangeIsMalformedWhereverItIsRead) {
     const Json after = Ok("player/getdata");
     EXPECT_EQ(after.at("items"), before.at("items"));
     EXPECT_EQ(after.at("decks"), before.at("decks"));
+}
+
+/// A sandbox whose error stream is a file, as `./play` gives it, here filled to `before` bytes first.
+class SandboxLog : public testing::Test {
+protected:
+    std::unique_ptr<SandboxProcess> StartLoggingTo(const std::filesystem::path& file, std::size_t before = 0) {
+        WriteFileAtomic(file, std::string(before, '.'));
+        const int log = open(file.c_str(), O_WRONLY | O_APPEND);
+        const int kept = dup(STDERR_FILENO);
+        dup2(log, STDERR_FILENO);
+        auto server = std::make_unique<SandboxProcess>(_data.path() / "server", 1, std::filesystem::path(),
+                                                       std::vector<std::string>{"--verbose"});
+        dup2(kept, STDERR_FILENO);
+        close(kept);
+        close(log);
+        return server;
+    }
+
+    TemporaryDirectory _data;
+};
+
+TEST_F(SandboxLog, NoRequestWritesMoreThanALineOfBoundedLength) {
+    const auto log = _data.path() / "log.txt";
+    auto server = StartLoggingTo(log);
+    server->Post(std::string(60'000, 'p'), "");
+    server->Post("player/getdata", std::string(600'000, 'k') + "=1");
+    server->Post("login/startup", "");
+    server.reset();
+    const std::string text = ReadFile(log);
+    EXPECT_LT(text.size(), 2'000u) << text.substr(0, 400);
+    EXPECT_THAT(text, HasSubstr("(60000 bytes)"));
+    EXPECT_THAT(text, HasSubstr("login/startup=5"));
+}
+
+TEST_F(SandboxLog, ALogPastItsBoundStartsAgainWithTheOldOneBesideIt) {
+    const auto log = _data.path() / "log.txt";
+    auto server = StartLoggingTo(log, 8 << 20);
+    const std::string path = "no/such/" + std::string(200, 'p');
+    for (int i = 0; i < 400 && std::filesystem::file_size(log) >= (8u << 20); ++i) {
+        server->Post(path, "");
+    }
+    server->Post("login/startup", "");
+    server.reset();
+    EXPECT_LT(std::filesystem::file_size(log), 1u << 20);
+    EXPECT_THAT(ReadFile(log), HasSubstr("the log passed 8 MB, and what it held is in log.txt.old"));
+    EXPECT_THAT(ReadFile(log), HasSubstr("login/startup=5"));
+    EXPECT_GE(std::filesystem::file_size(log.string() + ".old"), 8u << 20);
 }
 
 /// A raw connection to the sandbox; -1 when it cannot be made.

@@ -9,6 +9,8 @@ namespace drevan::sandbox {
 enum CommonCode {
     Failure = 1,
     InternalError = 2,
+    /// What the call would have changed cannot be kept, for the disk under the accounts is full. Nothing was changed.
+    ServerDiskFull = 3,
     Malformed = 5,
     AccountNotFound = 100,
     AccountStopped = 101,
@@ -27,6 +29,12 @@ public:
 
     int code;
     std::string info;
+};
+
+/// A write that the disk under the accounts has no room for.
+class DiskFull : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 inline void Require(bool condition, int code, const std::string& reason = "") {

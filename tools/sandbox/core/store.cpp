@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include "sandbox/core/refusal.h"
+
 namespace drevan::sandbox {
 
 Store::Store(const std::filesystem::path& file, Mode mode) : _mode(mode) {
@@ -136,6 +138,9 @@ void Store::Each(const char* sql, std::initializer_list<Argument> arguments,
     }
 
     for (int status = sqlite3_step(statement); status != SQLITE_DONE; status = sqlite3_step(statement)) {
+        if (status == SQLITE_FULL) {
+            throw DiskFull(sqlite3_errmsg(_database));
+        }
         if (status != SQLITE_ROW) {
             throw std::runtime_error(sqlite3_errmsg(_database));
         }

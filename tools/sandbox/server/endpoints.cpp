@@ -135,6 +135,10 @@ Outgoing Run(Host& host, const Route& route, const Incoming& request, const Json
         return Refuse(host, Refusal(Malformed, error.what()), patch);
     } catch (const WriteWhileReading&) {
         throw;
+    } catch (const DiskFull& error) {
+        return Refuse(host,
+                      Refusal(ServerDiskFull, fmt::format("the disk is full, so nothing was kept: {}", error.what())),
+                      patch);
     } catch (const std::exception& error) {
         return Refuse(host, Refusal(InternalError, error.what()), patch);
     }

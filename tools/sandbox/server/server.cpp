@@ -8,6 +8,7 @@
 #include "sandbox/core/route.h"
 #include "sandbox/debug/debug_command.h"
 #include "sandbox/debug/debug_endpoints.h"
+#include "sandbox/server/console_log.h"
 #include "sandbox/server/endpoints.h"
 #include "sandbox/server/site.h"
 
@@ -113,13 +114,15 @@ Outgoing Server::Misbehave(const Incoming& request, const Fault& fault) {
 
 void Server::Log(const std::string& name, const Outgoing& outgoing) {
     const std::string outcome = outgoing.result.empty() ? std::to_string(outgoing.status) : outgoing.result;
-    // These are mistakes in the sandbox, the content or the client, not in the player's conduct.
-    const bool mistake =
-        outgoing.status != 200 || outcome == std::to_string(InternalError) || outcome == std::to_string(Malformed);
-    if (_verbose || (mistake && !outgoing.reason.empty())) {
-        fmt::print(stderr, "sandbox: {}={} {}\n", name, outcome, outgoing.reason);
+    // These are mistakes in the sandbox, the content or the client, or a full disk, not the player's conduct.
+    const bool mistake = outgoing.status != 200 || outcome == std::to_string(InternalError) ||
+                         outcome == std::to_string(Malformed) || outcome == std::to_string(ServerDiskFull);
+    // A request names its path and writes its reason as it likes, so neither goes into a line whole.
+    const std::string quotedName = ConsoleLog::Quote(name), reason = ConsoleLog::Quote(outgoing.reason);
+    if (_verbose || (mistake && !reason.empty())) {
+        ConsoleLog::Get().Write(fmt::format("sandbox: {}={} {}", quotedName, outcome, reason));
     }
-    _log.Add({name, outcome, outgoing.reason});
+    _log.Add({quotedName, outcome, reason});
 }
 
 Outgoing Server::Control(const Incoming& request) {
