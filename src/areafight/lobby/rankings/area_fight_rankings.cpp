@@ -33,6 +33,7 @@ SCHEMA(AreaFightRankingHistory, FIELDS(m_InfiniteScroll, m_EmptyRoot));
 
 namespace {
 
+// A term's times keep their fixed form, "2027/01/13 15:00(UTC)": the device's own time with its zone's name.
 std::string LocalTime(int utc) {
     return DateTimeExtensions::ParseYMD(TimeManager::CalcTimeDifference(utc));
 }
@@ -232,6 +233,7 @@ void AreaFightRankingTop::BackKeyClose() {
 // The history.
 
 std::string AreaFightRankingHistoryInfiniteScrollItem::NameText(const AreaFightHistory& data) {
+    // The row's fixed form: the name over its term, one text.
     return Format("{0}\n{1} - {2}", data.areaFightName, LocalTime(data.releaseUtcTime), LocalTime(data.expireUtcTime));
 }
 

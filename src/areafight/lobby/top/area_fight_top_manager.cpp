@@ -61,6 +61,7 @@ Ref<InvasionHeader> Header() {
     return InvasionNavigator::IsExist() ? InvasionNavigator::Instance().invasionHeader() : nullptr;
 }
 
+// A term's times keep their fixed form, "2027/01/13 15:00(UTC)": the device's own time with its zone's name.
 std::string LocalTime(int utc) {
     return DateTimeExtensions::ParseYMD(TimeManager::CalcTimeDifference(utc));
 }
