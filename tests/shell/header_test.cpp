@@ -63,11 +63,11 @@ TEST_F(HeaderTest, ItShowsTheProfileAndItsExperienceWhileHeld) {
 }
 
 TEST_F(HeaderTest, NoticesRunInTurnAndAShorterListStartsFromItsFirst) {
-    const std::string notice = "top/strip/notice/noticeText";
+    const std::string notice = "top/strip/notice/lane/noticeText";
     Marquee::Set(std::vector<std::string>{"one", "two"});
     engine.StepFrames(60);
     // A second after it starts at the lane's right edge, a notice has moved two and a half font sizes.
-    const float lane = Part("top/strip/notice").rect()->width();
+    const float lane = Part("top/strip/notice/lane").rect()->width();
     EXPECT_NEAR(Part(notice).rect()->anchoredPosition().x, lane - 22 * 2.5f, 1);
     StepUntil([&] { return Words(notice) == "two"; });
 
@@ -75,6 +75,7 @@ TEST_F(HeaderTest, NoticesRunInTurnAndAShorterListStartsFromItsFirst) {
     EXPECT_EQ(Words(notice), "three");
     Marquee::Set(std::vector<std::string>());
     EXPECT_FALSE(Part(notice).activeInHierarchy());
+    EXPECT_FALSE(Part("top/strip/notice").activeInHierarchy()) << "no megaphone over an empty lane";
     Marquee::Enable();
     EXPECT_TRUE(Part(notice).activeInHierarchy());
 }
