@@ -12,8 +12,10 @@
 #include "engine/device/desktop.h"
 #include "home/transfer/title_inherit.h"
 #include "lists/banners/home_banner_infinite_scroll.h"
+#include "shell/shared_objects_guides.h"
 #include "title/login/title_login_screen.h"
 #include "title/title_scene.h"
+#include "title/tutorial/tutorial_manager.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/pages/modes/title.h"
 
@@ -50,6 +52,18 @@ void TitleTopManager::OnBegin() {
     }
     _versionInfoText->SetText(Format("Version {0}", VersionInfo::Load()->Version));
     _InfiniteScroll->SetData(_bannerDatas, {}, true);
+    // The tutorial hands its finished draw back to the title only for the login that ends it: a new player has tapped
+    // to start once already, and is not asked again on the way home.
+    const TutorialManager& tutorial = *GuideHub().tutorialManager;
+    _goesOnByItself = tutorial.tutorialActiveGashaPlay && tutorial.isTutorialUser();
+}
+
+void TitleTopManager::OnFrame() {
+    Super::OnFrame();
+    if (_goesOnByItself && !_isStartFlg && BootInfo::Get().misc.isStartup && IsTouch() && IsStable()) {
+        _goesOnByItself = false;
+        NextTouchStart();
+    }
 }
 
 void TitleTopManager::Open() {

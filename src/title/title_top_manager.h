@@ -52,6 +52,7 @@ public:
 private:
     COMPONENT(TitleTopManager, UIBase);
     void OnBegin() override;
+    void OnFrame() override;
 
     /// For the three buttons: plays the sound, and says whether the button may act.
     bool AcceptPress();
@@ -75,6 +76,8 @@ private:
 
     /// The loading after the download has started.
     bool _isStartFlg = false;
+    /// Back from the tutorial's draw: the page starts the login itself, once.
+    bool _goesOnByItself = false;
     Ref<TitleLoginScreen> _loginScreen;
     Ref<TitleInherit> _inherit;
     Ref<TitleScene> _titleScene;

@@ -132,6 +132,9 @@ void TitleTopManager::PrepareForNewGame(bool signup, Callback<void()> onCloseInh
 
 void TitleTopManager::ContinueAfterLogin() {
     BootInfo::Get().misc.isLoggedIn = true;
+    // From the login on the game is on its way in: the download's question and its page stand over the loading cover,
+    // not over the title's buttons, so that after the prologue the road does not read as a way back to the title.
+    HideOut(true);
     NextToDownload();
     TransitionManager& cover = TransitionManager::Instance();
     cover.ChangeLoadingEnabled(false);
