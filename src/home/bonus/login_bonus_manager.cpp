@@ -27,7 +27,7 @@ SCHEMA(LoginBonusVariableData, FIELDS(_sheetData));
 SCHEMA(LoginBonusManager,
        FIELDS(_baseStamp, _prefix, _dayCount, _eventDesc, _presentBoxText, _largeNumberArea, _stampIt, _bonusAreaRoot,
               _externalTitleImage, _bgFrame, _defaultFrameHeight, _gridLayoutGroup, _stampScale, _variableData),
-       HANDLERS(OnClickClose, OnClickCloseInHome, StampEnd));
+       OPTIONAL_FIELDS(_placeText, _closeLabel), HANDLERS(OnClickClose, OnClickCloseInHome, StampEnd));
 
 bool LoginBonusManager::isOnTransitMode(TransitMode mode) const {
     return mode == transit::Title_LoginBonus || mode == transit::Menu_LoginBonusManager;
@@ -48,6 +48,16 @@ void LoginBonusManager::Close() {
 
 void LoginBonusManager::BackKeyClose() {
     _isInHome ? OnClickCloseInHome() : OnClickClose();
+}
+
+void LoginBonusManager::SetPlace(int number, int count) {
+    if (_placeText) {
+        _placeText->object().SetActive(count > 1);
+        _placeText->SetText(Localize("TITLE_BONUS_PLACE", number, count));
+    }
+    if (_closeLabel) {
+        _closeLabel->SetText(Localize(number < count ? "TITLE_BONUS_NEXT" : "HO_BTN_04"));
+    }
 }
 
 void LoginBonusManager::OnClickClose() {

@@ -37,6 +37,9 @@ public:
     void SetData_Normal(CLoginBonus data, const std::string& desc, Callback<void()> onClose, bool isHome, bool fast);
     /// False, with no call back, for an empty message.
     bool SetSupportedBonus(const SupporterBonus& spb, Callback<void()> onClose);
+    /// Where the sheet on show stands among those of one login: the place is shown, and the close button of each but
+    /// the last says that another follows. A single sheet shows neither.
+    void SetPlace(int number, int count);
 
     /// The first of the ten rewards to show; none when no day fits. They must be sorted by day.
     /// In `fastMode` the last day that has passed will do for today.
@@ -70,6 +73,8 @@ private:
     Ref<Text> _dayCount;
     Ref<Text> _eventDesc;
     Ref<Text> _presentBoxText;
+    Ref<Text> _placeText;
+    Ref<Text> _closeLabel;
     Ref<SceneObject> _largeNumberArea;
     Ref<SceneObject> _stampIt;
     Ref<SceneObject> _bonusAreaRoot;

@@ -118,11 +118,15 @@ Routine TitleLoginScreen::BonusSequence(Response_login_loginbonus_get all_bonus,
     co_await PreloadBonusImages(all_bonus.loginBonus);
 
     const Callback<void()> onClosed = Bind([this] { bonusDlgEnd = true; });
+    // The sheets come one after another, so each says how many there are, and all but the last lead on to the next.
+    const int sheets = int(std::ranges::count_if(all_bonus.loginBonus, &CLoginBonus::HasStamps));
+    int sheet = 0;
     for (const CLoginBonus& bonus : all_bonus.loginBonus) {
         if (bonus.HasStamps()) {
             bonusDlgEnd = false;
             _mpb->TransitTo(transit::Title_LoginBonus);
             loginBonusManager->SetData_Normal(bonus, bonus.body, onClosed, false, false);
+            loginBonusManager->SetPlace(++sheet, sheets);
             co_await Until([this] { return bonusDlgEnd; });
         }
         co_await Seconds(kPauseBetweenBonuses);
