@@ -155,6 +155,18 @@ TEST_F(UnitIcon, AListWithoutASortShowsTheLevelUnderItsTitleOnARecycledIcon) {
     }
 }
 
+TEST_F(UnitIcon, AFriendsUnitGotAtThePlayersLastRewardIsNotNewToThePlayer) {
+    const auto icon = IconAtlasManager::CreateHomeUnitIcon(nullptr)->GetComponent<HomeUnitIcon>();
+    const auto unit = std::make_shared<CharaParam>(std::make_shared<PlayerUnitInfo>(5, 1, 12));
+    unit->getUtcTime = 1'800'000'000;
+    SaveData::Get().SetNewUnit(unit->getUtcTime);
+
+    icon->SetData(unit, false, false, IconMode::Catalog);
+    EXPECT_TRUE(icon->object().FindInTree("new")->active()) << "the player's own unit of that time is new";
+    icon->SetData(unit, false, false, IconMode::Friend);
+    EXPECT_FALSE(icon->object().FindInTree("new")->active());
+}
+
 TEST_F(UnitIcon, AUnitNeitherDispatchedNorCapturedHasAWhiteOutlineAndNoAreaText) {
     RunToEnd(engine, IconAtlasManager::InitCharaIconCombiner());
     const auto icon = IconAtlasManager::CreateHomeUnitIcon(nullptr)->GetComponent<HomeUnitIcon>();
@@ -180,6 +192,8 @@ TEST_F(UnitIcon, AnEmptyMaterialSlotShowsTheSetMarkAndADashWhereACatalogCellShow
     EXPECT_TRUE(shown("set"));
     EXPECT_TRUE(shown("level"));
     EXPECT_EQ(icon->object().FindInTree("level")->GetComponent<Text>()->text(), "-");
+    EXPECT_EQ(icon->object().FindInTree("level")->GetComponent<Text>()->align(), TextAlign::Center)
+        << "the dash stands under the mark, not in a unit's level corner";
     EXPECT_FALSE(shown("frame"));
     EXPECT_FALSE(shown("levelBase"));
 

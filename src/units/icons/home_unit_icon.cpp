@@ -96,9 +96,12 @@ void HomeUnitIcon::SetData(Unit data, bool isBlind, bool isResonance, IconMode m
 
 void HomeUnitIcon::ShowEmptyCell(IconMode mode) {
     if (mode == IconMode::BuildupMaterialCatalog) {
-        // The slot a material goes into: the set mark, and a dash where the level goes.
+        // The slot a material goes into: the set mark, and a dash where the level goes. The dash is the slot's
+        // fixed form; it stands under the mark, so that it reads as the slot's empty level rather than a badge of
+        // its own in the corner where a unit's level would be.
         SetShown(true, _setIconObj, _levelText);
         _levelText->SetText("-");
+        _levelText->SetAlign(TextAlign::Center);
     } else if (mode == IconMode::PictureBook || mode == IconMode::OrderPictureBook) {
         // An entry not yet met. Its face and level stay hidden: a recycled cell would otherwise show the face and
         // level of the unit it held before.
@@ -161,6 +164,9 @@ void HomeUnitIcon::ApplyMode() {
         ShowGashaNewMark();
         break;
     case PointShop: Hide(_newIconObj); break;
+    // A friend's unit is another player's: the player's own mark of what came last does not apply to it, and one
+    // of its units got at that same second would read as new to the player.
+    case Friend: Hide(_newIconObj); break;
     // The level is drawn on the same dark plate at home and in the invasion, so it keeps the layout's light colour in
     // every mode: a dark level for the home lists would vanish on it.
     case InvasionDispatch: SetInvasionStatus(); break;
