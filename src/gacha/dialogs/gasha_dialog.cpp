@@ -17,7 +17,7 @@ namespace drevan {
 SCHEMA(GashaDialog,
        FIELDS(_titleText, _infoText, _itemIcon, _itemNameText, _beforeText, _afterText, _errorText, _cancelButtonText,
               _playButtonObj, _playButtonText),
-       OPTIONAL_FIELDS(_canvasGroup), HANDLERS(onClickButton, onClickBackButton));
+       OPTIONAL_FIELDS(_canvasGroup, _freeObj), HANDLERS(onClickButton, onClickBackButton));
 
 void GashaDialog::openGashaDialog(const std::string& title, int, int spendCount, int myCrystalCount,
                                   const ItemData& item, Callback<void(int)> onClick) {
@@ -38,6 +38,9 @@ void GashaDialog::openGashaDialog(const std::string& title, int, int spendCount,
     _itemNameText->SetText(name);
     _beforeText->SetText(Format("{0:#,0}", myCrystalCount));
     _afterText->SetText(Format("{0:#,0}", std::max(myCrystalCount - spendCount, 0)));
+    if (_freeObj) {
+        _freeObj->SetActive(spendCount <= 0);
+    }
     if (myCrystalCount < spendCount) {
         _errorText->SetText(Localize("HO_GSA_11", name));
         _errorText->object().SetActive(true);

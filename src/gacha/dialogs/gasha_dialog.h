@@ -48,6 +48,8 @@ private:
     Ref<SceneObject> _playButtonObj;
     Ref<Text> _playButtonText;
     Ref<CanvasGroup> _canvasGroup;
+    /// Says that a draw of no cost is free, beside its amounts before and after, which are then alike.
+    Ref<SceneObject> _freeObj;
 
     Callback<void(int)> _onClickCallBack;
     bool _isOpen = false;

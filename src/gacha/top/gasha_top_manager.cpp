@@ -40,7 +40,7 @@
 
 namespace drevan {
 
-SCHEMA(GashaTopButton, FIELDS(root, icon, count, profit, title));
+SCHEMA(GashaTopButton, FIELDS(root, icon, count, profit, title), OPTIONAL_FIELDS(free));
 SCHEMA(GashaTopManager,
        FIELDS(_bannerLoader, _bannerDateText, _underText1, _underText2, _friendPointGroup, _friendPointText,
               _ticketGroup, _ticketNameText, _ticketCountText, _ticketIcon, _stoneGroup, _stoneView, _gashaDialog,
@@ -194,8 +194,12 @@ void GashaTopManager::SetGashaButtonData(int index, const GashaButtonData& butto
         const int owned = GetUserItemCount(button.spendItemCategory, button.spendItemId);
         cost = button.spendItemCount * GetGashaCount(owned, button.spendItemCount);
     }
+    // The count keeps its form of a multiplier even for a draw that costs nothing; the tag beside it says so.
     widgets.count->SetText(TextUtility::GetxNum(cost));
     widgets.profit->SetActive(button.spendItemCategory == GashaCategory::PurchaseJewel);
+    if (widgets.free) {
+        widgets.free->SetActive(cost == 0);
+    }
 }
 
 void GashaTopManager::InitPickUpButton() {

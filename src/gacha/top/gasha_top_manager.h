@@ -29,6 +29,8 @@ struct GashaTopButton {
     Ref<Text> count;
     Ref<SceneObject> profit;
     Ref<Text> title;
+    /// Says that a draw of no cost is free, beside its count of none.
+    Ref<SceneObject> free;
     RECORD(GashaTopButton);
 };
 

@@ -7,7 +7,7 @@
 
 namespace drevan {
 
-SCHEMA(PointShopExchangeIcon, FIELDS(_countText), OPTIONAL_FIELDS(_iconTemplate, _itemCreate, _captionText));
+SCHEMA(PointShopExchangeIcon, FIELDS(_countText), OPTIONAL_FIELDS(_iconTemplate, _itemCreate, _captionText, _nameText));
 SCHEMA(PointShopExchangeIcon::PackingList, FIELDS(m_ExchangeIcons));
 
 Ref<ItemCreate> PointShopExchangeIcon::ItemIcon() {
@@ -29,6 +29,9 @@ void PointShopExchangeIcon::SetIcon(const ItemData& item, int multiple, Conditio
     }
     if (_captionText) {
         _captionText->SetText(ItemData::GetCaptionName(item.category));
+    }
+    if (_nameText) {
+        _nameText->SetText(item.GetName(item.category, item.id));
     }
     SetPointRate(item, multiple, condition);
 }

@@ -42,6 +42,8 @@ private:
     Ref<TemplateCreate> _iconTemplate;
     Ref<ItemCreate> _itemCreate;
     Ref<Text> _captionText;
+    /// The item's name, where a count alone would not say what is counted: the points the player owns.
+    Ref<Text> _nameText;
     Ref<Text> _countText;
     Color _defaultColor = Color(0, 0, 0, 1);
     bool _hasDefaultColor = false;
