@@ -70,6 +70,27 @@ TEST_F(ShopTest, TheExchangeCountsAgainstItsLimitAndTakesThePrice) {
     EXPECT_EQ(ItemCount(3001), 30);
 }
 
+TEST_F(ShopTest, AProductIsOnSaleNoLongerThanItsShopIsOpen) {
+    const auto expiry = [&](int tab, int product) {
+        const Json list = Ok("exchange/getlist/Index/" + std::to_string(tab));
+        for (const Json& item : list.at("exchange").at(0).at("exchangeItemList")) {
+            if (item.at("exchangeItemId") == product) {
+                return item.at("expireUtcTime").get<int>();
+            }
+        }
+        ADD_FAILURE() << "no product " << product << " in tab " << tab;
+        return 0;
+    };
+    // The bell stall closes in 2036: its products that name no end of their own end with it.
+    const Json bells = Ok("exchange/getlist/Index/2");
+    for (const Json& item : bells.at("exchange").at(0).at("exchangeItemList")) {
+        EXPECT_EQ(item.at("expireUtcTime"), 2100000000) << item.at("exchangeItemId");
+    }
+    // Under a shop open for ever, a product keeps its own end, and one without an end stays on sale for ever.
+    EXPECT_EQ(expiry(1, 112), 2100000000);
+    EXPECT_EQ(expiry(1, 101), 2145884399);
+}
+
 TEST_F(ShopTest, TheItemShopSellsOnceForALimitOfOne) {
     const Json list = Ok("shop/itemshopgetlist");
     EXPECT_EQ(list.at("items").at(0).at("name"), "Dockhand's Kit");

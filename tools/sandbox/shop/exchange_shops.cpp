@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/strings.h"
 #include "sandbox/core/contributions.h"
 #include "sandbox/core/route.h"
@@ -66,7 +68,9 @@ Json TabJson(const Json& tab, World& world) {
                             {"discountRate", 0},
                             {"displayWeight", product.value("weight", 0)},
                             {"releaseUtcTime", product.value("release", 0)},
-                            {"expireUtcTime", product.value("expire", World::kForever)}});
+                            // A product is on sale no longer than its shop is open.
+                            {"expireUtcTime", std::min(product.value("expire", World::kForever),
+                                                       tab.value("expire", World::kForever))}});
     }
     return {{"tabId", tab.at("tabId")}, {"exchangeName", world.Text(tab.at("name"))}, {"exchangeItemList", products}};
 }
