@@ -14,6 +14,7 @@
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
 #include "invasion/model/invasion_info.h"
 #include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_login.h"
@@ -40,6 +41,7 @@ SCHEMA(CheatCommand,
               inputAreaFightMenu, loginDayValue, questSelect, FilterButton_Image, UnitReraIconFilter, itemRowTemplate,
               achievementRowTemplate, InputItemContent, achievementContent, _serverPanel, _confirmDialog, _loginPanel,
               _soundTest, _faceImage, areaFightTopButton),
+       OPTIONAL_FIELDS(_titleText),
        HANDLERS(Open, OnClickBack, OnclickDebugMenuButton, OnclickCharaMenuTop_PageButton, OnclickItemTop_PageButton,
                 OnclickQuestTop_PageButton, OnclickPlayerStatusTop_PageButton, OnclickSystemTop_PageButton,
                 OnclickPVPTop_PageButton, OnclickPerformanceTop_PageButton, OnClickInvasionMenuTop_PageButton,
@@ -208,7 +210,18 @@ void CheatCommand::DebugDisplayActiveSwitch(const std::vector<Ref<SceneObject>>&
     }
 }
 
+void CheatCommand::ShowTitle(std::string_view key) {
+    if (_titleText) {
+        _titleText->SetText(Localize(key));
+    }
+}
+
 void CheatCommand::ShowTop(DebugTopPageType page, const std::vector<Ref<SceneObject>>& groupTop) {
+    static constexpr std::array<std::string_view, 10> kTitles = {
+        "DEV_MENU",         "DEV_GROUP_UNITS", "DEV_GROUP_ITEMS",        "DEV_GROUP_QUESTS",   "DEV_GROUP_STATUS",
+        "DEV_GROUP_SYSTEM", "DEV_GROUP_PVP",   "DEV_GROUP_ACHIEVEMENTS", "DEV_GROUP_INVASION", "DEV_GROUP_AREA_FIGHT"};
+    _groupTitle = size_t(page) < kTitles.size() ? kTitles[size_t(page)] : kTitles[0];
+    ShowTitle(_groupTitle);
     DebugDisplayActiveSwitch(debugMenuTop, int(page));
     if (!groupTop.empty()) {
         DebugDisplayActiveSwitch(groupTop, 0);
@@ -217,11 +230,14 @@ void CheatCommand::ShowTop(DebugTopPageType page, const std::vector<Ref<SceneObj
 
 void CheatCommand::ShowGroupPage(const std::vector<Ref<SceneObject>>& top, const std::vector<Ref<SceneObject>>& pages,
                                  int page) {
+    ShowTitle(_groupTitle);
     DebugDisplayActiveSwitch(top, 1);
     DebugDisplayActiveSwitch(pages, page);
 }
 
 void CheatCommand::OnclickDebugMenuButton() {
+    _groupTitle = "DEV_MENU";
+    ShowTitle(_groupTitle);
     DebugDisplayActiveSwitch(debugMenuTop, int(DebugTopPageType::debugMenuTop));
 }
 
@@ -322,6 +338,7 @@ bool CheatCommand::TakeBackKey() {
                                  &debugSystemMenuTop, &debugPVPMenuTop, &debugPerformanceMenuTop}) {
         if (groupTop->size() > 1 && groupTop->at(1)->activeInHierarchy()) {
             DebugDisplayActiveSwitch(*groupTop, 0);
+            ShowTitle(_groupTitle);
             return true;
         }
     }

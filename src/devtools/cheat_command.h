@@ -233,6 +233,8 @@ private:
     void ShowStatusPage(PlayerStatusMenuPageType page);
     void ShowSystemPage(SystemMenuPageType page);
     void ShowTop(DebugTopPageType page, const std::vector<Ref<SceneObject>>& groupTop);
+    /// The heading names the group that is open, or the page of its own that a group's page is.
+    void ShowTitle(std::string_view key);
     void ToggleRareFilter(int index);
     void SetRareFilters(bool on);
     /// The filter button of that flag white while it lets its rarity through, red while it does not.
@@ -273,6 +275,8 @@ private:
     Ref<SoundTest> _soundTest;
     Ref<RawImage> _faceImage;
     Ref<Button> areaFightTopButton;
+    Ref<Text> _titleText;
+    std::string_view _groupTitle = "DEV_MENU";
 };
 
 } // namespace drevan

@@ -215,6 +215,7 @@ void CheatCommand::ShowSystemPage(SystemMenuPageType page) {
 
 void CheatCommand::OnclickSoundTestButton() {
     ShowSystemPage(SystemMenuPageType::soundTestPage);
+    ShowTitle("DEV_SYSTEM_SOUND");
     _soundTest->Open();
 }
 

@@ -12,8 +12,8 @@
 namespace drevan {
 
 SCHEMA(SoundTestItem, FIELDS(_titleText, _cueNameText, _cueIdText), HANDLERS(PlayCueName, PlayCueId, DestroyItem));
-SCHEMA(SoundTest, FIELDS(_cueSheetText, _content, _itemTemplate),
-       HANDLERS(Open, Close, OnClickBackButton, OnClickCreateButton));
+SCHEMA(SoundTest, FIELDS(_cueSheetText, _content, _itemTemplate), OPTIONAL_FIELDS(_sheetNames),
+       HANDLERS(Open, Close, OnClickBackButton, OnClickCreateButton, OnClickSheet));
 
 void SoundTestItem::SetData(const std::string& sheetName, int infoId) {
     _sheetName = sheetName;
@@ -59,6 +59,14 @@ void SoundTest::OnClickCreateButton() {
     row->SetName(Format("SoundTestItem({0})", name));
     row->GetComponent<SoundTestItem>()->SetData(name, registerId);
     ++registerId;
+}
+
+void SoundTest::OnClickSheet(int index) {
+    if (index < 0 || index >= int(_sheetNames.size()) || !_sheetNames[size_t(index)]) {
+        return;
+    }
+    _cueSheetText->SetText(_sheetNames[size_t(index)]->text());
+    OnClickCreateButton();
 }
 
 } // namespace drevan

@@ -3,6 +3,8 @@
 #include "engine/audio/playback.h"
 #include "engine/scene/component.h"
 
+#include <vector>
+
 namespace drevan {
 
 class InputField;
@@ -41,6 +43,8 @@ public:
     void Close();
     void OnClickBackButton();
     void OnClickCreateButton();
+    /// Loads the sheet that the layout's button of that number names, as if it had been typed.
+    void OnClickSheet(int index);
 
     int registerId = 0;
 
@@ -50,6 +54,8 @@ private:
     Ref<InputField> _cueSheetText;
     Ref<SceneObject> _content;
     Ref<SceneObject> _itemTemplate;
+    /// The sheets the game has, on the buttons that load them.
+    std::vector<Ref<Text>> _sheetNames;
 };
 
 } // namespace drevan

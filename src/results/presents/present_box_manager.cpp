@@ -229,6 +229,8 @@ void PresentBoxManager::CreateNotReceiveDialog(ItemKind category, bool allFlg) {
                                      Localize("HO_BTN_04"), {});
 }
 
+// Closing what was received when the box is now empty opens the empty box's notice, whose button leaves for home:
+// that order is the box's own. Its words say why it follows and where it leads.
 void PresentBoxManager::CreateReceiveDialog(const std::string& title, const std::string& body) {
     SmallDialog()->CreateCloseDialog(title, body, Localize("HO_BTN_04"), Bind([this](int) {
                                          if (_presentDatas.empty()) {
