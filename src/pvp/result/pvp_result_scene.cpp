@@ -53,7 +53,7 @@ SCHEMA(PvPResultScene,
        OPTIONAL_FIELDS(_uiCamera, _selectEnemyDialog, _battleContinueDialog, _newCradleDialog,
                        _battleContinueItemTemplate, _battleContinueItemRoot, _gaugeTemplate, _appearTimeText,
                        _awakeTimeText, _cradlePop, _openedCradleImages, _restartButtonObj, _noSoulsText, _openBurst,
-                       _openBurstFade, _cradleGlow, _cradleLight, _openedRow, _cradleGainPool),
+                       _openBurstFade, _cradleGlow, _cradleLight, _openedRow, _cradleGainPool, _wonMark, _lostMark),
        HANDLERS(ResultEndButton, RestartBattleButton, RestartBattleYesButton));
 SCHEMA(PvPResultDialog, OPTIONAL_FIELDS(_medalText, _gainMedalText, _beforeRankingText, _afterRankingText));
 
@@ -223,6 +223,10 @@ std::vector<std::string> PvPResultScene::InvasionPointBonusLines() const {
     return PvPInvasionPointLines(_report.get());
 }
 
+std::optional<std::string> PvPResultScene::Heading() const {
+    return Localize(Won() ? "HO_PVP_RES_WON" : "HO_PVP_RES_LOST");
+}
+
 void PvPResultScene::Init(std::shared_ptr<Response_pvp_battleresult> resultDate) {
     _resultData = std::move(resultDate);
     _tresureDate = nullptr;
@@ -232,7 +236,15 @@ void PvPResultScene::Init(std::shared_ptr<Response_pvp_battleresult> resultDate)
     _medalBonusText->object().SetActive(false);
     _rankingText->SetText("");
     _currentMedalText->object().SetActive(false);
+    for (const auto& [mark, shown] : {std::pair{_wonMark, Won()}, std::pair{_lostMark, !Won()}}) {
+        if (mark) {
+            mark->SetActive(shown);
+        }
+    }
 
+    // The gauge stands from the first frame where the cradle stood before the match, so that a match that brought
+    // no points leaves it still rather than filling it from 0 as if they had just been won.
+    TakeCradlePoints();
     const PvpTreasureData* cradle = ShownCradle();
     ShowCradle(_nowTreasuresPoint, _getTreasuresPoint, cradle ? CradleKey(cradle->rewardMasterId) : 0,
                cradle ? cradle->treasureId : 0);
@@ -474,13 +486,19 @@ PvPResultScene::Progress PvPResultScene::SlideUp() {
     return Progress::Cradle;
 }
 
-void PvPResultScene::RequestOpenTresuerApiCall(Callback<void()> onComplete) {
-    const PvpTreasureData* cradle = First(_resultData->pvpTreasures);
-    const int key = cradle ? CradleKey(cradle->rewardMasterId) : 0;
+// The cradle's point before the match and the point the match adds to it.
+void PvPResultScene::TakeCradlePoints() {
     const PvPDataInfo& pvp = Pvp();
     const PvpTreasureData* before = pvp.pastUserData ? First(pvp.pastUserData->pvpTreasures) : nullptr;
     _nowTreasuresPoint = before ? before->point : 0;
     _getTreasuresPoint = _resultData->gainTreasurePoint;
+}
+
+void PvPResultScene::RequestOpenTresuerApiCall(Callback<void()> onComplete) {
+    const PvpTreasureData* cradle = First(_resultData->pvpTreasures);
+    const int key = cradle ? CradleKey(cradle->rewardMasterId) : 0;
+    const PvPDataInfo& pvp = Pvp();
+    TakeCradlePoints();
     // Without a cradle or a key there is nothing to open.
     _isCradleMax = key > 0 && _nowTreasuresPoint + _getTreasuresPoint >= key;
     if (!_isCradleMax) {

@@ -41,6 +41,7 @@ public:
     void FillHeader(ResultInvasionHeader& header, int wardNum, Ids itemEffects, Ids invasionBonuses,
                     Ids areaEffects) const override;
     std::vector<std::string> InvasionPointBonusLines() const override;
+    std::optional<std::string> Heading() const override;
     void ShowResult() override { Init(_report); }
     bool TakeBackKey() override { return BackKeyClose(); }
 
@@ -101,6 +102,7 @@ private:
     Progress WinCountUpdate();
     Progress EndEnter();
 
+    void TakeCradlePoints();
     void RequestOpenTresuerApiCall(Callback<void()> onComplete);
     void CradleSkip();
     void AfterCradleMax();
@@ -151,7 +153,9 @@ private:
     std::vector<Ref<SceneObject>> _assaultLevelIcons;
     Ref<SceneObject> _bottomButtonObj;
     Ref<SceneObject> _restartButtonObj;
-    Ref<Text> _noSoulsText; ///< Says why the next match is not offered.
+    Ref<SceneObject> _wonMark;  ///< Beside the page's title after a win,
+    Ref<SceneObject> _lostMark; ///< and after a loss.
+    Ref<Text> _noSoulsText;     ///< Says why the next match is not offered.
 
     std::unique_ptr<StateMachine<Progress>> _stateMachine;
     std::vector<Progress> _progressList;

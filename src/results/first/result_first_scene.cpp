@@ -64,7 +64,7 @@ SCHEMA(ResultFirstScene,
                        _countUpRewardInvasionPoint, _affiliationGauge, _header, _questNameText, _questGroupNumText,
                        _questRankText, _normalImage, _hardImage, _hellImage, _questImage, _abilityReleaseAnim,
                        _rewardUnitExpF, _preparationRewardArea, _prepartionUnitExpArea, _affiliationAnimPos,
-                       _affiliationAnimAlpha, _rewardGoldImage, _raidResult, _pvpResult, _noUnitExpNote),
+                       _affiliationAnimAlpha, _rewardGoldImage, _raidResult, _pvpResult, _noUnitExpNote, _headingText),
        HANDLERS(NextPage, OnClickTotalDamage));
 
 void ResultFirstScene::StartResultScene(QuestType questType, std::vector<Ref<SceneObject>> nextPage) {
@@ -229,6 +229,11 @@ void ResultFirstScene::Init() {
             InitEventData();
         }
         InitInvasion();
+    }
+    if (const Ref<ResultModePage> page = ReportingPage(); page && _headingText) {
+        if (const auto heading = page->Heading()) {
+            _headingText->SetText(*heading);
+        }
     }
     for (const auto& area : {_rewardRoot, _rewardGold, _rewardExp, _rewardUnitExp, _rewardUnitExpF}) {
         if (area) {

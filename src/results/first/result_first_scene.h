@@ -140,6 +140,7 @@ private:
     /// The coin beside the credit, the same picture as the header's.
     Ref<Image> _rewardGoldImage;
     Ref<SceneObject> _noUnitExpNote;
+    Ref<Text> _headingText; ///< The first page's heading, which a mode's page may word.
     Ref<SceneObject> _rewardExp;
     Ref<SceneObject> _rewardUnitExp;
     Ref<SceneObject> _rewardUnitExpF;

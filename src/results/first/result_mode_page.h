@@ -26,6 +26,9 @@ public:
                             Ids areaEffects) const = 0;
     /// The lines that the mode adds under the invasion points, after those of the effects.
     virtual std::vector<std::string> InvasionPointBonusLines() const { return {}; }
+    /// The words that head the first page in place of the quest's, when the mode has its own: a match says whether it
+    /// was won.
+    virtual std::optional<std::string> Heading() const { return std::nullopt; }
     /// The line that stands under the invasion points in place of all others, when the mode has one.
     virtual std::optional<std::string> InvasionPointNote() const { return std::nullopt; }
     /// Fills the page from the answer as it comes into sight, and starts it once it stands in place.
