@@ -59,6 +59,14 @@ void AbilityPopUp::ShiftSlots(Vec2 offset) {
     }
 }
 
+void AbilityPopUp::SetRise(float height) {
+    for (const auto& rise : posAnimAbility) {
+        if (rise) {
+            rise->to = Vec3(rise->to.x, height, rise->to.z);
+        }
+    }
+}
+
 void AbilityPopUp::UpdateAbility(BattleActor& unit, bool isHeld, bool checkApplied) {
     if (isHeld) {
         if (isPlayingAbility) {

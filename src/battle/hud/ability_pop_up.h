@@ -29,6 +29,8 @@ public:
     /// Moves the slots by `offset` from where they rest. Their rise animates them from the rest, so they move with
     /// their parent.
     void ShiftSlots(Vec2 offset);
+    /// How far each slot rises as it fades.
+    void SetRise(float height);
 
     float abilityPlayIntervalTime = 0.5f;
 

@@ -55,10 +55,13 @@ void EnemyPanel::OnBegin() {
         return;
     }
     // A PvP plate is small: its skill gauge shows, and the pop-ups rise clear of every plate's name. The two rows
-    // stand too close for one to rise between them, so the front row's rise over their plates, under the top bar,
-    // and the back row's under their plates, over the field.
+    // stand too close for one to rise between them, so the front row's rise over their plates, a little less far and
+    // so under the top bar, and the back row's under their plates, over the field.
     gaugeUI->SetSkillGaugeActive(true);
     abilityPopUp->ShiftSlots(IsFront(posType) ? Vec2(0, kFrontPopUpsRaised) : Vec2(0, -kBackPopUpsLowered));
+    if (IsFront(posType)) {
+        abilityPopUp->SetRise(kFrontPopUpsRise);
+    }
 }
 
 void EnemyPanel::Initialize() {

@@ -37,8 +37,11 @@ class EnemyPanel : public Component {
 public:
     /// How far a PvP plate's pop-ups are moved from where they rest on a plate of a single row: up from the front
     /// row's plates, and down from the back row's.
-    static constexpr float kFrontPopUpsRaised = 150;
+    static constexpr float kFrontPopUpsRaised = 129;
     static constexpr float kBackPopUpsLowered = 40;
+    /// How far the front row's pop-ups rise: the band between the top bar and the plates holds a pop-up and no more
+    /// than this rise.
+    static constexpr float kFrontPopUpsRise = 44;
 
     /// Passed on to the tap areas.
     void SetBattleUI(Ref<BattleUI> ui);

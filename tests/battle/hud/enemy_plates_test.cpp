@@ -105,8 +105,10 @@ TEST_F(EnemyPlates, APvPPlateShowsItsSkillGaugeAndMovesItsPopUpsByItsPlace) {
         Vec2 shift;
     };
     using enum PartyPosType;
-    for (const Case& c : {Case{Leader, {0, 150}}, Case{Left, {0, 150}}, Case{Right, {0, 150}},
-                          Case{SubLeader, {0, -40}}, Case{SubRight, {0, -40}}}) {
+    constexpr float up = EnemyPanel::kFrontPopUpsRaised;
+    constexpr float down = -EnemyPanel::kBackPopUpsLowered;
+    for (const Case& c : {Case{Leader, {0, up}}, Case{Left, {0, up}}, Case{Right, {0, up}}, Case{SubLeader, {0, down}},
+                          Case{SubRight, {0, down}}}) {
         const Ref<SceneObject> made =
             Resources::Load<ObjectTemplate>("battle/hud/enemy_plate")->Instantiate(plate(0).object().parent());
         EnemyPanel& pvp = *made->GetComponent<EnemyPanel>();
