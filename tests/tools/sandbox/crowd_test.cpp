@@ -1,11 +1,18 @@
 #include "tools/sandbox/sandbox_test.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <thread>
 
 #include <fmt/format.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "engine/core/files.h"
+#include "engine/core/strings.h"
 
 namespace drevan::sandbox {
 namespace {
@@ -24,10 +31,17 @@ constexpr int kInvasion = 3, kSeason = 1, kPvPWard = 12, kAreaFight = 3, kRaid =
 #endif
 #if defined(DREVAN_CHECKED_BUILD)
 constexpr auto kWorstWait = std::chrono::milliseconds(30000);
+// The sanitizer keeps what is freed for a while, and a shadow of all that is held.
+constexpr long kMostGrowthKilobytes = 1024 * 1024;
 #elif !defined(__OPTIMIZE__)
 constexpr auto kWorstWait = std::chrono::milliseconds(3000);
 #else
 constexpr auto kWorstWait = std::chrono::milliseconds(1000);
+#endif
+#if !defined(DREVAN_CHECKED_BUILD)
+/// How much more than at rest the sandbox may hold under large bodies: their 64 MB, with what copies them on the way
+/// to an endpoint.
+constexpr long kMostGrowthKilobytes = 256 * 1024;
 #endif
 
 /// What a player calls when they open every mode's top, its matching and its ranking.
@@ -54,11 +68,41 @@ const std::vector<Visit>& Visits() {
     return visits;
 }
 
-/// Two hundred players of one city, each with a PvP standing and a record in the legion battle, who all open every
-/// mode's lists at the same moment.
+long Milliseconds(Clock::duration time) {
+    return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(time).count());
+}
+
+/// The sandbox that this test started: the one child of it by that name.
+pid_t SandboxPid() {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string stat = TryReadFile(entry.path() / "stat").value_or("");
+        const std::size_t close = stat.rfind(')');
+        if (close == std::string::npos || stat.find("(drevan-sandbox)") == std::string::npos) {
+            continue;
+        }
+        const std::vector<std::string> fields = SplitWords(stat.substr(close + 2), " ");
+        if (fields.size() > 1 && std::stoi(fields[1]) == getpid()) {
+            return std::stoi(entry.path().filename().string());
+        }
+    }
+    return 0;
+}
+
+/// A figure of /proc/PID/status in kilobytes, such as "VmHWM", the most that it has held.
+long StatusKilobytes(pid_t pid, std::string_view name) {
+    for (const std::string& line : SplitWords(ReadFile(fmt::format("/proc/{}/status", pid)), "\n")) {
+        if (line.starts_with(name) && line.size() > name.size() && line[name.size()] == ':') {
+            return std::stol(line.substr(name.size() + 1));
+        }
+    }
+    return 0;
+}
+
+/// Many players at once, and a process that would hold the doors.
 class TimedCrowd : public SandboxTest {
 protected:
-    void SetUp() override {
+    /// Two hundred players of one city, each with a PvP standing and a record in the legion battle.
+    void SignInPlayers() {
         for (int i = 0; i < kPlayers; ++i) {
             SignIn("new");
             Ok("pvp/savearea", {{"invasionId", kInvasion}, {"pvpId", kSeason}, {"areaNumber", kPvPWard}});
@@ -72,6 +116,7 @@ protected:
 };
 
 TEST_F(TimedCrowd, EveryModesListsAnswerTwoHundredPlayersAtOnceAndNoneWaitsLong) {
+    SignInPlayers();
     std::mutex mutex;
     std::vector<Clock::duration> waits;
     std::vector<std::string> failures;
@@ -111,6 +156,155 @@ TEST_F(TimedCrowd, EveryModesListsAnswerTwoHundredPlayersAtOnceAndNoneWaitsLong)
     };
     EXPECT_LT(worst, kWorstWait) << "median " << ms(waits[waits.size() / 2]) << " ms, p99 " << ms(worst) << " ms";
     std::cout << "median " << ms(waits[waits.size() / 2]) << " ms, p99 " << ms(worst) << " ms\n";
+}
+
+/// Players who all start at once, each making `calls` calls of the title in turn, each call on a new connection: how
+/// long they waited, and what failed.
+struct Rush {
+    std::vector<Clock::duration> waits;
+    std::vector<std::string> failures;
+
+    std::string Figures() {
+        std::ranges::sort(waits);
+        return fmt::format("{} calls, median {} ms, p99 {} ms, {} failed", waits.size(),
+                           Milliseconds(waits[waits.size() / 2]), Milliseconds(waits[waits.size() * 99 / 100]),
+                           failures.size());
+    }
+};
+
+Rush RushTheTitle(const SandboxProcess& server, const std::string& form, int players, int calls) {
+    Rush rush;
+    std::mutex mutex;
+    std::vector<std::thread> threads;
+    for (int i = 0; i < players; ++i) {
+        threads.emplace_back([&] {
+            for (int call = 0; call < calls; ++call) {
+                const auto sent = Clock::now();
+                const auto answer = server.Post("login/startup", form, {"X-App-Version: 1.0.0", "language: en"});
+                const auto waited = Clock::now() - sent;
+                const std::lock_guard lock(mutex);
+                rush.waits.push_back(waited);
+                if (!answer.whole || answer.status != 200) {
+                    rush.failures.push_back(fmt::format("{} {}", answer.status, answer.body.substr(0, 80)));
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    return rush;
+}
+
+TEST_F(TimedCrowd, FiveHundredPlayersAtOnceWaitTheirTurnAndNoneIsRefused) {
+    Ok("login/startup");
+    Rush rush = RushTheTitle(server, FormOf(Json::object(), Json::object()), 500, 6);
+    const std::string figures = rush.Figures();
+    std::cout << figures << "\n";
+    EXPECT_TRUE(rush.failures.empty()) << figures << "; the first: " << rush.failures.front();
+    EXPECT_LT(rush.waits[rush.waits.size() * 99 / 100], 3 * kWorstWait) << figures;
+}
+
+/// Six hundred sockets of one process, each sending a byte of a request every half second and connecting again
+/// whenever the sandbox closes it, hold up none of a player's calls.
+TEST_F(TimedCrowd, ASlowCrowdFromOneProcessHoldsUpNoPlayer) {
+    Ok("login/startup");
+    const std::string head = "POST /login/startup HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\n\r\n";
+    std::atomic<bool> done = false;
+    std::atomic<int> reconnected = 0;
+    std::thread crowd([&] {
+        struct Slow {
+            int socket = -1;
+            std::size_t sent = 0;
+            Clock::time_point next;
+        };
+        std::vector<Slow> sockets(600);
+        std::vector<pollfd> polled(sockets.size());
+        while (!done) {
+            const auto now = Clock::now();
+            for (std::size_t i = 0; i < sockets.size(); ++i) {
+                Slow& slow = sockets[i];
+                char buffer[512];
+                // Whatever the sandbox answered, it then closed the connection: connect again at once.
+                const bool closed = slow.socket < 0 || (polled[i].revents != 0 &&
+                                                        recv(slow.socket, buffer, sizeof buffer, MSG_DONTWAIT) <= 0);
+                if (closed ||
+                    (now >= slow.next && send(slow.socket, &head[slow.sent++ % head.size()], 1, MSG_NOSIGNAL) < 0)) {
+                    reconnected += slow.socket < 0 ? 0 : 1;
+                    if (slow.socket >= 0) {
+                        close(slow.socket);
+                    }
+                    slow = {Connect(server.url()), 0, now};
+                } else if (now >= slow.next) {
+                    slow.next = now + std::chrono::milliseconds(500);
+                }
+                polled[i] = {.fd = slow.socket, .events = POLLIN, .revents = 0};
+            }
+            poll(polled.data(), polled.size(), 50);
+        }
+        for (const Slow& slow : sockets) {
+            close(slow.socket);
+        }
+    });
+    // Longer than a request may take to arrive, so that the crowd is closed and comes back.
+    std::vector<Clock::duration> waits;
+    std::vector<std::string> failures;
+    const std::string form = Form();
+    for (const auto start = Clock::now(); Clock::now() - start < std::chrono::seconds(8);) {
+        const auto asked = Clock::now();
+        const auto answer = server.Post("login/startup", form, {"X-App-Version: 1.0.0", "language: en"});
+        waits.push_back(Clock::now() - asked);
+        if (!answer.whole || answer.status != 200) {
+            failures.push_back(fmt::format("{} {}", answer.status, answer.body.substr(0, 80)));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    done = true;
+    crowd.join();
+    std::ranges::sort(waits);
+    const std::string figures = fmt::format(
+        "{} calls, median {} ms, longest {} ms, {} failed; the crowd connected again {} times", waits.size(),
+        Milliseconds(waits[waits.size() / 2]), Milliseconds(waits.back()), failures.size(), reconnected.load());
+    std::cout << figures << "\n";
+    EXPECT_TRUE(failures.empty()) << figures << "; the first: " << failures.front();
+    EXPECT_LT(waits.back(), kWorstWait) << figures;
+    EXPECT_GT(reconnected, 0) << figures;
+}
+
+/// Three hundred bodies of 16,000,000 bytes at once, past the longest that is kept, and as many of the longest that
+/// is, leave the sandbox within a bound of what it held before.
+TEST_F(TimedCrowd, ThreeHundredLargeBodiesAtOnceStayWithinTheBound) {
+    Ok("login/startup");
+    const pid_t sandbox = SandboxPid();
+    ASSERT_NE(sandbox, 0);
+    const long before = StatusKilobytes(sandbox, "VmRSS");
+    for (const std::size_t length : {std::size_t{16'000'000}, std::size_t{1} << 20}) {
+        const std::string body(length, 'x');
+        const std::string head =
+            fmt::format("POST /player/getdata HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n", length);
+        std::atomic<int> answered = 0;
+        std::vector<std::thread> threads;
+        for (int i = 0; i < 300; ++i) {
+            threads.emplace_back([&] {
+                const int connection = Connect(server.url());
+                if (send(connection, head.data(), head.size(), MSG_NOSIGNAL) > 0 &&
+                    send(connection, body.data(), body.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(body.size())) {
+                    char status[16] = {};
+                    answered += recv(connection, status, 12, MSG_WAITALL) == 12 &&
+                                std::string_view(status, 12) == "HTTP/1.1 200";
+                }
+                close(connection);
+            });
+        }
+        for (std::thread& thread : threads) {
+            thread.join();
+        }
+        EXPECT_EQ(answered, 300) << length;
+    }
+    const long most = StatusKilobytes(sandbox, "VmHWM");
+    std::cout << "held " << before / 1024 << " MB before, at most " << most / 1024 << " MB\n";
+    EXPECT_LT(most - before, kMostGrowthKilobytes) << before << " kB before";
+    Ok("login/startup");
 }
 
 } // namespace

@@ -42,6 +42,9 @@ protected:
     std::string language = "en";
 };
 
+/// A raw connection to the sandbox at `url`, which gives up reading after 10 s; -1 when it cannot be made.
+int Connect(const std::string& url);
+
 /// The amount of that item in a list of a player's items; 0 when it is not there.
 int ItemAmount(const Json& items, int itemId);
 

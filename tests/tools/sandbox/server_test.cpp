@@ -170,22 +170,6 @@ TEST_F(SandboxLog, ALogPastItsBoundStartsAgainWithTheOldOneBesideIt) {
     EXPECT_GE(std::filesystem::file_size(log.string() + ".old"), 8u << 20);
 }
 
-/// A raw connection to the sandbox; -1 when it cannot be made.
-int Connect(const std::string& url) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(std::stoi(url.substr(url.rfind(':') + 1))));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const int connection = socket(AF_INET, SOCK_STREAM, 0);
-    if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        close(connection);
-        return -1;
-    }
-    const timeval wait = {.tv_sec = 10, .tv_usec = 0};
-    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
-    return connection;
-}
-
 /// What the server says before it closes the connection.
 std::string ReadToEnd(int connection) {
     std::string text;
@@ -264,33 +248,26 @@ TEST_F(TimedSandboxServer, SlowAndIdleClientsHoldUpNobody) {
         close(connection);
     }
 
-    // Connections that have each begun a request fill the sandbox up, and the next one is told so.
+    // More connections than the sandbox holds, each with a request begun: once they have trickled for longer than a
+    // player's request takes, room is made by closing the one begun first, and a newcomer is answered, not refused.
     std::vector<int> begun;
-    for (int i = 0; i < 600; ++i) {
+    for (int i = 0; i < 4200; ++i) {
         begun.push_back(Connect(server.url()));
+        ASSERT_GE(begun.back(), 0) << i;
         send(begun.back(), "P", 1, MSG_NOSIGNAL);
     }
-    // One that the server has accepted and not yet read from counts as idle.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    const int refused = Connect(server.url());
-    EXPECT_THAT(ReadToEnd(refused), HasSubstr("503 Service Unavailable"));
-    close(refused);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    const auto asked = std::chrono::steady_clock::now();
+    Ok("login/startup");
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2));
+    int turnedAway = 0;
     for (const int connection : begun) {
+        char byte = 0;
+        turnedAway += recv(connection, &byte, 1, MSG_DONTWAIT) > 0 ? 1 : 0;
         close(connection);
     }
-    // It lives on, and has room again once it has read what the closed ones had sent: on a busy machine that can take
-    // it a moment, and till then a newcomer is told, as the refused one was, to try again soon.
-    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);;) {
-        try {
-            Ok("login/startup");
-            break;
-        } catch (const std::exception&) {
-            if (std::chrono::steady_clock::now() > until) {
-                throw;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-    }
+    EXPECT_GE(turnedAway, 1);
+    Ok("login/startup");
 }
 
 class PlayersSandbox : public SandboxTest {

@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -33,15 +34,26 @@ using namespace std::chrono_literals;
 
 // Threads answer whole requests only: the connections waiting for one cost none, whatever their number.
 constexpr std::size_t kThreads = 48;
-// Past this many open connections the longest idle one is closed to make room, and when none is idle the newcomer
-// is refused. The client downloads over twenty at once.
-constexpr std::size_t kMostConnections = 512;
-constexpr std::size_t kLongestBody = 8 << 20;
+// Past this many open connections room is made by closing one that has gone, the longest idle, or the request that
+// has trickled in the longest; when there is none of these the newcomers wait to be taken, and are never refused. A
+// player holds one or two at a time, and the client downloads over twenty at once.
+constexpr std::size_t kMostConnections = 4096;
+// A body is kept up to this length, far past the longest that the client sends (the ten parties of a saved deck,
+// under 2 KB). A longer one is read and let go of, and its endpoint says so in its own words.
+constexpr std::size_t kLongestBody = 1 << 20;
+// Past this a body is not read at all.
+constexpr std::size_t kLongestReadBody = 16 << 20;
 constexpr std::size_t kLongestHead = 64 << 10;
+// What the bodies being read or answered may hold in all. A request whose body would pass it waits, unread, until
+// enough of the others are answered.
+constexpr std::size_t kMostBodyBytes = 64 << 20;
 // A connection that has sent nothing of a request for this long is closed.
 constexpr auto kIdleTime = 1s;
-// A request must arrive whole this long after its first byte, however slowly it trickles.
+// A request must arrive whole this long after its first byte, or after room was found for its body, however slowly
+// it trickles.
 constexpr auto kRequestTime = 5s;
+// A request that is not whole after this long is the first to go when room must be made.
+constexpr auto kSlowTime = 1s;
 // An answer that the client does not take within this long is cut off.
 constexpr auto kSendTime = 30s;
 
@@ -178,7 +190,7 @@ std::variant<std::monostate, Head, int> ReadHead(std::string_view bytes) {
         head.bodyLength = *number;
     }
     // A body somewhat too long is read, so that its endpoint can say so in its own words.
-    if (head.bodyLength > 2 * kLongestBody) {
+    if (head.bodyLength > kLongestReadBody) {
         return 413;
     }
     if (incoming.isPost && ToLower(incoming.Header("content-type")).starts_with("multipart/form-data")) {
@@ -191,11 +203,22 @@ std::variant<std::monostate, Head, int> ReadHead(std::string_view bytes) {
 }
 
 struct Connection {
+    /// What has come of the request after its head, once that has come; before it, all that has come.
     std::string received;
-    /// When it began to wait for its next request.
+    std::optional<Head> head;
+    /// What is still to come of a body too long to keep, which is let go of as it comes.
+    std::size_t unkept = 0;
+    /// Its share of `kMostBodyBytes`: the length of its body, from when room was found for it until it is answered.
+    std::size_t bodyBytes = 0;
+    /// When it began to wait for its next request; once that has begun, when its first byte came, or room was found
+    /// for its body.
     Clock::time_point since = Clock::now();
     bool busy = false;
+    bool waitsForRoom = false;
     bool continued = false;
+
+    bool begun() const { return head || !received.empty(); }
+    bool idle() const { return !busy && !waitsForRoom && !begun(); }
 };
 
 /// The answer to one request, and what becomes of its connection.
@@ -236,6 +259,10 @@ public:
                 }
             }
             Expire();
+            FindRoom();
+            if (!_accepting) {
+                Accept();
+            }
         }
     }
 
@@ -245,29 +272,46 @@ private:
         epoll_ctl(_poll, EPOLL_CTL_ADD, socket, &event);
     }
 
+    void Unwatch(int socket) { epoll_ctl(_poll, EPOLL_CTL_DEL, socket, nullptr); }
+
     void Close(int socket) {
-        epoll_ctl(_poll, EPOLL_CTL_DEL, socket, nullptr);
+        Unwatch(socket);
         close(socket);
-        _connections.erase(socket);
+        Forget(socket);
     }
 
+    void Forget(int socket) {
+        if (const auto found = _connections.find(socket); found != _connections.end()) {
+            _bodyBytes -= found->second.bodyBytes;
+            _connections.erase(found);
+        }
+    }
+
+    /// Takes the connections that wait, as long as there is room for them. When there is none, leaves them in the
+    /// system's queue, where they wait without a refusal, and looks again after the next round.
     void Accept() {
         for (;;) {
-            const int socket = accept4(_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-            if (socket < 0) {
+            if (_connections.size() >= kMostConnections && !MakeRoom()) {
+                if (std::exchange(_accepting, false)) {
+                    Unwatch(_listener);
+                }
                 return;
             }
-            if (_connections.size() >= kMostConnections && !CloseGone() && !CloseLongestIdle()) {
-                Turn(socket, 503, "the sandbox has too many connections open; try again soon");
-                close(socket);
-                continue;
+            const int socket = accept4(_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (socket < 0) {
+                break;
             }
             const int on = 1;
             setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
             _connections.emplace(socket, Connection{});
             Watch(socket);
         }
+        if (!std::exchange(_accepting, true)) {
+            Watch(_listener);
+        }
     }
+
+    bool MakeRoom() { return CloseGone() || CloseLongestIdle() || CloseSlowest(); }
 
     /// Those whose client has closed them, though the polling has not come to them yet. Once a round at most, as it
     /// asks every connection.
@@ -293,7 +337,7 @@ private:
     bool CloseLongestIdle() {
         std::vector<std::pair<Clock::time_point, int>> idle;
         for (const auto& [socket, connection] : _connections) {
-            if (!connection.busy && connection.received.empty()) {
+            if (connection.idle()) {
                 idle.emplace_back(connection.since, socket);
             }
         }
@@ -308,18 +352,46 @@ private:
         return false;
     }
 
+    /// The request that has been arriving the longest, once that is longer than any request of a player takes.
+    bool CloseSlowest() {
+        const Connection* slowest = nullptr;
+        int socket = -1;
+        for (const auto& [each, connection] : _connections) {
+            if (!connection.busy && !connection.waitsForRoom && connection.begun() &&
+                (!slowest || connection.since < slowest->since)) {
+                slowest = &connection;
+                socket = each;
+            }
+        }
+        if (!slowest || Clock::now() - slowest->since < kSlowTime) {
+            return false;
+        }
+        TurnAway(socket, 408, "the request did not arrive in time");
+        return true;
+    }
+
+    /// Answers with `status` and closes.
+    void TurnAway(int socket, int status, std::string_view why) {
+        // What is left unread would make the close a reset, which can overtake the answer.
+        char buffer[4096];
+        while (recv(socket, buffer, sizeof buffer, MSG_DONTWAIT) > 0) {
+        }
+        Turn(socket, status, why);
+        Close(socket);
+    }
+
     void Read(int socket) {
         Connection& connection = _connections.at(socket);
         char buffer[64 << 10];
         for (;;) {
             const auto length = recv(socket, buffer, sizeof buffer, 0);
             if (length > 0) {
-                if (connection.received.empty()) {
+                if (!connection.begun()) {
                     connection.since = Clock::now();
                 }
-                connection.received.append(buffer, static_cast<std::size_t>(length));
-                if (connection.received.size() > kLongestHead + 2 * kLongestBody) {
-                    break;
+                Keep(connection, std::string_view(buffer, static_cast<std::size_t>(length)));
+                if (!Consider(socket, connection)) {
+                    return;
                 }
                 continue;
             }
@@ -328,44 +400,106 @@ private:
                 return;
             }
             if (errno == EAGAIN) {
-                break;
+                return;
             }
         }
-        Consider(socket, connection);
     }
 
-    /// Hands the request to a thread once it is whole.
-    void Consider(int socket, Connection& connection) {
-        auto read = ReadHead(connection.received);
-        if (const int* status = std::get_if<int>(&read)) {
-            Turn(socket, *status, "the request cannot be served");
-            Close(socket);
-            return;
+    /// Keeps what has come, but for the part of a body too long to keep.
+    static void Keep(Connection& connection, std::string_view bytes) {
+        const std::size_t dropped = std::min(connection.unkept, bytes.size());
+        connection.unkept -= dropped;
+        connection.received.append(bytes.substr(dropped));
+    }
+
+    /// Reads the head once it has come, and hands the request to a thread once it is whole. False when the
+    /// connection is to be read no further for now: it is closed, answered, or waits for room for its body.
+    bool Consider(int socket, Connection& connection) {
+        if (!connection.head) {
+            auto read = ReadHead(connection.received);
+            if (const int* status = std::get_if<int>(&read)) {
+                Turn(socket, *status, "the request cannot be served");
+                Close(socket);
+                return false;
+            }
+            Head* head = std::get_if<Head>(&read);
+            if (!head) {
+                return true;
+            }
+            connection.received.erase(0, head->headLength);
+            connection.head = std::move(*head);
+            if (connection.head->bodyLength > kLongestBody) {
+                connection.unkept = connection.head->bodyLength;
+                Keep(connection, std::exchange(connection.received, {}));
+            } else if (!Reserve(connection)) {
+                connection.waitsForRoom = true;
+                Unwatch(socket);
+                _waiting.push_back(socket);
+                return false;
+            }
         }
-        Head* head = std::get_if<Head>(&read);
-        if (!head) {
-            return;
-        }
-        if (connection.received.size() < head->headLength + head->bodyLength) {
-            if (head->wantsContinue && !connection.continued) {
+        const Head& head = *connection.head;
+        const std::size_t kept = head.bodyLength > kLongestBody ? 0 : head.bodyLength;
+        if (connection.unkept > 0 || connection.received.size() < kept) {
+            if (head.wantsContinue && !connection.continued) {
                 connection.continued = true;
                 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
                 [[maybe_unused]] const auto sent =
                     send(socket, kContinue.data(), kContinue.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
             }
-            return;
+            return true;
         }
-        head->incoming.bodyTooLong = head->bodyLength > kLongestBody;
-        head->incoming.body = connection.received.substr(head->headLength, std::min(head->bodyLength, kLongestBody));
-        connection.received.erase(0, head->headLength + head->bodyLength);
+        Job job{socket, std::move(connection.head->incoming), head.keepAlive};
+        job.incoming.bodyTooLong = head.bodyLength > kLongestBody;
+        // Moved when it is all that came, so that no copy outlives the room it was given.
+        if (connection.received.size() == kept) {
+            job.incoming.body = std::exchange(connection.received, {});
+        } else {
+            job.incoming.body = connection.received.substr(0, kept);
+            connection.received = connection.received.substr(kept);
+        }
+        connection.head.reset();
         connection.busy = true;
         connection.continued = false;
-        epoll_ctl(_poll, EPOLL_CTL_DEL, socket, nullptr);
+        Unwatch(socket);
         {
             const std::lock_guard lock(_mutex);
-            _jobs.push_back({socket, std::move(head->incoming), head->keepAlive});
+            _jobs.push_back(std::move(job));
         }
         _work.notify_one();
+        return false;
+    }
+
+    /// Room for the body of the connection's request, when there is enough. One body finds room however long it is.
+    bool Reserve(Connection& connection) {
+        const std::size_t length = connection.head->bodyLength;
+        if (_bodyBytes > 0 && _bodyBytes + length > kMostBodyBytes) {
+            return false;
+        }
+        _bodyBytes += length;
+        connection.bodyBytes = length;
+        connection.received.reserve(length);
+        return true;
+    }
+
+    /// Reads on, in the order they came, the requests that waited for room for their bodies.
+    void FindRoom() {
+        while (!_waiting.empty()) {
+            const auto found = _connections.find(_waiting.front());
+            if (found == _connections.end() || !found->second.waitsForRoom) {
+                _waiting.pop_front();
+                continue;
+            }
+            Connection& connection = found->second;
+            if (!Reserve(connection)) {
+                return;
+            }
+            _waiting.pop_front();
+            connection.waitsForRoom = false;
+            connection.since = Clock::now();
+            Watch(found->first);
+            Consider(found->first, connection);
+        }
     }
 
     /// Connections whose answer has gone out: kept for the next request, or closed.
@@ -380,14 +514,15 @@ private:
         for (const auto& [socket, keep] : done) {
             if (!keep) {
                 close(socket);
-                _connections.erase(socket);
+                Forget(socket);
                 continue;
             }
             Connection& connection = _connections.at(socket);
+            _bodyBytes -= std::exchange(connection.bodyBytes, 0);
             connection.busy = false;
             connection.since = Clock::now();
             Watch(socket);
-            if (!connection.received.empty()) {
+            if (connection.begun()) {
                 Consider(socket, connection);
             }
         }
@@ -397,19 +532,17 @@ private:
         const auto now = Clock::now();
         std::vector<int> late;
         for (const auto& [socket, connection] : _connections) {
-            if (!connection.busy && now - connection.since > (connection.received.empty() ? kIdleTime : kRequestTime)) {
+            if (!connection.busy && !connection.waitsForRoom &&
+                now - connection.since > (connection.begun() ? kRequestTime : kIdleTime)) {
                 late.push_back(socket);
             }
         }
         for (const int socket : late) {
-            if (!_connections.at(socket).received.empty()) {
-                // What is left unread would make the close a reset, which can overtake the answer.
-                char buffer[4096];
-                while (recv(socket, buffer, sizeof buffer, MSG_DONTWAIT) > 0) {
-                }
-                Turn(socket, 408, "the request did not arrive in time");
+            if (_connections.at(socket).begun()) {
+                TurnAway(socket, 408, "the request did not arrive in time");
+            } else {
+                Close(socket);
             }
-            Close(socket);
         }
     }
 
@@ -427,6 +560,8 @@ private:
             } catch (const std::exception& error) {
                 outgoing = {.status = 500, .body = error.what()};
             }
+            // The body's room is given back once it is answered: let go of it before.
+            job.incoming = {};
             const bool keep = job.keepAlive && !outgoing.cut;
             const bool sent = Send(job.socket, outgoing, keep, Clock::now() + kSendTime);
             if (!keep || !sent) {
@@ -444,9 +579,14 @@ private:
     int _poll;
     int _wake;
     const std::function<Outgoing(const Incoming&)>& _answer;
-    /// By socket; only the polling thread touches them.
+    /// By socket; only the polling thread touches them and what follows.
     std::map<int, Connection> _connections;
     bool _askedAllThisRound = false;
+    bool _accepting = true;
+    /// The room that bodies hold, of `kMostBodyBytes`.
+    std::size_t _bodyBytes = 0;
+    /// Those that wait for room for their bodies, in the order they came.
+    std::deque<int> _waiting;
 
     std::mutex _mutex;
     std::condition_variable _work;
