@@ -154,7 +154,8 @@ void GashaProduction::setupFolder() {
             const bool shown = i < count && tag && main && blood;
             big->SetActive(shown);
             if (shown) {
-                // Until the change, every big folder passes for N or R.
+                // Until the change, every big folder passes for N or R, whatever it holds: the opening's own turn of
+                // suspense, which the change a moment later resolves.
                 PutSprite(tag, kFolderTagImages[size_t(std::min(1, c))]);
                 PutSprite(main, kFolderImages[size_t(std::min(1, c))]);
                 Mirror(tag, drevan);

@@ -93,6 +93,8 @@ void PartyPictureBook::LoadChara() {
         const auto entry =
             CharaParam::CreateWithDispBonus(PlayerUnitInfo::CreatePreviewMaxBuidupUnit(master->id, MasterData()));
         entry->isView = std::ranges::count(seen, master->id) > 0;
+        // An entry's number is its row's place in the whole unit table, order units' rows counted too, as the book
+        // numbers them: the units' tab passes over the numbers that the orders' tab shows.
         entry->no = row;
         const bool order = master->IsOrder();
         (order ? _orderList : _unitList).push_back(entry);
