@@ -74,6 +74,12 @@ void BaseInformationNode::Close() {
     HomeUIBase::Close();
 }
 
+void BaseInformationNode::BackKeyClose() {
+    if (uiPartsManager) {
+        uiPartsManager->CloseCharaListWindow();
+    }
+}
+
 Ref<InformationAreaUIPart> BaseInformationNode::CreateArea(int layoutType) {
     const Ref<InformationAreaUIPart> area =
         InvasionContents::InstantiateUIPart(uiPartsManager->informationAreaTemplate(), object());

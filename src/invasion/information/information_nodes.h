@@ -23,6 +23,8 @@ public:
                             Ref<InformationWindow> window, Callback<void()> onCloseWindow);
     void Open() override;
     void Close() override;
+    /// The back key closes the unit list over the page; on the page itself it does nothing.
+    void BackKeyClose() override;
     virtual void SetWindow() {}
 
 protected:

@@ -30,7 +30,7 @@ SCHEMA(CharaSelectUIPart, FIELDS(unitScroll, selectText, selectCountText, random
 SCHEMA(CharaSelectWindow, OPTIONAL_FIELDS(buttonEnableSprite, buttonDisableSprite));
 SCHEMA(CharaListUIPart, FIELDS(unitScroll), HANDLERS(OnClickReset));
 SCHEMA(CharaListDialog, FIELDS(titleText, closeButtonText, charaListPart), HANDLERS(OnCloseButton));
-SCHEMA(CharaListWindow, FIELDS(basicWindowPart, listParent));
+SCHEMA(CharaListWindow, FIELDS(basicWindowPart, listParent), OPTIONAL_FIELDS(emptyText));
 
 namespace {
 
@@ -357,6 +357,7 @@ void CharaListUIPart::Initialize(int areaNumber, InvasionUnitState targetState, 
     state = targetState;
     iconMode = mode;
     const Units units = GetTargetUnits(areaNumber, targetState, Player().CharaParamList());
+    listedCount = units.size();
     const std::vector<UnitPtr> listed(units.begin(), units.end());
     unitScroll->SetDataCatalog(listed, {}, {}, {}, {}, nullptr, mode);
     unitScroll->GroupItemUpdateData();
@@ -473,6 +474,10 @@ void CharaListWindow::SetCharaList(InvasionUnitState unitState, HomeUnitIcon::Ic
     // With no ward being dispatched to, those of every ward, each icon naming its own.
     const int target = invasionInfo->dispatchManager->GetDispatchData()->targetWardNum;
     charaListPart->Initialize(invasionInfo->GetWardByNumber(target) ? target : -1, unitState, mode);
+    if (emptyText) {
+        emptyText->SetText(Localize(unitState == InvasionUnitState::Capture ? "HO_DIS_105" : "HO_INV_UNITS_NONE_AWAY"));
+        emptyText->object().SetActive(charaListPart->IsEmpty());
+    }
 }
 
 } // namespace drevan

@@ -125,6 +125,8 @@ public:
     void Initialize(bool isRescue) { Initialize(-1, InvasionUnitState::All, IconMode::InvasionDispatch); }
     static Units GetTargetUnits(int areaNumber, InvasionUnitState targetState, const Units& allUnits);
     void UpdateCharaList() { Initialize(area, state, iconMode); }
+    /// Whether the last filtered list found nobody.
+    bool IsEmpty() const { return listedCount == 0; }
     void UpdateCharaList(int areaNumber, InvasionUnitState targetState, IconMode mode) {
         Initialize(areaNumber, targetState, mode);
     }
@@ -141,6 +143,7 @@ private:
     InvasionUnitState state = InvasionUnitState::All;
     IconMode iconMode = IconMode::InvasionDispatch;
     std::vector<Ref<HomeUnitIcon>> targetUnitList;
+    size_t listedCount = 0;
 };
 
 /// The units of a dispatch, a rescue or a capture, over the window.
@@ -180,6 +183,8 @@ private:
 
     Ref<BasicWindowUIPart> basicWindowPart;
     Ref<SceneObject> listParent;
+    /// Says that nobody is away or held, where the list would stand.
+    Ref<Text> emptyText;
     Ref<CharaListUIPart> charaListPart;
     InvasionUnitState state = InvasionUnitState::Dispatch;
     HomeUnitIcon::IconMode iconMode = HomeUnitIcon::IconMode::InvasionDispatch;

@@ -567,6 +567,14 @@ void InvasionContents::OnClickDispatchCharaList() {
     ToCharaList(InvasionUnitState::Dispatch, HomeUnitIcon::IconMode::InvasionDispatch);
 }
 
+bool InvasionContents::CloseCharaListWindow() {
+    if (!charaListWindow || !charaListWindow->isOpen) {
+        return false;
+    }
+    charaListWindow->Close();
+    return true;
+}
+
 void InvasionContents::OnClickJailedCharaList() {
     if (charaListWindow) {
         charaListWindow->Open();

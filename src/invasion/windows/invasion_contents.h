@@ -310,6 +310,8 @@ public:
     /// The units of a dispatch, a rescue or a capture. Nothing opens for no unit.
     void OpenCharaListDialog(CharaListType type, const Units& units, Callback<void()> close);
     void CloseCharaListDialog() { CheckOpenDialog(); }
+    /// Closes the information pages' unit list when it is up; false when it was not.
+    bool CloseCharaListWindow();
     /// The unit list window over the information pages, with the ward's units away or held.
     void OnClickDispatchCharaList();
     void OnClickJailedCharaList();
