@@ -2,6 +2,7 @@
 
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
+#include "engine/ui/text.h"
 #include "invasion/dispatch/dispatch_manager.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/windows/invasion_contents.h"
@@ -11,8 +12,8 @@
 
 namespace drevan {
 
-SCHEMA(RescueResultPointWindow);
-SCHEMA(RescueResultFailedPointWindow);
+SCHEMA(RescueResultPointWindow, OPTIONAL_FIELDS(outcomeText));
+SCHEMA(RescueResultFailedPointWindow, OPTIONAL_FIELDS(outcomeText));
 SCHEMA(RescueResultExpWindow, HANDLERS(OpenRescueCharaList));
 SCHEMA(RescueResultFailedExpWindow);
 
@@ -24,16 +25,35 @@ void SetRescueFrame(BaseInvasionWindow& window, const char* nextKey) {
     window.SetButtonText(Localize(nextKey), "");
 }
 
+void ShowOutcome(const Ref<Text>& text, const std::shared_ptr<InvasionInfo>& info) {
+    const auto result = info ? info->dispatchManager->GetDispatchResult() : nullptr;
+    if (text && result) {
+        text->SetText(RescueOutcomeLine(*result));
+    }
+}
+
 } // namespace
+
+std::string RescueOutcomeLine(const InvOrderResult& result) {
+    if (result.result == DipatchResultStatus::Failed) {
+        return Localize("HO_RES_STILL_HELD");
+    }
+    if (result.rescueUnitList.empty()) {
+        return Localize("HO_RES_FREED_ALL");
+    }
+    return Localize("HO_RES_FREED_COUNT", result.rescueUnitList.size());
+}
 
 void RescueResultPointWindow::SetWindow() {
     BaseResultPointWindow::SetWindow();
     SetRescueFrame(*this, "HO_INV_COM_28");
+    ShowOutcome(outcomeText, invasionInfo);
 }
 
 void RescueResultFailedPointWindow::SetWindow() {
     BaseResultPointWindow::SetWindow();
     SetRescueFrame(*this, "HO_INV_COM_28");
+    ShowOutcome(outcomeText, invasionInfo);
 }
 
 void RescueResultExpWindow::SetWindow() {

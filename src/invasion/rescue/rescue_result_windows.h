@@ -5,6 +5,11 @@
 
 namespace drevan {
 
+struct InvOrderResult;
+
+/// What a rescue's result says of the held units, beside the report that it shares with a dispatch's.
+std::string RescueOutcomeLine(const InvOrderResult& result);
+
 /// The points of a rescue that freed its units. The home footer stays as it is.
 class RescueResultPointWindow : public BaseResultPointWindow {
 public:
@@ -15,6 +20,7 @@ protected:
 
 private:
     COMPONENT(RescueResultPointWindow, BaseResultPointWindow);
+    Ref<Text> outcomeText;
 };
 
 /// The points of a rescue that failed.
@@ -27,6 +33,7 @@ protected:
 
 private:
     COMPONENT(RescueResultFailedPointWindow, BaseResultPointWindow);
+    Ref<Text> outcomeText;
 };
 
 /// The experience of a rescue that freed its units, with the list of those it freed. Entered again from itself, it
