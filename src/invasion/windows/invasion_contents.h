@@ -260,6 +260,10 @@ public:
     void TransitDispatchResult();
     /// Collects several finished dispatches at once.
     void TransitDispatchMultiResult(const std::vector<int>& wardNumberList);
+    /// Runs `then` once the server sees these wards' orders over too: their rows say so by this client's clock.
+    void WhenOrdersOver(std::vector<int> wards, Callback<void()> then);
+    void AskDispatchResult();
+    void AskDispatchMultiResult(const std::vector<int>& wardNumberList);
     void ApplyOrderResult(const Response_order_result& res) { DispatchEndProcess(res); }
     void DispatchEndProcess(const Response_order_result& res);
     /// The model, the units and the result to show; then the end animation.

@@ -1,7 +1,9 @@
 // The hub's part in the road of a dispatch: its start, the collection of its result, its cancel.
+#include "api/time/time_manager.h"
 #include "assets/sound/sound_manager.h"
 #include "invasion/dispatch/dispatch_manager.h"
 #include "invasion/lists/invasion_list_window_base.h"
+#include "invasion/lists/invasion_order_list_window.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
 #include "invasion/server/order_calls.h"
@@ -19,6 +21,14 @@
 
 namespace drevan {
 namespace {
+
+// Whether the server's clock, in its last answer, had reached the ends of these wards' orders.
+bool ServerSawEnds(const InvasionInfo& info, const std::vector<int>& wards) {
+    return std::ranges::all_of(wards, [&](int number) {
+        const auto ward = info.GetWardByNumber(number);
+        return !ward || ward->dispatchStatus.orderEndDate <= TimeManager::GetLastApiTime();
+    });
+}
 
 void ShowFooter(bool shown) {
     if (PageNavigator::IsExist()) {
@@ -48,7 +58,47 @@ void InvasionContents::ToStart(bool) {
     ShowFooter(true);
 }
 
+void InvasionContents::WhenOrdersOver(std::vector<int> wards, Callback<void()> then) {
+    // A row offers its result by this client's clock, which runs on from the server's last answer: left in the
+    // background, or drifting, it can run ahead, and the server refuses a result that it does not see over yet. Unless
+    // the server's own clock has passed the ends already, its state is asked first, which sets the clock right; a
+    // ward still under way then counts down again.
+    if (ServerSawEnds(*invasionInfo, wards)) {
+        then();
+        return;
+    }
+    QvApi::Call_login_invasion(
+        QvApi::Create_login_invasion(),
+        Bind([this, wards, then](bool success, std::shared_ptr<Response_invasion_login> response) {
+            if (!success) {
+                return;
+            }
+            UpdateResult({}, response->invasionInfo);
+            const bool over = std::ranges::all_of(wards, [&](int number) {
+                const auto ward = invasionInfo->GetWardByNumber(number);
+                return ward && ward->dispatchStatus.IsFinishOrder();
+            });
+            if (over) {
+                then();
+                return;
+            }
+            if (const auto list = _orderListWindow.As<InvasionOrderListWindow>()) {
+                for (const int number : wards) {
+                    list->ResetList(number);
+                }
+            }
+        }));
+}
+
 void InvasionContents::TransitDispatchResult() {
+    const auto ward = invasionInfo->GetSelectedWardData();
+    if (!ward) {
+        return;
+    }
+    WhenOrdersOver({ward->wardNumber}, Bind([this] { AskDispatchResult(); }));
+}
+
+void InvasionContents::AskDispatchResult() {
     const auto ward = invasionInfo->GetSelectedWardData();
     if (!ward) {
         return;
@@ -156,6 +206,10 @@ void InvasionContents::ToFinishFailed(bool) {
 }
 
 void InvasionContents::TransitDispatchMultiResult(const std::vector<int>& wardNumberList) {
+    WhenOrdersOver(wardNumberList, Bind([this, wardNumberList] { AskDispatchMultiResult(wardNumberList); }));
+}
+
+void InvasionContents::AskDispatchMultiResult(const std::vector<int>& wardNumberList) {
     QvApi::Call_order_multi_result(Request_order_multi_result(invasionInfo->GetInvasionId(), wardNumberList),
                                    Bind([this](bool success, std::shared_ptr<Response_order_multi_result> response) {
                                        if (!success) {

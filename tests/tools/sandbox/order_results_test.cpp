@@ -4,7 +4,7 @@ namespace drevan::sandbox {
 namespace {
 
 constexpr int kWard = 3;
-constexpr int kNoOrder = 1702, kNotOver = 1704;
+constexpr int kNotOver = 1708, kOver = 1709, kNoOrder = 1713;
 
 /// A ranked player with an order of two spare units under way in ward 3.
 class OrderSettlingTest : public HoldingsTest {
@@ -57,7 +57,7 @@ TEST_F(OrderSettlingTest, ACallOffFreesTheWardAndKeepsTheCredit) {
 
 TEST_F(OrderSettlingTest, AnOrderThatIsOverCannotBeCalledOff) {
     server.Command("clock +1d");
-    EXPECT_EQ(Code("order/cancel", {{"areaNumber", kWard}}), kNotOver);
+    EXPECT_EQ(Code("order/cancel", {{"areaNumber", kWard}}), kOver);
     Ok("order/result/single", {{"areaNumber", kWard}});
 }
 

@@ -4,7 +4,7 @@ namespace drevan::sandbox {
 namespace {
 
 constexpr int kWard = 3;
-constexpr int kTokenDisabled = 1705, kNoCaptive = 1709;
+constexpr int kNoCaptive = 1704, kTokenDisabled = 1705;
 
 /// A ranked player whose order of two spare units failed in ward 3, so that both are held there.
 class RescueTest : public HoldingsTest {

@@ -19,14 +19,16 @@
 namespace drevan::sandbox {
 namespace {
 
+// As the client reads them: each says to the player what went wrong.
 namespace Code {
 enum {
-    NoOrder = 1702,
     ShortOfCredit = 1703,
-    NotOver = 1704,
+    NoCaptive = 1704,
     TokenDisabled = 1705,
     NotOpen = 1707,
-    NoCaptive = 1709,
+    NotOver = 1708,
+    Over = 1709,
+    NoOrder = 1713,
     ShortOfStones = 1302,
     ShortOfItems = 1303,
 };
@@ -212,7 +214,7 @@ Json Cancel(Call& call) {
     const int ward = call.Int("areaNumber");
     const Order order = TakeOrder(account, ward);
     // One that is over waits for its result, which a call-off would throw away.
-    Require(call.now() < order.endUtcTime, Code::NotOver, "the order is over; its result waits");
+    Require(call.now() < order.endUtcTime, Code::Over, "the order is over; its result waits");
     // The units come home; the credit that the order cost stays spent.
     EndOrder(account, ward);
     return {{"invasionInfo", InvasionJson(account)}};
