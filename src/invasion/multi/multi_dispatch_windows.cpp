@@ -177,6 +177,7 @@ void MultiAddCostWindow::SetWindow() {
     }
     OnChangeCost();
     dispatchAllInfo->SetCharaCount(multiDispatchInfo.charaCount, int(Player().CharaParamList().size()));
+    dispatchAllInfo->SetMulti(int(wards.size()));
     dispatchSoloInfo->UpdateDisp();
     OnFinishSetWindow();
 }
@@ -234,6 +235,7 @@ void MultiConfirmWindow::SetWindow() {
     dispatchAllInfo->SetCharaCount(multiDispatchInfo.charaCount, int(Player().CharaParamList().size()));
     const auto& preview = manager.GetPreviewCalc();
     dispatchAllInfo->SetText(0, preview.cost, preview.successRate);
+    dispatchAllInfo->SetMulti(int(wards.size()));
     dispatchSoloInfo->UpdateTargetWard(wards);
     dispatchSoloInfo->UpdateDisp();
     OnFinishSetWindow();

@@ -9,6 +9,7 @@
 #include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
 #include "invasion/windows/ward_select.h"
+#include "ui/widgets/theme_color.h"
 #include "units/abilities/ability_info.h"
 #include "units/params/chara_param.h"
 #include "units/party/friend_data.h"
@@ -84,6 +85,13 @@ void DispatchInfoConfirmAllUIPart::SetText(int minute, int cost, int rate) {
 
 void DispatchInfoConfirmAllUIPart::SetCharaCount(int count, int maxCount) {
     charaCountText->SetText(CountText(count, maxCount));
+}
+
+void DispatchInfoConfirmAllUIPart::SetMulti(int wardCount) {
+    areaText->SetText(Localize("HO_DIS_MULTI_WARDS", wardCount));
+    // The totals of several wards keep their time at 0:00:00, each ward's own standing in the block below, as a
+    // note under them says: the figure stands back, so that the order does not read as one that takes no time.
+    timeText->SetColor(ThemeColor("dim"));
 }
 
 void DispatchInfoConfirmSoloUIPart::OnCreate() {

@@ -50,6 +50,8 @@ public:
     /// The rate shown is at most 100.
     void SetText(int minute, int cost, int rate);
     void SetCharaCount(int count, int maxCount);
+    /// For an order of several wards: names how many, and sets back its time, which each ward has of its own.
+    void SetMulti(int wardCount);
 
 private:
     COMPONENT(DispatchInfoConfirmAllUIPart, BaseInvasionUIPart);
