@@ -94,6 +94,7 @@ void InvasionContents::ShowRankings(int invasionId, TransitMode transit, Invasio
         if (!manager->GetForceRewardInfo().IsEnable() || !forceRewardWindow) {
             return;
         }
+        forceRewardWindow->SetInProgress(IsRunningInvasion(invasionId));
         forceRewardWindow->SetRewardData(manager->GetForceRewardInfo());
     }
     if (PageNavigator::IsExist()) {
@@ -199,11 +200,13 @@ void InvasionContents::ToReachedRewardWindow() {
 
 void InvasionContents::ToForceReward() {
     FetchRewards(targetRankingInvasionId, transit::Home_InvasionForceReward, forceRewardWindow,
-                 [page = forceRewardWindow](const Response_invasion_reward& res) {
+                 [page = forceRewardWindow,
+                  running = IsRunningInvasion(targetRankingInvasionId)](const Response_invasion_reward& res) {
                      InvasionForceRewardInfo info;
                      if (!res.forcereward.empty()) {
                          info.InitializeForceRewardInfo(res.forcereward.front(), res.forceSetting);
                      }
+                     page->SetInProgress(running);
                      page->SetRewardData(info);
                  });
 }
@@ -213,7 +216,12 @@ void InvasionContents::ToForceReward(std::shared_ptr<InvasionRankingManager> man
         return;
     }
     ShowPage(transit::Home_InvasionForceReward);
+    forceRewardWindow->SetInProgress(IsRunningInvasion(manager->invasionId()));
     forceRewardWindow->SetRewardData(manager->GetForceRewardInfo());
+}
+
+bool InvasionContents::IsRunningInvasion(int invasionId) const {
+    return !invasionInfo->IsPreparation() && invasionId == invasionInfo->GetNowInvShcedule().invasionId;
 }
 
 void InvasionContents::OpenForceRewardWindow() {

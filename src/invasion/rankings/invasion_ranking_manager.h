@@ -119,6 +119,8 @@ struct InvasionForceRewardData {
     uint64_t point = 0;
     int areaCount = 0;
     std::vector<InvResRewardItem> rewards;
+    /// The event still runs: no side has won yet, and a line of a draw pays so only if it ends level.
+    bool inProgress = false;
 };
 
 /// What each side gets by the event's outcome, with the final standing.

@@ -52,6 +52,7 @@ void InvasionForceRewardItem::SetHeader(const InvasionForceRewardData& data) {
     using WinState = InvasionForceRewardData::WinState;
     const char* title = data.winState == WinState::Win    ? "HO_RNK_35"
                         : data.winState == WinState::Lose ? "HO_RNK_36"
+                        : data.inProgress                 ? "HO_RNK_37_IF"
                                                           : "HO_RNK_37";
     _titleText->SetText(Localize(title));
     _forceText->SetText(SideName(data.affiliation));
@@ -81,7 +82,7 @@ void InvasionForceRewardWindow::OnBegin() {
     SetTitleText(Localize("HO_RNK_01"));
     winText->SetText(Localize("HO_RNK_38"));
     loseText->SetText(Localize("HO_RNK_39"));
-    drawText->SetText(Localize("HO_RNK_40"));
+    drawText->SetText(Localize(drawKey));
 }
 
 void InvasionForceRewardWindow::SetRewardData(const InvasionForceRewardInfo& forceRewardInfo) {
@@ -99,7 +100,18 @@ void InvasionForceRewardWindow::SetRewardData(const InvasionForceRewardInfo& for
     affiliationTitleText->SetText(Localize("HO_RNK_04"));
     const InvasionSide mine = forceRewardInfo.myAffiliation;
     affiliationText->SetText(mine == InvasionSide::Drevan || mine == InvasionSide::Human ? SideName(mine) : "-");
-    invasionRewardScroll->SetData(forceRewardInfo.forceRewardData);
+    const InvasionSide winner = forceRewardInfo.winAffiliation;
+    const bool decided = winner == InvasionSide::Drevan || winner == InvasionSide::Human;
+    // With no winner the mark is the draw's, "HO_RNK_40"; while the event runs it says that it is not over, for
+    // the standing beside it may well lean one way.
+    const bool running = inProgress && !decided;
+    drawKey = running ? "HO_RNK_IN_PROGRESS" : "HO_RNK_40";
+    drawText->SetText(Localize(drawKey));
+    std::vector<InvasionForceRewardData> lines = forceRewardInfo.forceRewardData;
+    for (InvasionForceRewardData& line : lines) {
+        line.inProgress = running;
+    }
+    invasionRewardScroll->SetData(std::move(lines));
 
     // The Drevan's line, and the last other line as the Pelm's.
     const InvasionForceRewardData* drevan = nullptr;
@@ -119,8 +131,6 @@ void InvasionForceRewardWindow::SetRewardData(const InvasionForceRewardInfo& for
         gauge->SetDisp(Localize("HO_INV_COM_06"));
     }
 
-    const InvasionSide winner = forceRewardInfo.winAffiliation;
-    const bool decided = winner == InvasionSide::Drevan || winner == InvasionSide::Human;
     winImage->SetActive(decided);
     loseImage->SetActive(decided);
     drawImage->SetActive(!decided);

@@ -44,6 +44,8 @@ class InvasionForceRewardWindow : public BaseInvasionRankingWindow {
 public:
     /// An info without side lines leaves the page as it was.
     void SetRewardData(const InvasionForceRewardInfo& forceRewardInfo);
+    /// Whether the event of the next info still runs; set before it.
+    void SetInProgress(bool running) { inProgress = running; }
     void OnClickToRanking();
 
     bool isOnTransitMode(TransitMode mode) const override;
@@ -64,6 +66,8 @@ private:
     Ref<Text> loseText;
     Ref<Text> drawText;
     InvasionForceRewardInfo invasionForceRewardInfo;
+    bool inProgress = false;
+    const char* drawKey = "HO_RNK_40";
 };
 
 /// The rewards by final place of each of the four rankings, a kind at a time.

@@ -383,6 +383,8 @@ public:
     void ToReachedRewardWindow();
     /// The sides' rewards of the event the top offers; only when it has some.
     void OpenForceRewardWindow();
+    /// The event of that id is the one that runs now, not over yet.
+    bool IsRunningInvasion(int invasionId) const;
     void ToForceReward(std::shared_ptr<InvasionRankingManager> manager);
     /// Fetches the sides' rewards of the event the ranking pages work on, and shows them.
     void ToForceReward();
