@@ -80,6 +80,14 @@ Vec2 AttackButton::HomePosition() const {
 void AttackButton::OnBegin() {
     _phase = Phase::Idle;
     _scale = _targetScale = IsFront(posType) ? 1 : BackScale;
+    const float labelScale = IsFront(posType) ? 1 : BackLabelScale;
+    // The health stands in a box of its own, whose text's width the digits' count narrows.
+    if (const Ref<SceneObject> hpLabel = textHp ? textHp->object().parent() : nullptr) {
+        hpLabel->SetLocalScale({labelScale, labelScale, 1});
+    }
+    if (abilityPopUp) {
+        abilityPopUp->object().SetLocalScale({labelScale, labelScale, 1});
+    }
     frontPosition = battleUI ? battleUI->GetSlotHomePosition(GetFrontPosType(posType)) : HomePosition();
 }
 

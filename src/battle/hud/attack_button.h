@@ -35,6 +35,9 @@ public:
     static constexpr float SkillLine = 270;
     static constexpr float SubActionLine = -150;
     static constexpr float BackScale = 0.7f;
+    /// The back row stands at about half size; its health and ability tags are drawn this much larger within it, so
+    /// that they read on a phone as the front row's do.
+    static constexpr float BackLabelScale = 1.8f;
     static constexpr float hpColorBound = 0.2f;
     /// A back button dropped nearer than this to a front button's home takes that place.
     static constexpr float DropDistance = 50;
