@@ -235,10 +235,19 @@ void BattleMenuStatusUI::SetData() {
     BattleManager& battle = *_battleUI->battleManager;
     const std::shared_ptr<PlayerStatus>& side = battle.gameStatus()->GetPlayerStatus(_side);
     if (side && !side->charaStatuses.empty()) {
-        const CharaStatus& first = *side->charaStatuses.front();
-        _allHpText->SetText(AllHpText(first.GetHpDisp(), first.GetHpMax()));
-        _allHpSlider->SetRange(0, float(first.GetHpMax()));
-        _allHpSlider->SetValueQuietly(float(first.GetHpDisp()));
+        // The summary is the whole party's: every unit keeps its own health, so the first unit's alone, under the
+        // words "Party HP", read as the party's while it was only the leader's.
+        int64_t hpDisp = 0;
+        int64_t hpMax = 0;
+        for (const auto& unit : side->charaStatuses) {
+            if (unit) {
+                hpDisp += unit->GetHpDisp();
+                hpMax += unit->GetHpMax();
+            }
+        }
+        _allHpText->SetText(AllHpText(hpDisp, hpMax));
+        _allHpSlider->SetRange(0, float(hpMax));
+        _allHpSlider->SetValueQuietly(float(hpDisp));
     }
 
     if (!_charaStatus[0]) {

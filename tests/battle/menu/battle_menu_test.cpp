@@ -100,6 +100,21 @@ TEST_F(BattleMenu, TheCardsShowEachPlaceOfTheParty) {
     }
 }
 
+TEST_F(BattleMenu, ThePartyHpIsTheWholePartys) {
+    int64_t hp = 0;
+    int64_t hpMax = 0;
+    const auto units = battle().charaManager()->GetActors(PlayerSide::First);
+    ASSERT_GT(units.size(), 1u);
+    for (const Ref<BattleActor>& unit : units) {
+        hp += unit->charaStatus()->GetHpDisp();
+        hpMax += unit->charaStatus()->GetHpMax();
+    }
+    ASSERT_GT(hpMax, units.front()->charaStatus()->GetHpMax());
+    ui().OpenMenu();
+    const Ref<Text> summary = menu().object().FindInTree("allHp", Include::Inactive)->GetComponent<Text>();
+    EXPECT_EQ(summary->text(), BattleMenuStatusUI::AllHpText(hp, hpMax));
+}
+
 TEST_F(BattleMenu, GivingUpClosesTheMenuAndLetsThePartyFall) {
     ui().OpenMenu();
     menu().ToGiveUp();
