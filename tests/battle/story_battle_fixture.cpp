@@ -11,6 +11,11 @@
 namespace drevan {
 
 void StoryBattleFixture::OpenStoryBattle(size_t episode, size_t chapter) {
+    StartStoryBattle(episode, chapter);
+    StepUntil([] { return battle().IsOnStagePlayerUI(); });
+}
+
+void StoryBattleFixture::StartStoryBattle(size_t episode, size_t chapter) {
     const auto quest = HomeHub().questData->storyQuest.at(chapter)->normal.at(episode);
     BattleInfo& info = CurrentBattle();
     info.questId = quest->id;
@@ -22,7 +27,7 @@ void StoryBattleFixture::OpenStoryBattle(size_t episode, size_t chapter) {
     QvApi::AuthInfo().questHash = answer->hash;
     BattleStartHub().SetNormalQuestRes(*answer);
     SceneHub().OnChangeScene(SceneNames::Home, SceneNames::BattleStandby);
-    StepUntil([] { return BattleManager::IsExist() && battle().IsOnStagePlayerUI(); });
+    StepUntil([] { return BattleManager::IsExist() && battle().battleUI(); });
 }
 
 } // namespace drevan

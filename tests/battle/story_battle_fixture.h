@@ -15,6 +15,8 @@ namespace drevan {
 class StoryBattleFixture : public LoggedInFixture {
 protected:
     void OpenStoryBattle(size_t episode, size_t chapter = 0);
+    /// The same, up to the first frame of the battle's screen, before the opening has played.
+    void StartStoryBattle(size_t episode, size_t chapter = 0);
 
     static BattleManager& battle() { return BattleManager::Instance(); }
 };

@@ -145,6 +145,8 @@ public:
 
     bool isAutoPlay() const { return _isAutoPlay; }
     void SetAutoPlay(bool isOn);
+    /// Whether a wave is still opening, before the player's turn: the menu cannot open yet.
+    bool IsOpening() const;
     bool isAutoUseSkill() const { return _isAutoUseSkill; }
     void SetAutoUseSkill(bool isOn);
     void SetBattleSpeed(GameSpeedMode speed);

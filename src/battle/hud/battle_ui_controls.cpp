@@ -59,6 +59,16 @@ bool BattleUI::IsOpenableMenu() const {
            battleManager->IsEnqueueCommand(false) && !battleManager->isAutoPlay && !battleManager->IsKillAllEnemy();
 }
 
+bool BattleUI::IsOpening() const {
+    // The menu opens from the player's turn on. While a wave's banner plays it is drawn grey, as with auto play on,
+    // so that a tap on it then is not taken for one that went unseen.
+    if (!battleManager) {
+        return false;
+    }
+    const BattleState state = battleManager->CurrentState();
+    return state == BattleState::GameAwake || state == BattleState::GameStart || state == BattleState::SessionStart;
+}
+
 bool BattleUI::IsUpdateAbility() const {
     switch (battleManager->CurrentState()) {
     case BattleState::PlayerSkill:
@@ -116,7 +126,7 @@ void BattleUI::OnClickEndTurn() {
 void BattleUI::SetAutoPlay(bool isOn) {
     _isAutoPlay = isOn;
     onAutoImage->SetActive(isOn);
-    imageMenu->SetColor(isOn ? kGray : kWhite);
+    imageMenu->SetColor(isOn || IsOpening() ? kGray : kWhite);
     imageAutoSkillIsOn->SetColor(autoColor);
     if (isOn) {
         objAutoUseSkill->SetActive(true);

@@ -13,6 +13,7 @@
 #include "battle/rules/chara_status.h"
 #include "battle/story_battle_fixture.h"
 #include "data/text/localize.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "home/menu/menu_page_config.h"
 #include "story/quests/master/quest_info.h"
@@ -34,6 +35,27 @@ TEST(BattleMenuStatusUI, TheHpSummaryAddsTheShortfallOnlyBelowTheMaximum) {
     EXPECT_EQ(BattleMenuStatusUI::AllHpText(8000, 10000), "8000 / 10000  (-2000)");
     EXPECT_EQ(BattleMenuStatusUI::AllHpText(10000, 10000), "10000 / 10000");
     EXPECT_EQ(BattleMenuStatusUI::AllHpText(0, 10000), "0 / 10000  (-10000)");
+}
+
+TEST_F(StoryBattleFixture, TheMenuButtonIsGreyWhileTheWaveOpensAndWhiteFromThePlayersTurn) {
+    LogIn("ranked");
+    StartStoryBattle(0);
+    BattleUI& ui = *battle().battleUI();
+    const Ref<Image> button = ui.object().FindInTree("Menu", Include::Inactive)->GetComponent<Image>();
+    ASSERT_TRUE(button);
+    bool greyWhileOpening = false;
+    bool opened = false;
+    StepUntil([&] {
+        if (ui.IsOpening() && !ui.IsOpenableMenu()) {
+            opened = true;
+            greyWhileOpening = greyWhileOpening || button->color() != Color(1, 1, 1, 1);
+        }
+        return battle().CurrentState() == State::PlayerControl && ui.IsOpenableMenu();
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(greyWhileOpening);
+    engine.Step();
+    EXPECT_EQ(button->color(), Color(1, 1, 1, 1));
 }
 
 /// The first story battle with its menu.
