@@ -34,6 +34,7 @@
 #include "shell/shared_objects_user_info.h"
 #include "shell/web/caution_dialog_manager.h"
 #include "shell/web/web_view_dialog_manager.h"
+#include "story/quests/master/quest_info.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/pages/quest_boss_type.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -53,7 +54,7 @@ SCHEMA(RaidBossTopManager,
        FIELDS(_mainBannerImage, _difficultyArea, _difficultyButton, _difficultyToggle, _hpStatusText, _hpStatusSlider,
               _soulText, _soulButtonObj, _bossType, _battleTurnText, _damageText, _actionTimeText, _affiliationGauge,
               _weakPointUI, _attachmentDialog, _soulRecoveryDialog, _blackBG),
-       OPTIONAL_FIELDS(_soulRecovaryTimeText, _battlePlanBadge, _battlePlanText),
+       OPTIONAL_FIELDS(_soulRecovaryTimeText, _battlePlanBadge, _battlePlanText, _bossNameText),
        HANDLERS(OnClickBackButton, OnClickAttachmentButton, OnClickPartyEdit, OnClickBattleStart, OnClickToStore,
                 OnClickOpenNews, OnClickRule, OnClickBack, OnClickRecoverSoul, OnClickBattlePlan));
 
@@ -191,6 +192,10 @@ void RaidBossTopManager::InitUI(int currentButtonId) {
     _blackBG->SetActive(false);
     _difficultyArea->SetActive(true);
     Marquee::Set(Localize("HO_RAID_MQ_01"));
+    // The boss goes by its raid's name, as in the raid list and on the result.
+    if (_bossNameText) {
+        _bossNameText->SetText(Localize(QuestInfo::GetNameTag(_raidInfo->raidId)));
+    }
 
     _mainBannerImage->object().SetActive(false);
     LoaderHub().PutImageFromUrl(raid->bannerURL, Bind([this](std::shared_ptr<Texture> texture) {
@@ -424,6 +429,9 @@ void RaidBossTopManager::OnClickMoveConfirmationDialog(int) {
 
 void RaidBossTopManager::CloseRaidBossUI() {
     _isClose = true;
+    if (_bossNameText) {
+        _bossNameText->SetText(Localize("HO_RAID_TITLE"));
+    }
     _mainBannerImage->object().SetActive(false);
     _blackBG->SetActive(false);
     _difficultyArea->SetActive(false);

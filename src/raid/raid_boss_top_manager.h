@@ -122,6 +122,7 @@ private:
     Ref<SceneObject> _blackBG;
     Ref<SceneObject> _battlePlanBadge;
     Ref<Text> _battlePlanText;
+    Ref<Text> _bossNameText;
 
     Callback<void()> _onClickPartyEdit;
     Callback<void()> _onClickBattleStart;
