@@ -260,7 +260,7 @@ public:
             }
             Expire();
             FindRoom();
-            if (!_accepting) {
+            if (!_accepting && Clock::now() >= _lookAgain) {
                 Accept();
             }
         }
@@ -288,13 +288,15 @@ private:
     }
 
     /// Takes the connections that wait, as long as there is room for them. When there is none, leaves them in the
-    /// system's queue, where they wait without a refusal, and looks again after the next round.
+    /// system's queue, where they wait without a refusal, and looks again a moment later.
     void Accept() {
         for (;;) {
             if (_connections.size() >= kMostConnections && !MakeRoom()) {
                 if (std::exchange(_accepting, false)) {
                     Unwatch(_listener);
                 }
+                // Looking asks every connection, which is not to be done in every round.
+                _lookAgain = Clock::now() + 50ms;
                 return;
             }
             const int socket = accept4(_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
@@ -583,6 +585,7 @@ private:
     std::map<int, Connection> _connections;
     bool _askedAllThisRound = false;
     bool _accepting = true;
+    Clock::time_point _lookAgain;
     /// The room that bodies hold, of `kMostBodyBytes`.
     std::size_t _bodyBytes = 0;
     /// Those that wait for room for their bodies, in the order they came.
