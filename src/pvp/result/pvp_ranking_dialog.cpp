@@ -13,6 +13,7 @@
 #include "shell/game_manager.h"
 #include "shell/header/marquee.h"
 #include "ui/pages/modes/pvp.h"
+#include "ui/pages/page_navigator.h"
 #include "units/icons/home_unit_icon.h"
 #include "units/master/master_data_holder.h"
 #include "units/master/player_unit_info.h"
@@ -261,7 +262,12 @@ void PvPRankingDialog::SetInfo() {
 }
 
 void PvPRankingDialog::SetTitle() {
-    _headerText->SetText(Localize(_isHistory ? "HO_PVP_REC_01" : "HO_PVP_RWA_01"));
+    const char* key = _isHistory ? "HO_PVP_REC_01" : "HO_PVP_RWA_01";
+    _headerText->SetText(Localize(key));
+    // The header bar's title stands over the page's heading: it says the same, where it showed through another.
+    if (PageNavigator::IsExist()) {
+        PageNavigator::Instance().SetWindowText(key);
+    }
     _pvpNameText->SetText(_isHistory ? _pvpName : "");
 }
 

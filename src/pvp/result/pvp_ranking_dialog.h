@@ -88,7 +88,7 @@ public:
     void Close() override;
     bool isOnTransitMode(TransitMode mode) const override;
     void BackKeyClose() override;
-    std::string titleTextTag() const override { return "HO_PVP_RNK_01"; }
+    std::string titleTextTag() const override { return "HO_PVP_RWA_01"; }
 
     RankingType currentType() const { return _currentRankingType; }
     bool isHistory() const { return _isHistory; }

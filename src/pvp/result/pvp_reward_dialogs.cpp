@@ -9,6 +9,7 @@
 #include "pvp/pvp_data_info.h"
 #include "pvp/result/pvp_cradle_dialogs.h"
 #include "ui/pages/modes/pvp.h"
+#include "ui/pages/page_navigator.h"
 #include "units/items/item_create.h"
 
 namespace drevan {
@@ -356,7 +357,12 @@ void PvPReward::InitList() {
 }
 
 void PvPReward::SetHeader() {
-    _headerText->SetText(Localize(_isRecord ? "HO_PVP_REC_01" : "HO_PVP_RWA_01"));
+    const char* key = _isRecord ? "HO_PVP_REC_01" : "HO_PVP_RWA_01";
+    _headerText->SetText(Localize(key));
+    // The header bar's title stands over the page's heading: it says the same, where it showed through another.
+    if (PageNavigator::IsExist()) {
+        PageNavigator::Instance().SetWindowText(key);
+    }
     _PvPTitle->SetText(_isRecord ? _pvpName : "");
 }
 
