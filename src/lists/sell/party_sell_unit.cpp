@@ -41,8 +41,8 @@ SCHEMA(PartySellUnit,
               _autoSelect, _confirmDialog, _confirmMessageText, _confirmUnitScroll, _confirmTotalSellText,
               _confirmTotalZoSellText, _resultDialogObj, _resultCreditArea, _resultBeforeCreditText,
               _resultAfterCreditText, _resultZoArea, _resultBeforeZoText, _resultAfterZoText),
-       OPTIONAL_FIELDS(_moneyImage, _zoPointImage, _confirmMoneyImage, _confirmZoPointImage, _resultCreditImage,
-                       _resultZoImage, _resetButtonText, _autoSelectButtonText, _sellButtonText),
+       OPTIONAL_FIELDS(_noneFreeObj, _moneyImage, _zoPointImage, _confirmMoneyImage, _confirmZoPointImage,
+                       _resultCreditImage, _resultZoImage, _resetButtonText, _autoSelectButtonText, _sellButtonText),
        HANDLERS(OnClickCharaTab, OnClickOrderTab, OnClickItemTab, OnClickReset, OnClickSort, OnClickAutoSelect,
                 OnClickSell, OnClickYesConfirmation, OnClickNoConfirmation, OnClickCloseResult));
 SCHEMA(UnitSale);
@@ -226,6 +226,11 @@ void PartySellUnit::UpdateAutoButton() {
         return unit && !unit->IsParty() && unit->GetUnitState() == InvasionUnitState::None;
     });
     SetButtonEnabled(_autoSelectButton, any);
+    if (_noneFreeObj) {
+        _noneFreeObj->SetActive(!_unitList.empty() && std::ranges::none_of(_unitList, [](const Unit& unit) {
+            return unit && CanSell(*unit);
+        }));
+    }
 }
 
 void PartySellUnit::UpdateSelectText() {

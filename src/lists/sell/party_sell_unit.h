@@ -99,6 +99,8 @@ private:
     Ref<Text> _possessionText;
     Ref<Text> _sortButtonText;
     Ref<Text> _emptyText;
+    /// Says why nothing can be chosen when every unit listed is held by a party, a dispatch or a favourite's mark.
+    Ref<SceneObject> _noneFreeObj;
     /// The layer of the finish dialog; the confirmation stands outside it.
     Ref<SceneObject> _dialogObj;
     Ref<PartySellAutoSelect> _autoSelect;

@@ -30,6 +30,7 @@ SCHEMA(PartyBuildupSelect,
        FIELDS(_unitScroll, _buildupButton, _resetButton, _beforeLevelText, _afterLevelText, _levelArrowObj,
               _totalExpText, _expCounter, _nextExpCounter, _expBar, _selectTitleText, _selectCountText, _possessionText,
               _sortButtonText, _emptyObj),
+       OPTIONAL_FIELDS(_noneFreeObj),
        HANDLERS(OnClickBuildup, OnClickAllSelectReset, OnClickFilterSort, AutoAllResonance));
 
 namespace {
@@ -96,6 +97,9 @@ void PartyBuildupSelect::CreateItems() {
     }
     _shownList.insert(_shownList.end(), _unitList.begin(), _unitList.end());
     SafeActive(_emptyObj, _shownList.empty());
+    SafeActive(_noneFreeObj, !_unitList.empty() && std::ranges::all_of(_unitList, [this](const auto& unit) {
+                   return !unit || unit->IsNotSelect() || unit->id == _selectUnit->id;
+               }));
     _unitScroll->SetDataBuildup(_shownList, Bind(&PartyBuildupSelect::SelectUnit),
                                 Bind(&PartyBuildupSelect::OnLongCharaDetail),
                                 Bind(&PartyBuildupSelect::AutoAllResonance), Bind(&PartyBuildupSelect::OnUpdateUnit),

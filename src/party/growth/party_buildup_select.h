@@ -98,6 +98,8 @@ private:
     Ref<Text> _possessionText;
     Ref<Text> _sortButtonText;
     Ref<SceneObject> _emptyObj;
+    /// Says why nothing can be chosen when every unit listed is held by a party, a dispatch or a favourite's mark.
+    Ref<SceneObject> _noneFreeObj;
 };
 
 } // namespace drevan
