@@ -12,7 +12,7 @@
 namespace drevan {
 
 SCHEMA(QuestHeader, FIELDS(_bgImageObjs, _imageOff, _titleText, _frameImageTransform),
-       OPTIONAL_FIELDS(_questStoryManager), HANDLERS(OnClickNormal, OnClickHard, OnClickHell));
+       OPTIONAL_FIELDS(_questStoryManager, _lockObjs), HANDLERS(OnClickNormal, OnClickHard, OnClickHell));
 
 namespace {
 
@@ -84,6 +84,9 @@ void QuestHeader::DrawTab(int tab, bool shown, bool lit) {
     }
     if (tab < std::ssize(_titleText)) {
         _titleText[tab]->SetColor(lit ? Color{1, 1, 1, 1} : TextDarkColor);
+    }
+    if (tab < std::ssize(_lockObjs)) {
+        _lockObjs[tab]->SetActive(!lit);
     }
 }
 

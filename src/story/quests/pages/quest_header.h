@@ -38,6 +38,8 @@ private:
     std::vector<Ref<SceneObject>> _bgImageObjs;
     std::vector<Ref<Graphic>> _imageOff;
     std::vector<Ref<Text>> _titleText;
+    /// A lock on each tab that the player has not reached, so that its pale look is not read as the chosen one.
+    std::vector<Ref<SceneObject>> _lockObjs;
     Ref<SceneObject> _frameImageTransform;
     Ref<QuestStoryManager> _questStoryManager;
 
