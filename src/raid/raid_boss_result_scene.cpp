@@ -55,6 +55,8 @@ SCHEMA(RaidBossResultScene,
 namespace {
 
 constexpr float kFadeTime = 0.5f;
+// The page's pace is fixed: the health's and the damage's counts take two seconds each, the first drop waits this
+// long, and the bonus counts for half a second; a tap shows all that is left of a part at once.
 constexpr float kFirstDropWait = 0.6f;
 constexpr int kBgmResult = 12;
 // As the home scene plays the battle's start.

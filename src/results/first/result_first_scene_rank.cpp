@@ -182,6 +182,7 @@ void ResultFirstScene::OpenPlayerRankUpDetailDialog() {
         return;
     }
     _isDialogDisp = true;
+    // Both lines keep this fixed form, arrow and colours, also where the friend limit stays as it was.
     constexpr std::string_view rise = "    {0}  <color=MAGENTA>>>></color>  <color=RED>{1}</color>";
     const std::string message =
         Localize("BAT_TXT_01") + Format(rise, _beforePlayerRank, _resultData.playerRank) + "\n" +

@@ -21,6 +21,9 @@
 namespace drevan {
 
 namespace {
+// Every count adds a 120th of its total a tick, one tick a frame at most, and the counts follow one another with a
+// pause between: the form is fixed, so a unit's row keeps its old experience until its count's turn, a few
+// seconds in. A tap hurries each count to its end.
 constexpr float kCountInterval = 0.01f;
 constexpr float kStepPause = 0.3f;
 constexpr float kPageTurnTime = 0.3f;
