@@ -93,8 +93,8 @@ void PartyPictureBook::LoadChara() {
         const auto entry =
             CharaParam::CreateWithDispBonus(PlayerUnitInfo::CreatePreviewMaxBuidupUnit(master->id, MasterData()));
         entry->isView = std::ranges::count(seen, master->id) > 0;
-        // An entry's number is its row's place in the whole unit table, order units' rows counted too, as the book
-        // numbers them: the units' tab passes over the numbers that the orders' tab shows.
+        // The order an entry sorts in is its row's place in the whole unit table, order units' rows counted too; the
+        // number its cell shows is its own picture-book number, which the table gives each tab without a gap.
         entry->no = row;
         const bool order = master->IsOrder();
         (order ? _orderList : _unitList).push_back(entry);
