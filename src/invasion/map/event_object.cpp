@@ -177,6 +177,11 @@ void EventObject::SetInteractable(bool interactable) {
     }
 }
 
+bool EventObject::IsTappable() const {
+    return button && button->interactable() && button->object().activeInHierarchy() && image &&
+           image->object().activeInHierarchy();
+}
+
 void EventObject::SetShow() {
     image->object().SetActive(true);
 }

@@ -38,6 +38,8 @@ public:
     /// One tick of the countdown: true once the ward's event has ended, and the map must be drawn again.
     bool UpdateObject();
     void SetInteractable(bool interactable);
+    /// Shown on the map, and open to a tap.
+    bool IsTappable() const;
     void SetShow();
     void SetHide();
     /// Plays a cinematic's animation of the marker, ending the one that played before; none when it has no animations.

@@ -1,6 +1,7 @@
 #include "invasion/map/map_ui.h"
 
 #include "data/run/tutorial_state.h"
+#include "data/text/localize.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -19,7 +20,7 @@ namespace drevan {
 
 SCHEMA(MapSelectAnim, FIELDS(image, rt));
 SCHEMA(MapUI, FIELDS(mapUI, mapObjeTransform, wardObjTransforms, wardImages, eventObjOrigin),
-       OPTIONAL_FIELDS(selectAnim, indicatorRoot, indicatorTemplate));
+       OPTIONAL_FIELDS(selectAnim, indicatorRoot, indicatorTemplate, wardNote, wardNoteText), HANDLERS(OnClickWard));
 SCHEMA(MapImageUIPart, FIELDS(mapUI), OPTIONAL_FIELDS(text));
 
 namespace {
@@ -28,6 +29,8 @@ namespace {
 constexpr float kMoveThreshold = 50;
 constexpr float kStartScale = 1.45f;
 constexpr float kPinchFactor = 1.1f;
+/// How long the word on a ward with nothing to open stays.
+constexpr float kWardNoteTime = 2.5f;
 
 } // namespace
 
@@ -260,6 +263,28 @@ bool MapUI::CreateIndicator() {
 
 bool MapUI::IsGesture() const {
     return m_Gesture.inputData().TouchCount > 1 || isMoved;
+}
+
+void MapUI::OnClickWard(int wardNumber) {
+    if (!IsControlled() || IsGesture() || !invasionInfo) {
+        return;
+    }
+    if (const Ref<EventObject> marker = GetEventObject(wardNumber); marker && marker->object().activeInHierarchy()) {
+        if (marker->IsTappable()) {
+            marker->OnClickEvent();
+        }
+        return;
+    }
+    if (!wardNote || !wardNoteText) {
+        return;
+    }
+    const WardList wards = invasionInfo->GetWardDatas(true, false);
+    const auto ward = std::ranges::find_if(wards, [&](const auto& data) { return data->wardNumber == wardNumber; });
+    const bool closed = ward != wards.end() && (*ward)->IsClosed();
+    wardNoteText->SetText(Localize(closed ? "HO_INV_MAP_05" : "HO_INV_MAP_04", wardNumber));
+    wardNote->SetActive(true);
+    wardNoteShown.Stop();
+    wardNoteShown = CallAfter(kWardNoteTime, Bind([this] { wardNote->SetActive(false); }));
 }
 
 bool MapUI::IsControlled() const {

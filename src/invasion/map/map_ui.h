@@ -73,6 +73,8 @@ public:
     Ref<Vosk::Tween> GetIndicatorTween() const { return indicatorRoot; }
     /// Whether the present touch is a pinch or a drag, and so no tap.
     bool IsGesture() const;
+    /// A tap on a ward's tile: its marker's event, where it has one; otherwise a word on why nothing opens.
+    void OnClickWard(int wardNumber);
     float scale() const;
 
 private:
@@ -100,6 +102,10 @@ private:
     Ref<SceneObject> indicatorTemplate;
     Ref<EventObject> eventObjOrigin;
     Ref<SceneObject> indicator;
+    /// The word for a tapped ward that has nothing to open, shown for a moment.
+    Ref<SceneObject> wardNote;
+    Ref<Text> wardNoteText;
+    RoutineHandle wardNoteShown;
 
     std::vector<Ref<EventObject>> eventObjPool;
     std::vector<Ref<EventObject>> updateEventObjList;
