@@ -137,6 +137,11 @@ std::optional<std::string> RaidBossResultScene::InvasionPointNote() const {
     return Localize(standing ? "HO_RAID_35" : "HO_RAID_34");
 }
 
+std::optional<std::string> RaidBossResultScene::Heading() const {
+    // A raid is a battle, not a quest, to the player: the first page is headed as the fight was called.
+    return Localize("HO_RAID_RESULT_BATTLE");
+}
+
 void RaidBossResultScene::Init(std::shared_ptr<Response_raid_battleresult> resultData,
                                std::shared_ptr<RaidData> afterRaid) {
     _resultData = std::move(resultData);

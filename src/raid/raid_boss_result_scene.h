@@ -51,6 +51,7 @@ public:
     void FillHeader(ResultInvasionHeader& header, int wardNum, Ids itemEffects, Ids invasionBonuses,
                     Ids areaEffects) const override;
     std::optional<std::string> InvasionPointNote() const override;
+    std::optional<std::string> Heading() const override;
     void ShowResult() override { Init(_report, _reportedRaid); }
     /// The page takes the key whenever it shows.
     bool TakeBackKey() override {
