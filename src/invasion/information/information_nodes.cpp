@@ -2,6 +2,7 @@
 
 #include "assets/sound/sound_manager.h"
 #include "engine/ui/canvas_group.h"
+#include "invasion/dispatch/dispatch_manager.h"
 #include "invasion/information/information_area_ui_part.h"
 #include "invasion/information/information_window.h"
 #include "invasion/model/invasion_info.h"
@@ -138,6 +139,12 @@ void DispatchInformationNode::SetWindow() {
 }
 
 void JailInformationNode::ToRescue(const WardData& ward) {
+    // With nobody held anywhere there is no ward to choose: the page says so and stays.
+    if (!invasionInfo->IsEnableRescueWard()) {
+        Sound().PlaySeCancel();
+        DispatchManager::OpenWarningDialog("HO_DIS_105");
+        return;
+    }
     const auto close = onCloseWindowCallback;
     close();
     const auto rescue = rescueCallback;
