@@ -56,6 +56,10 @@ void TitleTopManager::OnBegin() {
     // to start once already, and is not asked again on the way home.
     const TutorialManager& tutorial = *GuideHub().tutorialManager;
     _goesOnByItself = tutorial.tutorialActiveGashaPlay && tutorial.isTutorialUser();
+    // The loading cover stands over the page from the start then, rather than from the login.
+    if (_goesOnByItself) {
+        HideOut(true);
+    }
 }
 
 void TitleTopManager::OnFrame() {
