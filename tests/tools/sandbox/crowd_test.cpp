@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "engine/core/build_info.h"
 #include "engine/core/files.h"
 #include "engine/core/strings.h"
 
@@ -269,6 +270,90 @@ TEST_F(TimedCrowd, ASlowCrowdFromOneProcessHoldsUpNoPlayer) {
     EXPECT_TRUE(failures.empty()) << figures << "; the first: " << failures.front();
     EXPECT_LT(waits.back(), kWorstWait) << figures;
     EXPECT_GT(reconnected, 0) << figures;
+}
+
+/// A player's calls every 0.2 s for `time`, each on a new connection: how long each waited, and those that failed.
+Rush CallEvery200Milliseconds(const SandboxProcess& server, const std::string& form, std::chrono::seconds time) {
+    Rush rush;
+    for (const auto start = Clock::now(); Clock::now() - start < time;) {
+        const auto asked = Clock::now();
+        const auto answer = server.Post("login/startup", form, {"X-App-Version: 1.0.0", "language: en"});
+        rush.waits.push_back(Clock::now() - asked);
+        if (!answer.whole || answer.status != 200) {
+            rush.failures.push_back(fmt::format("{} {}", answer.status, answer.body.substr(0, 80)));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return rush;
+}
+
+/// The largest archive that the sandbox serves, as its download's path.
+std::string LargestArchive() {
+    const std::filesystem::path archives = BuildInfo::PackedContentDirectory() / "archives";
+    std::filesystem::path largest;
+    std::uintmax_t most = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(archives)) {
+        if (entry.path().extension() == ".zip" && entry.file_size() > most) {
+            most = entry.file_size();
+            largest = std::filesystem::relative(entry.path(), archives).replace_extension();
+        }
+    }
+    return "/assets/android/" + largest.generic_string();
+}
+
+/// Sixty clients that each ask for the largest archive twenty times in one go and never read a byte of the answers
+/// hold up none of a player's calls, and what waits for them stays within the bound.
+TEST_F(TimedCrowd, ClientsThatNeverTakeTheirAnswersHoldUpNoPlayer) {
+    Ok("login/startup");
+    const pid_t sandbox = SandboxPid();
+    ASSERT_NE(sandbox, 0);
+    const long before = StatusKilobytes(sandbox, "VmRSS");
+    const std::string ask = fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", LargestArchive());
+    std::string asks;
+    for (int i = 0; i < 20; ++i) {
+        asks += ask;
+    }
+    std::vector<int> readers;
+    for (int i = 0; i < 60; ++i) {
+        readers.push_back(Connect(server.url()));
+        ASSERT_EQ(send(readers.back(), asks.data(), asks.size(), MSG_NOSIGNAL), static_cast<ssize_t>(asks.size()));
+    }
+    Rush rush = CallEvery200Milliseconds(server, Form(), std::chrono::seconds(4));
+    for (const int reader : readers) {
+        close(reader);
+    }
+    const long most = StatusKilobytes(sandbox, "VmHWM");
+    const std::string figures = rush.Figures();
+    std::cout << figures << "; held " << before / 1024 << " MB before, at most " << most / 1024 << " MB\n";
+    EXPECT_TRUE(rush.failures.empty()) << figures << "; the first: " << rush.failures.front();
+    EXPECT_LT(rush.waits.back(), kWorstWait) << figures;
+    EXPECT_LT(most - before, kMostGrowthKilobytes) << before << " kB before";
+    Ok("login/startup");
+}
+
+/// Sixty-four requests that each promise a body of 1 MB and send half of it hold up none of a player's calls, which
+/// are short.
+TEST_F(TimedCrowd, BodiesThatStopHalfWayHoldUpNoPlayer) {
+    Ok("login/startup");
+    const std::size_t length = std::size_t{1} << 20;
+    const std::string request =
+        fmt::format("POST /login/startup HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n", length) +
+        std::string(length / 2, 'x');
+    std::vector<int> halves;
+    for (int i = 0; i < 64; ++i) {
+        halves.push_back(Connect(server.url()));
+        ASSERT_EQ(send(halves.back(), request.data(), request.size(), MSG_NOSIGNAL),
+                  static_cast<ssize_t>(request.size()));
+    }
+    // Shorter than such a request may take to arrive, after which it would be turned away.
+    Rush rush = CallEvery200Milliseconds(server, Form(), std::chrono::seconds(3));
+    for (const int half : halves) {
+        close(half);
+    }
+    const std::string figures = rush.Figures();
+    std::cout << figures << "\n";
+    EXPECT_TRUE(rush.failures.empty()) << figures << "; the first: " << rush.failures.front();
+    EXPECT_LT(rush.waits.back(), kWorstWait) << figures;
 }
 
 /// Three hundred bodies of 16,000,000 bytes at once, past the longest that is kept, and as many of the longest that

@@ -43,10 +43,15 @@ constexpr std::size_t kMostConnections = 4096;
 constexpr std::size_t kLongestBody = 1 << 20;
 // Past this a body is not read at all.
 constexpr std::size_t kLongestReadBody = 16 << 20;
+// A request whose head and body together come within this takes no share of `kMostBodyBytes`: it holds no more than
+// a head may, so every request of a player is read at once, whoever holds the bodies' room.
 constexpr std::size_t kLongestHead = 64 << 10;
 // What the bodies being read or answered may hold in all. A request whose body would pass it waits, unread, until
 // enough of the others are answered.
 constexpr std::size_t kMostBodyBytes = 64 << 20;
+// What the answers that their clients have not yet taken may hold in all, past what the system holds for them. Past
+// it, the answer that has waited the longest is cut off.
+constexpr std::size_t kMostUnsentBytes = 64 << 20;
 // A connection that has sent nothing of a request for this long is closed.
 constexpr auto kIdleTime = 1s;
 // A request must arrive whole this long after its first byte, or after room was found for its body, however slowly
@@ -56,6 +61,10 @@ constexpr auto kRequestTime = 5s;
 constexpr auto kSlowTime = 1s;
 // An answer that the client does not take within this long is cut off.
 constexpr auto kSendTime = 30s;
+// What the system holds of the answer of one connection, that its client has not taken yet. Left to itself, it lets
+// that grow to megabytes a connection, and a few hundred clients that never read could take the machine's share for
+// all its connections; an answer over loopback goes as fast with this.
+constexpr int kSendBuffer = 128 << 10;
 
 const char* Reason(int status) {
     switch (status) {
@@ -83,27 +92,6 @@ void Turn(int socket, int status, std::string_view why) {
     [[maybe_unused]] const auto sent = send(socket, text.data(), text.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
 }
 
-/// Writes all of `bytes` before `deadline`; false when the client has gone or takes too long. `more` holds them back
-/// for what follows at once, as a head is for its body.
-bool SendAll(int socket, std::string_view bytes, Clock::time_point deadline, bool more = false) {
-    while (!bytes.empty()) {
-        const auto sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT | (more ? MSG_MORE : 0));
-        if (sent > 0) {
-            bytes.remove_prefix(static_cast<std::size_t>(sent));
-            continue;
-        }
-        if (sent < 0 && errno != EAGAIN && errno != EINTR) {
-            return false;
-        }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        pollfd wait = {.fd = socket, .events = POLLOUT, .revents = 0};
-        if (left <= 0 || poll(&wait, 1, static_cast<int>(left)) <= 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
 /// The response's head. Its body follows whole, or cut as `outgoing` says (`SentBody`): then the head promises more
 /// than follows.
 std::string HeadText(const Outgoing& outgoing, bool keepAlive) {
@@ -124,10 +112,50 @@ std::string_view SentBody(const Outgoing& outgoing) {
     return std::string_view(outgoing.body).substr(0, outgoing.cut ? outgoing.body.size() / 2 : outgoing.body.size());
 }
 
-/// The response, its body sent as it lies: an answer runs to hundreds of kilobytes.
-bool Send(int socket, const Outgoing& outgoing, bool keepAlive, Clock::time_point deadline) {
-    const std::string_view body = SentBody(outgoing);
-    return SendAll(socket, HeadText(outgoing, keepAlive), deadline, !body.empty()) && SendAll(socket, body, deadline);
+/// An answer on its way: its head, then its body, written as far as the client takes them without waiting.
+class Reply {
+public:
+    Reply(std::string head, std::string body, bool keep)
+        : keepAlive(keep), _head(std::move(head)), _body(std::move(body)) {}
+
+    /// Writes what the client takes now; false when it has gone.
+    bool Write(int socket) {
+        while (!done()) {
+            const bool inHead = _sent < _head.size();
+            const std::string_view rest =
+                inHead ? std::string_view(_head).substr(_sent) : std::string_view(_body).substr(_sent - _head.size());
+            // The head is held back for the body that follows at once.
+            const int more = inHead && !_body.empty() ? MSG_MORE : 0;
+            const auto sent = send(socket, rest.data(), rest.size(), MSG_NOSIGNAL | MSG_DONTWAIT | more);
+            if (sent > 0) {
+                _sent += static_cast<std::size_t>(sent);
+            } else if (sent < 0 && errno == EAGAIN) {
+                return true;
+            } else if (sent == 0 || errno != EINTR) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool done() const { return _sent == _head.size() + _body.size(); }
+    std::size_t left() const { return _head.size() + _body.size() - _sent; }
+
+    bool keepAlive;
+    /// When the client must have taken it all.
+    Clock::time_point sendBy = Clock::now() + kSendTime;
+
+private:
+    std::string _head;
+    std::string _body;
+    std::size_t _sent = 0;
+};
+
+/// The answer to `outgoing`, its body whole or cut as `outgoing` says (`SentBody`).
+Reply ReplyTo(Outgoing& outgoing, bool keepAlive) {
+    std::string head = HeadText(outgoing, keepAlive);
+    std::string body = outgoing.cut ? std::string(SentBody(outgoing)) : std::move(outgoing.body);
+    return {std::move(head), std::move(body), keepAlive};
 }
 
 /// What is known of a request once its head has come.
@@ -210,6 +238,8 @@ struct Connection {
     std::size_t unkept = 0;
     /// Its share of `kMostBodyBytes`: the length of its body, from when room was found for it until it is answered.
     std::size_t bodyBytes = 0;
+    /// The answer to its last request, while the client has not taken it all.
+    std::optional<Reply> reply;
     /// When it began to wait for its next request; once that has begun, when its first byte came, or room was found
     /// for its body.
     Clock::time_point since = Clock::now();
@@ -218,7 +248,7 @@ struct Connection {
     bool continued = false;
 
     bool begun() const { return head || !received.empty(); }
-    bool idle() const { return !busy && !waitsForRoom && !begun(); }
+    bool idle() const { return !busy && !waitsForRoom && !reply && !begun(); }
 };
 
 /// The answer to one request, and what becomes of its connection.
@@ -253,9 +283,13 @@ public:
                     Accept();
                 } else if (socket == _wake) {
                     TakeBack();
-                } else if (_connections.contains(socket)) {
+                } else if (const auto found = _connections.find(socket); found != _connections.end()) {
                     // Not when an earlier event of the batch has closed it to make room.
-                    Read(socket);
+                    if (found->second.reply) {
+                        WriteOn(socket);
+                    } else {
+                        Read(socket);
+                    }
                 }
             }
             Expire();
@@ -267,8 +301,8 @@ public:
     }
 
 private:
-    void Watch(int socket) {
-        epoll_event event = {.events = EPOLLIN, .data = {.fd = socket}};
+    void Watch(int socket, std::uint32_t events = EPOLLIN) {
+        epoll_event event = {.events = events, .data = {.fd = socket}};
         epoll_ctl(_poll, EPOLL_CTL_ADD, socket, &event);
     }
 
@@ -280,9 +314,18 @@ private:
         Forget(socket);
     }
 
+    /// Closes a connection whose client has not taken its answer, and lets go at once of what the system still holds
+    /// of it, which a plain close would keep sending for minutes.
+    void CutOff(int socket) {
+        const linger now = {.l_onoff = 1, .l_linger = 0};
+        setsockopt(socket, SOL_SOCKET, SO_LINGER, &now, sizeof now);
+        Close(socket);
+    }
+
     void Forget(int socket) {
         if (const auto found = _connections.find(socket); found != _connections.end()) {
             _bodyBytes -= found->second.bodyBytes;
+            _unsentBytes -= found->second.reply ? found->second.reply->left() : 0;
             _connections.erase(found);
         }
     }
@@ -305,6 +348,7 @@ private:
             }
             const int on = 1;
             setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+            setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &kSendBuffer, sizeof kSendBuffer);
             _connections.emplace(socket, Connection{});
             Watch(socket);
         }
@@ -354,12 +398,13 @@ private:
         return false;
     }
 
-    /// The request that has been arriving the longest, once that is longer than any request of a player takes.
+    /// The request that has been arriving the longest, or the answer that has waited the longest for its client to
+    /// take it, once that is longer than any request or answer of a player takes.
     bool CloseSlowest() {
         const Connection* slowest = nullptr;
         int socket = -1;
         for (const auto& [each, connection] : _connections) {
-            if (!connection.busy && !connection.waitsForRoom && connection.begun() &&
+            if (!connection.busy && !connection.waitsForRoom && (connection.begun() || connection.reply) &&
                 (!slowest || connection.since < slowest->since)) {
                 slowest = &connection;
                 socket = each;
@@ -368,7 +413,11 @@ private:
         if (!slowest || Clock::now() - slowest->since < kSlowTime) {
             return false;
         }
-        TurnAway(socket, 408, "the request did not arrive in time");
+        if (slowest->reply) {
+            CutOff(socket);
+        } else {
+            TurnAway(socket, 408, "the request did not arrive in time");
+        }
         return true;
     }
 
@@ -475,6 +524,9 @@ private:
     /// Room for the body of the connection's request, when there is enough. One body finds room however long it is.
     bool Reserve(Connection& connection) {
         const std::size_t length = connection.head->bodyLength;
+        if (connection.head->headLength + length <= kLongestHead) {
+            return true;
+        }
         if (_bodyBytes > 0 && _bodyBytes + length > kMostBodyBytes) {
             return false;
         }
@@ -504,17 +556,18 @@ private:
         }
     }
 
-    /// Connections whose answer has gone out: kept for the next request, or closed.
+    /// Connections whose request a thread has answered: the rest of the answer is written as the client takes it,
+    /// and then they are kept for the next request, or closed.
     void TakeBack() {
         std::uint64_t count = 0;
         [[maybe_unused]] const auto read = ::read(_wake, &count, sizeof count);
-        std::vector<std::pair<int, bool>> done;
+        std::vector<std::pair<int, std::optional<Reply>>> done;
         {
             const std::lock_guard lock(_mutex);
             done.swap(_done);
         }
-        for (const auto& [socket, keep] : done) {
-            if (!keep) {
+        for (auto& [socket, reply] : done) {
+            if (!reply) {
                 close(socket);
                 Forget(socket);
                 continue;
@@ -523,10 +576,61 @@ private:
             _bodyBytes -= std::exchange(connection.bodyBytes, 0);
             connection.busy = false;
             connection.since = Clock::now();
-            Watch(socket);
-            if (connection.begun()) {
-                Consider(socket, connection);
+            if (reply->done()) {
+                Answered(socket, connection, reply->keepAlive);
+                continue;
             }
+            _unsentBytes += reply->left();
+            connection.reply = std::move(reply);
+            Watch(socket, EPOLLOUT);
+        }
+        CutOffUnsent();
+    }
+
+    /// Writes on the answer that its client had not taken.
+    void WriteOn(int socket) {
+        Connection& connection = _connections.at(socket);
+        Reply& reply = *connection.reply;
+        const std::size_t before = reply.left();
+        const bool written = reply.Write(socket);
+        _unsentBytes -= before - reply.left();
+        if (!written) {
+            Close(socket);
+        } else if (reply.done()) {
+            const bool keep = reply.keepAlive;
+            connection.reply.reset();
+            Unwatch(socket);
+            Answered(socket, connection, keep);
+        }
+    }
+
+    /// The whole answer has gone to the client.
+    void Answered(int socket, Connection& connection, bool keepAlive) {
+        if (!keepAlive) {
+            shutdown(socket, SHUT_RDWR);
+            Close(socket);
+            return;
+        }
+        connection.since = Clock::now();
+        Watch(socket);
+        if (connection.begun()) {
+            Consider(socket, connection);
+        }
+    }
+
+    /// Past `kMostUnsentBytes`, cuts off the answers that have waited the longest for their clients.
+    void CutOffUnsent() {
+        while (_unsentBytes > kMostUnsentBytes) {
+            const auto oldest = std::ranges::min_element(_connections, [](const auto& one, const auto& other) {
+                const auto by = [](const Connection& connection) {
+                    return connection.reply ? connection.reply->sendBy : Clock::time_point::max();
+                };
+                return by(one.second) < by(other.second);
+            });
+            if (oldest == _connections.end() || !oldest->second.reply) {
+                return;
+            }
+            CutOff(oldest->first);
         }
     }
 
@@ -534,13 +638,17 @@ private:
         const auto now = Clock::now();
         std::vector<int> late;
         for (const auto& [socket, connection] : _connections) {
-            if (!connection.busy && !connection.waitsForRoom &&
-                now - connection.since > (connection.begun() ? kRequestTime : kIdleTime)) {
+            if (connection.reply ? now > connection.reply->sendBy
+                                 : !connection.busy && !connection.waitsForRoom &&
+                                       now - connection.since > (connection.begun() ? kRequestTime : kIdleTime)) {
                 late.push_back(socket);
             }
         }
         for (const int socket : late) {
-            if (_connections.at(socket).begun()) {
+            if (_connections.at(socket).reply) {
+                // The client has not taken its answer in time.
+                CutOff(socket);
+            } else if (_connections.at(socket).begun()) {
                 TurnAway(socket, 408, "the request did not arrive in time");
             } else {
                 Close(socket);
@@ -564,13 +672,16 @@ private:
             }
             // The body's room is given back once it is answered: let go of it before.
             job.incoming = {};
-            const bool keep = job.keepAlive && !outgoing.cut;
-            const bool sent = Send(job.socket, outgoing, keep, Clock::now() + kSendTime);
-            if (!keep || !sent) {
+            // What the client does not take at once is written on by the polling thread, as it takes it: no thread
+            // waits for a client that does not read.
+            std::optional<Reply> reply = ReplyTo(outgoing, job.keepAlive && !outgoing.cut);
+            outgoing = {};
+            if (!reply->Write(job.socket)) {
                 shutdown(job.socket, SHUT_RDWR);
+                reply.reset();
             }
             lock.lock();
-            _done.emplace_back(job.socket, keep && sent);
+            _done.emplace_back(job.socket, std::move(reply));
             lock.unlock();
             const std::uint64_t one = 1;
             [[maybe_unused]] const auto written = write(_wake, &one, sizeof one);
@@ -588,13 +699,15 @@ private:
     Clock::time_point _lookAgain;
     /// The room that bodies hold, of `kMostBodyBytes`.
     std::size_t _bodyBytes = 0;
+    /// What the answers that their clients have not taken hold, of `kMostUnsentBytes`.
+    std::size_t _unsentBytes = 0;
     /// Those that wait for room for their bodies, in the order they came.
     std::deque<int> _waiting;
 
     std::mutex _mutex;
     std::condition_variable _work;
     std::deque<Job> _jobs;
-    std::vector<std::pair<int, bool>> _done;
+    std::vector<std::pair<int, std::optional<Reply>>> _done;
 };
 
 int Listen(int port, int& bound) {
