@@ -96,7 +96,11 @@ TEST_F(DebugCommandsTest, QuestsAndTutorialsMoveAsTold) {
 TEST_F(DebugCommandsTest, ACommandActsOnlyOnTheAccountWhoseKeyItCarries) {
     EXPECT_EQ(Done("debug/user/modjewel", {{"uuid", identity.at("uuid")}, {"accesskey", AccessKey()}, {"jewel", "70"}}),
               "09900");
-    EXPECT_EQ(Done("debug/user/modjewel", {{"accesskey", Obfuscator::Encrypt("guess")}, {"jewel", "99999"}}), "102");
+    // A wrong key, enciphered or not (Base64 of no whole block, or no Base64 at all), changes nothing either.
+    for (const std::string& wrong : {Obfuscator::Encrypt("guess"), std::string("abc"), std::string("QUJD"),
+                                     identity.at("accessKey").get<std::string>()}) {
+        EXPECT_EQ(Done("debug/user/modjewel", {{"accesskey", wrong}, {"jewel", "99999"}}), "102") << wrong;
+    }
     const Json player = Player().at("player");
     EXPECT_EQ(player.at("jewel").get<int>() - player.at("purchaseJewel").get<int>(), 70);
     // Another player, by id alone or with this player's key, is out of reach.

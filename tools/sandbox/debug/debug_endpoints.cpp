@@ -23,11 +23,17 @@ Fields ReadPlainForm(std::string_view body) {
     return fields;
 }
 
-/// The access key under either spelling that the commands use, decrypted; none when the form has none.
+/// The access key under either spelling that the commands use, decrypted; none when the form has none. A key that is
+/// not enciphered at all is a wrong key like any other: the empty text, which no account has.
 std::optional<std::string> AccessKey(const Call& call) {
     for (const char* name : {"accessKey", "accesskey"}) {
         if (call.Has(name)) {
-            std::string key = Obfuscator::Decrypt(call.String(name));
+            std::string key;
+            try {
+                key = Obfuscator::Decrypt(call.String(name));
+            } catch (const std::invalid_argument&) {
+                return std::string();
+            }
             key.erase(key.find_last_not_of('\0') + 1);
             return key;
         }
