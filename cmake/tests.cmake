@@ -31,7 +31,8 @@ drevan_needs(game-tests drevan-sandbox content)
 drevan_needs(tool-tests drevan-sandbox content)
 
 drevan_sources(driver_sources tests/driver EXCLUDE "^tests/driver/main\\.cpp$")
-list(APPEND driver_sources tests/support/sandbox_process.cpp tests/support/packed_layouts.cpp)
+list(APPEND driver_sources tests/support/sandbox_process.cpp tests/support/packed_layouts.cpp
+    tests/support/damaged_files.cpp)
 drevan_program(drevan-drive PCH json MAIN tests/driver/main.cpp SOURCES ${driver_sources} INCLUDES tests
     LIBRARIES ${client_objects} engine-libraries sandbox-libraries)
 drevan_needs(drevan-drive drevan-sandbox content)

@@ -16,8 +16,12 @@
 namespace drevan {
 namespace {
 
-/// Starts a program and returns the first line it prints; empty if it ends without one.
-std::string SpawnAndReadLine(std::vector<std::string> words, pid_t& process) {
+/// What the sandbox prints before it listens when it found its store damaged.
+constexpr std::string_view kDamagedStore = "damaged store: ";
+
+/// Starts a program and returns the lines it prints up to the first that is not about its store; the last is empty
+/// if it ends without one.
+std::vector<std::string> SpawnAndReadLines(std::vector<std::string> words, pid_t& process) {
     std::vector<char*> arguments;
     for (std::string& word : words) {
         arguments.push_back(word.data());
@@ -26,7 +30,7 @@ std::string SpawnAndReadLine(std::vector<std::string> words, pid_t& process) {
 
     int pipe[2];
     if (pipe2(pipe, O_CLOEXEC) != 0) {
-        return "";
+        return {""};
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -37,12 +41,18 @@ std::string SpawnAndReadLine(std::vector<std::string> words, pid_t& process) {
     posix_spawn_file_actions_destroy(&actions);
     close(pipe[1]);
 
-    std::string line;
-    for (char character = 0; read(pipe[0], &character, 1) == 1 && character != '\n';) {
-        line += character;
+    std::vector<std::string> lines(1);
+    for (char character = 0; read(pipe[0], &character, 1) == 1;) {
+        if (character != '\n') {
+            lines.back() += character;
+        } else if (lines.back().starts_with(kDamagedStore)) {
+            lines.emplace_back();
+        } else {
+            break;
+        }
     }
     close(pipe[0]);
-    return line;
+    return lines;
 }
 
 size_t Append(char* data, size_t size, size_t count, std::string* text) {
@@ -75,7 +85,11 @@ void SandboxProcess::Start() {
                                           "--seed",     std::to_string(_seed), "--time",    std::to_string(kStartTime),
                                           "--control"};
     arguments.insert(arguments.end(), _switches.begin(), _switches.end());
-    const std::string line = SpawnAndReadLine(arguments, _process);
+    const std::vector<std::string> lines = SpawnAndReadLines(arguments, _process);
+    if (lines.size() > 1) {
+        _damagedStore = lines.front().substr(kDamagedStore.size());
+    }
+    const std::string& line = lines.back();
     if (!line.starts_with("listening on ")) {
         Stop();
         throw std::runtime_error(program + " did not start");
@@ -84,16 +98,16 @@ void SandboxProcess::Start() {
     _port = SplitWords(_url, ":/").back();
 }
 
-void SandboxProcess::Stop() {
+void SandboxProcess::Stop(int signal) {
     if (_process != 0) {
-        kill(_process, SIGKILL);
+        kill(_process, signal);
         waitpid(std::exchange(_process, 0), nullptr, 0);
     }
 }
 
 std::string SandboxProcess::Command(const std::string& line) {
-    if (line == "start" || line == "stop") {
-        line == "start" ? Start() : Stop();
+    if (line == "start" || line == "stop" || line == "end") {
+        line == "start" ? Start() : Stop(line == "end" ? SIGTERM : SIGKILL);
         return "";
     }
     Answer answer = Post("control", line);

@@ -3,7 +3,10 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <csignal>
 
 #include <sys/types.h>
 
@@ -40,9 +43,12 @@ public:
 
     /// What `--server` takes.
     const std::string& url() const { return _url; }
+    const std::filesystem::path& dataDirectory() const { return _dataDirectory; }
+    /// Where the last start set its store aside, once, when it found it damaged; else empty.
+    std::string TakeDamagedStore() { return std::exchange(_damagedStore, {}); }
 
-    /// Runs a control command and returns its reply. "stop" and "start" end the process and bring it back, on the same
-    /// port and data.
+    /// Runs a control command and returns its reply. "stop" ends the process at once, as a crash would, and "end" as a
+    /// stop signal does, with its store in order; "start" brings it back, on the same port and data.
     std::string Command(const std::string& line);
     /// `kind` is "new", "ranked", "veteran" or one that a feature declares.
     Account PrepareAccount(const std::string& kind);
@@ -53,10 +59,11 @@ public:
 
 private:
     void Start();
-    void Stop();
+    void Stop(int signal = SIGKILL);
     Answer Exchange(const std::string& path, const std::string* body, const std::vector<std::string>& headers) const;
 
     std::filesystem::path _dataDirectory;
+    std::string _damagedStore;
     int _seed;
     std::filesystem::path _content;
     std::vector<std::string> _switches;

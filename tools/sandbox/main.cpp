@@ -1,15 +1,21 @@
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <random>
+#include <thread>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/build_info.h"
 #include "engine/storage/settings.h"
 #include "sandbox/core/chance.h"
+#include "sandbox/core/store.h"
 #include "sandbox/core/world.h"
 #include "sandbox/server/http_server.h"
 #include "sandbox/server/server.h"
@@ -29,9 +35,54 @@ struct Options {
     bool control = false;
 };
 
+/// The signals that stop the sandbox: `kill`, a terminal's Ctrl-C or its closing, and the end of the program that
+/// started it with --exit-with-parent.
+sigset_t StopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        sigaddset(&signals, signal);
+    }
+    return signals;
+}
+
+/// Waits for a stop signal, then ends the process once the requests that run are through and the write-ahead file is
+/// folded into the database, so that what was acknowledged lies in the one file when the sandbox is down. A request
+/// held past a few seconds (the console's `stall`) is left unanswered, and the store as a crash would leave it.
+void StopOnSignal(Host& host) {
+    std::thread([&host, signals = StopSignals()] {
+        int signal = 0;
+        sigwait(&signals, &signal);
+        const std::lock_guard gate(host.gate);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (!host.turn.try_lock()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                std::_Exit(0);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        if (!host.store.Checkpoint()) {
+            fmt::print(stderr, "drevan-sandbox: the write-ahead file could not be folded into the store; it is read "
+                               "again at the next start\n");
+        }
+        std::_Exit(0);
+    }).detach();
+}
+
+/// Where the sandbox cannot write, it says so before it listens rather than refuse every request that writes.
+void RequireWritable(const std::filesystem::path& folder, const std::filesystem::path& database) {
+    for (const auto& path : {folder, database}) {
+        std::error_code missing;
+        if (std::filesystem::exists(path, missing) && access(path.c_str(), W_OK) != 0) {
+            throw std::runtime_error(fmt::format("{} may not be written: {}", path.string(), std::strerror(errno)));
+        }
+    }
+}
+
 void Run(const Options& options) {
-    // Every request is one transaction, so there is nothing to put in order before leaving.
-    std::signal(SIGTERM, [](int) { std::_Exit(0); });
+    const sigset_t stops = StopSignals();
+    // Before any thread starts, so that every thread leaves them to the one that waits for them.
+    pthread_sigmask(SIG_BLOCK, &stops, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
     if (options.exitWithParent) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
@@ -39,11 +90,23 @@ void Run(const Options& options) {
     umask(S_IRWXG | S_IRWXO);
     SeedChance(options.seed.value_or(std::random_device()()));
 
-    std::filesystem::create_directories(options.dataDirectory);
-    Settings::LoadOverrides(std::filesystem::path(options.dataDirectory) / "settings.conf");
-    const auto database = std::filesystem::path(options.dataDirectory) / "sandbox.sqlite";
+    const std::filesystem::path folder = options.dataDirectory;
+    std::filesystem::create_directories(folder);
+    Settings::LoadOverrides(folder / "settings.conf");
+    const auto database = folder / "sandbox.sqlite";
+    RequireWritable(folder, database);
+    if (const auto repair = RepairIfDamaged(database)) {
+        fmt::print(stderr,
+                   "drevan-sandbox: the store of accounts was damaged ({}). It is kept as {}, with its write-ahead "
+                   "file, and a new store holds what could still be read of it: {} records of {} accounts\n",
+                   repair->damage, repair->aside.string(), repair->records, repair->accounts);
+        // Before the line that says it listens, for ./play and the tests, which tell the player in the game's window.
+        fmt::print("damaged store: {}\n", repair->aside.string());
+        std::fflush(stdout);
+    }
     const bool isNew = !std::filesystem::exists(database);
     Host host(database, options.content);
+    StopOnSignal(host);
     host.debugCommands = options.debugCommands;
     host.control = options.control;
     if (isNew && options.time) {

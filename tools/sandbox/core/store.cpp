@@ -1,11 +1,14 @@
 #include "sandbox/core/store.h"
 
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <stdexcept>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include "engine/storage/database_files.h"
 #include "sandbox/core/refusal.h"
 
 namespace drevan::sandbox {
@@ -20,8 +23,13 @@ Store::Store(const std::filesystem::path& file, Mode mode) : _mode(mode) {
         if (mode == Mode::Reads) {
             return;
         }
+        if (sqlite3_db_readonly(_database, "main") == 1) {
+            // SQLite opens a file that may not be written for reading only, and would refuse every request's write.
+            throw std::runtime_error("the file may only be read");
+        }
         Run("PRAGMA journal_mode = WAL");
-        Run("PRAGMA synchronous = NORMAL");
+        // Each commit is on the disk before its request is answered, through a power cut too.
+        Run("PRAGMA synchronous = FULL");
         Run("CREATE TABLE IF NOT EXISTS documents (owner INTEGER, name TEXT, json TEXT, PRIMARY KEY (name, owner))");
         Run("CREATE TABLE IF NOT EXISTS keys (key TEXT PRIMARY KEY, owner INTEGER)");
     } catch (const std::exception& error) {
@@ -35,6 +43,10 @@ Store::~Store() {
         sqlite3_finalize(statement);
     }
     sqlite3_close(_database);
+}
+
+bool Store::Checkpoint() {
+    return sqlite3_wal_checkpoint_v2(_database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK;
 }
 
 void Store::Begin() {
@@ -146,6 +158,131 @@ void Store::Each(const char* sql, std::initializer_list<Argument> arguments,
         }
         row(statement);
     }
+}
+
+namespace {
+
+using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+Database OpenToRead(const std::filesystem::path& file) {
+    sqlite3* database = nullptr;
+    const int status = sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+    Database opened(database, sqlite3_close);
+    if (status != SQLITE_OK) {
+        throw std::runtime_error(sqlite3_errmsg(database));
+    }
+    return opened;
+}
+
+/// Hands each row to `row` until the rows end or one cannot be read; gives why not, if one could not.
+std::optional<std::string> EachRow(sqlite3* database, const char* sql, const std::function<void(sqlite3_stmt*)>& row) {
+    sqlite3_stmt* prepared = nullptr;
+    if (sqlite3_prepare_v2(database, sql, -1, &prepared, nullptr) != SQLITE_OK) {
+        return sqlite3_errmsg(database);
+    }
+    const Statement statement(prepared, sqlite3_finalize);
+    int status = SQLITE_ROW;
+    while ((status = sqlite3_step(prepared)) == SQLITE_ROW) {
+        row(prepared);
+    }
+    return status == SQLITE_DONE ? std::nullopt : std::optional<std::string>(sqlite3_errmsg(database));
+}
+
+std::string Column(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? text : "";
+}
+
+/// Why the store's pages or records are damaged; nothing when they are sound, or when it has no tables yet.
+std::optional<std::string> FindDamageWithin(const std::filesystem::path& file) {
+    try {
+        const Database database = OpenToRead(file);
+        if (auto damage = DatabaseFiles::FindDamage(database.get())) {
+            return damage;
+        }
+        int tables = 0;
+        if (auto damage =
+                EachRow(database.get(), "SELECT count(*) FROM sqlite_schema WHERE name IN ('documents', 'keys')",
+                        [&](sqlite3_stmt* row) { tables = sqlite3_column_int(row, 0); })) {
+            return damage;
+        }
+        if (tables == 0) {
+            return std::nullopt;
+        }
+        if (tables != 2) {
+            return "one of its tables is missing";
+        }
+        // A byte changed within a record leaves every page whole.
+        std::int64_t unreadable = 0;
+        if (auto damage = EachRow(database.get(), "SELECT count(*) FROM documents WHERE NOT json_valid(json)",
+                                  [&](sqlite3_stmt* row) { unreadable = sqlite3_column_int64(row, 0); })) {
+            return damage;
+        }
+        if (unreadable > 0) {
+            return fmt::format("{} of its records are not JSON", unreadable);
+        }
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
+} // namespace
+
+std::optional<Repair> RepairIfDamaged(const std::filesystem::path& file) {
+    std::error_code missing;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, missing)) &&
+        !std::filesystem::exists(std::filesystem::symlink_status(DatabaseFiles::WriteAheadOf(file), missing))) {
+        return std::nullopt;
+    }
+    std::optional<std::string> damage = DatabaseFiles::FindDamage(file);
+    if (!damage) {
+        damage = FindDamageWithin(file);
+    }
+    if (!damage) {
+        return std::nullopt;
+    }
+
+    Repair repair{.damage = std::move(*damage), .aside = DatabaseFiles::SetAside(file)};
+    Store store(file);
+    Database damaged(nullptr, sqlite3_close);
+    std::error_code unknown;
+    if (std::filesystem::file_size(repair.aside, unknown) == 0 || unknown) {
+        // Nothing to read, and SQLite would delete the write-ahead file of an empty database as it opened it.
+        return repair;
+    }
+    try {
+        damaged = OpenToRead(repair.aside);
+    } catch (const std::runtime_error&) {
+        // Nothing of it can be read: the new store starts empty.
+        return repair;
+    }
+    store.Begin();
+    {
+        // What SQLite reads of the damaged copy, the records up to the first that cannot be read and the keys of those
+        // records' owners, as a record's owner found by a key that no longer leads to it would be a stranger.
+        std::set<std::int64_t> owners;
+        EachRow(damaged.get(), "SELECT owner, name, json FROM documents WHERE json_valid(json)",
+                [&](sqlite3_stmt* row) {
+                    const std::int64_t owner = sqlite3_column_int64(row, 0);
+                    store.Write(owner, Column(row, 1), Column(row, 2));
+                    owners.insert(owner);
+                    ++repair.records;
+                });
+        EachRow(damaged.get(), "SELECT key, owner FROM keys", [&](sqlite3_stmt* row) {
+            if (const std::int64_t owner = sqlite3_column_int64(row, 1); owners.contains(owner)) {
+                store.SetKey(Column(row, 0), owner);
+            }
+        });
+        // The service keeps its own records under no account.
+        repair.accounts = int(std::ranges::count_if(owners, [](std::int64_t owner) { return owner != 0; }));
+    }
+    store.Commit();
+    damaged.reset();
+    std::error_code ignored;
+    std::filesystem::remove(std::filesystem::path(repair.aside) += "-shm", ignored);
+    return repair;
 }
 
 } // namespace drevan::sandbox

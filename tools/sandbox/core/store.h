@@ -35,6 +35,10 @@ public:
     Store& operator=(const Store&) = delete;
     ~Store();
 
+    /// Folds the write-ahead file into the database and empties it, so that everything committed lies in the one
+    /// file. Only with no transaction open on any connection; false when one kept it from being done whole.
+    bool Checkpoint();
+
     void Begin();
     void Commit();
     void RollBack() noexcept;
@@ -66,5 +70,21 @@ private:
     /// of them take to run.
     std::map<std::string, sqlite3_stmt*, std::less<>> _statements;
 };
+
+/// A store that was found damaged at the start.
+struct Repair {
+    std::string damage;
+    /// Its file's new name, beside it, with the write-ahead file beside that.
+    std::filesystem::path aside;
+    /// What a new store in its place holds of it: the records that could still be read, and the accounts they are of.
+    int records = 0;
+    int accounts = 0;
+};
+
+/// Looks at the store's files for damage, then opened, at every page and every record, as SQLite passes over some
+/// damage without a word and would start on less than was acknowledged. A damaged store is set aside, and a new one
+/// takes what can still be read of it; nothing when the store is sound or not there. Throws when the files cannot be
+/// moved or the new one written.
+std::optional<Repair> RepairIfDamaged(const std::filesystem::path& file);
 
 } // namespace drevan::sandbox
