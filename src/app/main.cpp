@@ -58,6 +58,10 @@ void Describe(CLI::App& program, LaunchOptions& options) {
         return options.SetSize(size) ? "" : "expected a size such as 540x960";
     });
     program.add_flag("--verbose", options.verbose, "Log everything");
+    // For ./play, whose sandbox found its store damaged as it started.
+    program.add_option("--server-store-damaged", options.serverStoreDamaged, "Where the server's damaged store lies")
+        ->type_name("FILE")
+        ->group("");
 #ifndef NDEBUG
     // Release builds have no developer tools at all.
     program.add_flag("--cheat-menu", options.cheatMenu, "Offer the developers' cheat menu over Home");

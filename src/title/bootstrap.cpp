@@ -1,5 +1,6 @@
 #include "title/bootstrap.h"
 
+#include "data/run/launch_options.h"
 #include "data/run/scene_names.h"
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
@@ -69,12 +70,25 @@ Routine Bootstrap::Launch() {
         QuitSaying(Localize("SAVE_STORE_REFUSED", store->string()));
         co_return;
     }
+    // What the launch found of the save and of the local server's accounts: the game goes on with what they hold,
+    // and each is said once, here, the damaged copies where they lie.
+    std::vector<std::string> notices;
     if (const auto store = Preferences::ReadOnlyFile()) {
-        // The game can go on with what the store holds, but no setting will outlast it: said once, here.
         toldForTheRun = true;
+        notices.push_back(Localize("SAVE_STORE_READ_ONLY", store->string()));
+    }
+    if (const auto copy = Preferences::DamagedCopy()) {
+        notices.push_back(Localize("SAVE_STORE_DAMAGED", copy->string()));
+    }
+    if (const std::string& copy = LaunchOptions::Current().serverStoreDamaged; !copy.empty()) {
+        notices.push_back(Localize("SERVER_STORE_DAMAGED", copy));
+    }
+    if (!notices.empty()) {
         TakeTaps();
-        MessageBox{.message = Localize("SAVE_STORE_READ_ONLY", store->string())}.Show(
-            Bind([this] { _isStoreNoticeRead = true; }));
+    }
+    for (const std::string& notice : notices) {
+        _isStoreNoticeRead = false;
+        MessageBox{.message = notice}.Show(Bind([this] { _isStoreNoticeRead = true; }));
         co_await Until([this] { return _isStoreNoticeRead; });
     }
 

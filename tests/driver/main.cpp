@@ -62,6 +62,7 @@ void Describe(CLI::App& program, Request& request) {
     program.add_option("--data-dir", request.launch.dataDirectory)->group("");
     program.add_option("--kept-pictures", request.keptPictures)->group("");
     program.add_flag("--cheat-menu", request.launch.cheatMenu)->group("");
+    program.add_option("--server-store-damaged", request.launch.serverStoreDamaged)->group("");
     program.footer("Commands:\n" + Command::Help());
 }
 

@@ -22,6 +22,8 @@ struct LaunchOptions {
     bool verbose = false;
     /// A development build offers its cheat menu over Home.
     bool cheatMenu = false;
+    /// Where the local server set aside its damaged store of accounts as it started, for the launch to tell.
+    std::string serverStoreDamaged;
 
     /// Reads "WxH". False, with nothing changed, for anything that is no usable size.
     bool SetSize(std::string_view text);

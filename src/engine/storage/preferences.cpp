@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/service.h"
+#include "engine/storage/database_files.h"
 #include "engine/storage/paths.h"
 
 #include <fcntl.h>
@@ -28,7 +29,9 @@ public:
             return;
         }
         const fs::path file = Paths::Data() / "preferences.sqlite";
-        if (!fs::exists(file) && access(Paths::Data().c_str(), W_OK) != 0) {
+        // Whatever stands there, a link to itself too: what cannot be opened is said so below.
+        std::error_code unknown;
+        if (!fs::exists(fs::symlink_status(file, unknown)) && access(Paths::Data().c_str(), W_OK) != 0) {
             // A data folder that may not be written, with no store in it yet: the launch says so and ends. Until
             // then the store is empty and refuses every write.
             Open(":memory:");
@@ -36,7 +39,14 @@ public:
             return;
         }
         try {
+            // SQLite reads past such damage without a word, and deletes the write-ahead file of an empty main file.
+            if (auto damage = DatabaseFiles::FindDamage(file)) {
+                throw DamagedStore(*damage);
+            }
             OpenFile(file);
+            if (auto damage = DatabaseFiles::FindDamage(_database.get())) {
+                throw DamagedStore(*damage);
+            }
             if (sqlite3_db_readonly(_database.get(), "main") == 1) {
                 // SQLite opens a file that may not be written for reading only: every write is then refused.
                 Log::Warning("The preference store may only be read, so nothing is kept: {}", file.string());
@@ -47,15 +57,12 @@ public:
         } catch (const Refused& error) {
             // Such as a folder in the file's place: the launch says so and ends, and until then nothing is stored.
             Log::Warning("{} at {}", error.what(), file.string());
-            _database.reset();
-            _values.clear();
-            _unusable = file;
-            Open(":memory:");
-            Run("PRAGMA query_only = ON");
+            Refuse(file);
         }
     }
 
     const std::optional<fs::path>& unusable() const { return _unusable; }
+    const std::optional<fs::path>& damaged() const { return _damaged; }
     const std::optional<fs::path>& readOnly() const { return _readOnly; }
 
     const Value* Find(std::string_view key) const {
@@ -98,16 +105,20 @@ private:
         _database.reset(database);
         Check(result);
         sqlite3_busy_timeout(database, 5000);
-        // Every write is on the disk in the journal once it returns. Folding the journal into the file when the store
-        // closes would only wait on the disk again, twice over, as the game ends: on a busy disk for seconds after
-        // the player, or another program, closed its window. The next opening reads the journal, and SQLite folds it
-        // in as it grows.
-        sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        // Every write is on the disk in the journal once it returns. SQLite folds the journal into the file as the
+        // store closes, so that after the game's end the file holds everything on its own and a journal lost or
+        // damaged in the meantime costs nothing: a few pages of the last run, written once more.
         Run("PRAGMA journal_mode = WAL");
         Run("PRAGMA synchronous = FULL");
         Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)");
+        ReadValues(_database.get());
+    }
 
-        const Statement rows = Prepare("SELECT key, value FROM preferences");
+    /// Adds the stored entries to those in memory, up to the first that cannot be read.
+    void ReadValues(sqlite3* database) {
+        sqlite3_stmt* statement = nullptr;
+        Check(sqlite3_prepare_v2(database, "SELECT key, value FROM preferences", -1, &statement, nullptr));
+        const Statement rows(statement, sqlite3_finalize);
         const auto text = [&](int column) {
             const auto* bytes = static_cast<const char*>(sqlite3_column_blob(rows.get(), column));
             return bytes ? std::string(bytes, sqlite3_column_bytes(rows.get(), column)) : std::string();
@@ -118,18 +129,57 @@ private:
         }
     }
 
-    /// Sets the damaged file aside and starts a new one with the entries that could still be read.
+    /// Sets the damaged file aside, with its journal, and starts a new one with the entries that could still be read:
+    /// those read before the damage was met, or else what SQLite reads of the damaged copy.
     void Recover(const fs::path& file, const DamagedStore& error) {
-        const fs::path aside = file.string() + ".damaged";
-        Log::Warning("{}; the file is kept as {}", error.what(), aside.string());
         _database.reset();
-        fs::rename(file, aside);
-        fs::remove(file.string() + "-wal");
-        const auto readable = std::exchange(_values, {});
+        fs::path aside;
+        try {
+            aside = DatabaseFiles::SetAside(file);
+        } catch (const fs::filesystem_error& refused) {
+            Log::Warning("{}, and it cannot be set aside: {}", error.what(), refused.what());
+            Refuse(file);
+            return;
+        }
+        Log::Warning("{}; the file is kept as {}", error.what(), aside.string());
+        _damaged = aside;
+        auto readable = std::exchange(_values, {});
+        if (readable.empty()) {
+            readable = ReadDamaged(aside);
+        }
         OpenFile(file);
         for (const auto& [key, value] : readable) {
             Set(key, value);
         }
+    }
+
+    /// What SQLite reads of a damaged copy, opened only to read. An empty file is not opened: SQLite would delete
+    /// the journal beside it.
+    std::map<std::string, Value, std::less<>> ReadDamaged(const fs::path& aside) {
+        std::error_code unknown;
+        if (fs::file_size(aside, unknown) == 0 || unknown) {
+            return {};
+        }
+        sqlite3* database = nullptr;
+        const int opened = sqlite3_open_v2(aside.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+        const std::unique_ptr<sqlite3, int (*)(sqlite3*)> copy(database, sqlite3_close);
+        try {
+            Check(opened);
+            ReadValues(database);
+        } catch (const std::runtime_error& unreadable) {
+            Log::Warning("Of the damaged preference store, {} entries could be read: {}", _values.size(),
+                         unreadable.what());
+        }
+        return std::exchange(_values, {});
+    }
+
+    /// The store is empty, and refuses every write.
+    void Refuse(const fs::path& file) {
+        _database.reset();
+        _values.clear();
+        _unusable = file;
+        Open(":memory:");
+        Run("PRAGMA query_only = ON");
     }
 
     Statement Prepare(const char* sql) {
@@ -165,6 +215,7 @@ private:
     std::map<std::string, Value, std::less<>> _values;
     std::optional<fs::path> _unusable;
     std::optional<fs::path> _readOnly;
+    std::optional<fs::path> _damaged;
 };
 
 } // namespace
@@ -201,6 +252,10 @@ void DeleteAll() {
 
 std::optional<std::filesystem::path> UnusableFile() {
     return GetService<Store>().unusable();
+}
+
+std::optional<std::filesystem::path> DamagedCopy() {
+    return GetService<Store>().damaged();
 }
 
 std::optional<std::filesystem::path> ReadOnlyFile() {

@@ -34,6 +34,10 @@ void DeleteAll();
 /// refuses every write.
 std::optional<std::filesystem::path> UnusableFile();
 
+/// Where the store's file was set aside, with its journal, when it was found damaged as it opened: a new one holds
+/// the entries that could still be read of it, and the others are missing.
+std::optional<std::filesystem::path> DamagedCopy();
+
 /// The store's file when it opened but may only be read: what it held is there, and every write is refused.
 std::optional<std::filesystem::path> ReadOnlyFile();
 

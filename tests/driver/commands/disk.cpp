@@ -3,6 +3,8 @@
 #include "driver/command.h"
 #include "driver/journey.h"
 #include "engine/core/files.h"
+#include "support/damaged_files.h"
+#include "support/sandbox_process.h"
 
 #include <filesystem>
 
@@ -60,8 +62,30 @@ void Store(Journey& journey, const Line& line) {
         }
     } else if (state == "read-only") {
         journey.disk().MakeReadOnly(folder / kStoreFiles[0]);
+    } else if (state == "loop") {
+        for (const char* name : kStoreFiles) {
+            fs::remove_all(folder / name);
+        }
+        fs::create_symlink(kStoreFiles[0], folder / kStoreFiles[0]);
+    } else if (state == "emptied") {
+        fs::resize_file(folder / kStoreFiles[0], 0);
+    } else if (state == "journal-flipped") {
+        ChangeBytes(folder / kStoreFiles[1]);
     } else {
-        throw Failure("the store is a folder, read-only or gone");
+        throw Failure("the store is a folder, read-only, gone, a loop, emptied or its journal flipped");
+    }
+}
+
+/// The sandbox's store, damaged while the sandbox is down.
+void SandboxStore(Journey& journey, const Line& line) {
+    const std::string& how = line.words[0].text;
+    const std::filesystem::path file = journey.sandbox().dataDirectory() / "sandbox.sqlite";
+    if (how == "flip") {
+        ChangeBytes(file.string() + "-wal");
+    } else if (how == "noise") {
+        FillWithNoise(file.string() + "-wal");
+    } else {
+        throw Failure("the store's write-ahead file is flipped or filled with noise");
     }
 }
 
@@ -90,11 +114,17 @@ void SpoilId(Journey& journey, const Line& line) {
     WriteFileAtomic(file, id);
 }
 
-const Command store("store folder|read-only|gone",
+const Command store("store folder|read-only|gone|loop|emptied|journal-flipped",
                     "with the client down, puts a folder where the current profile's preference store was, makes the "
-                    "store's file read-only (on a disk of its own, as `disk` does; `disk fine` mends it), or takes "
-                    "the store or that folder away",
+                    "store's file read-only (on a disk of its own, as `disk` does; `disk fine` mends it), takes "
+                    "the store or that folder away, puts a link to itself in its place, cuts its file to no bytes, "
+                    "or changes fifty bytes of its journal (after a `kill`, which leaves the last writes there)",
                     Store);
+
+const Command sandboxStore("sandbox-store flip|noise",
+                           "with the sandbox down (`server end` or `server stop`), changes fifty bytes of its store's "
+                           "write-ahead file or fills it with noise",
+                           SandboxStore);
 
 const Command spoilId("spoil-id nul|foreign|folder",
                       "with the client down, spoils the current profile's advertising id: a NUL in it, bytes that are "

@@ -19,6 +19,10 @@ void Start(Journey& journey, const Line& line) {
     if (line.Option("cheats") == "on") {
         arguments.emplace_back("--cheat-menu");
     }
+    // As ./play passes it on to the game that the sandbox started for.
+    if (std::string copy = journey.sandbox().TakeDamagedStore(); !copy.empty()) {
+        arguments.insert(arguments.end(), {"--server-store-damaged", std::move(copy)});
+    }
     journey.Start(line.Option("profile", "A"), std::move(arguments));
     if (line.options.contains("account")) {
         const SandboxProcess::Account account = journey.sandbox().PrepareAccount(line.Option("account"));

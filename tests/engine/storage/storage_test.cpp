@@ -3,8 +3,10 @@
 #include "engine/storage/paths.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/settings.h"
+#include "support/damaged_files.h"
 
 #include <csignal>
+#include <functional>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
@@ -45,18 +47,16 @@ TEST_F(Storage, PreferencesEndWithTheEngineUnlessAFolderIsOpen) {
     }
 }
 
-TEST_F(Storage, ClosingTheStoreLeavesItsJournalForTheNextOpening) {
-    // Folding the journal into the file at the end would wait on the disk while the game ends.
+TEST_F(Storage, ClosingTheStoreFoldsItsJournalIntoTheFile) {
+    // So that a journal lost or damaged after the game's end costs nothing.
     Paths::Open(data);
-    const fs::path journal = data / "preferences.sqlite-wal";
     {
         const Engine engine;
-        Preferences::SetString("kept", "in the journal");
+        Preferences::SetString("kept", "in the file");
     }
-    ASSERT_TRUE(fs::exists(journal));
-    EXPECT_GT(fs::file_size(journal), 0);
+    EXPECT_FALSE(fs::exists(data / "preferences.sqlite-wal"));
     const Engine engine;
-    EXPECT_EQ(Preferences::GetString("kept"), "in the journal");
+    EXPECT_EQ(Preferences::GetString("kept"), "in the file");
 }
 
 TEST_F(Storage, PreferencesSurviveAKill) {
@@ -94,8 +94,92 @@ TEST_F(Storage, ADamagedPreferenceFileIsSetAside) {
         const Engine engine;
         EXPECT_EQ(Preferences::GetInt("runs"), run);
         Preferences::SetInt("runs", run + 1);
+        // Found once, as the store opens, and named for that run alone.
+        ASSERT_EQ(Preferences::DamagedCopy().has_value(), run == 0);
+        if (run == 0) {
+            EXPECT_EQ(ReadFile(*Preferences::DamagedCopy()), rubbish);
+        }
     }
-    EXPECT_EQ(ReadFile(data / "preferences.sqlite.damaged"), rubbish);
+}
+
+TEST_F(Storage, ADamagedStoreIsFoundAndSetAsideWithItsJournal) {
+    const auto journalOf = [](const fs::path& folder) { return folder / "preferences.sqlite-wal"; };
+    struct Damage {
+        const char* name;
+        /// Ended by a kill, with the last writes in the journal alone, or closed.
+        bool killed;
+        std::function<void(const fs::path& folder)> damage;
+        bool found;
+        /// Whether the last setting is still there: none where it depends on where the damage fell.
+        std::optional<bool> kept;
+    };
+    const Damage damages[] = {
+        {"closed", false, [](const fs::path&) {}, false, true},
+        {"closed, journal deleted", false, [&](const fs::path& f) { fs::remove(journalOf(f)); }, false, true},
+        {"closed, emptied", false, [](const fs::path& f) { fs::resize_file(f / "preferences.sqlite", 0); }, true,
+         false},
+        {"killed", true, [](const fs::path&) {}, false, true},
+        {"killed, journal flipped", true, [&](const fs::path& f) { ChangeBytes(journalOf(f)); }, true, {}},
+        // Not found: a frame cut short is what a kill or a full disk leaves of a write that was refused.
+        {"killed, journal cut",
+         true,
+         [&](const fs::path& f) { fs::resize_file(journalOf(f), fs::file_size(journalOf(f)) / 2); },
+         false,
+         {}},
+        {"killed, journal of noise", true, [&](const fs::path& f) { FillWithNoise(journalOf(f)); }, true, {}},
+        {"killed, emptied with the journal kept",
+         true,
+         [](const fs::path& f) { fs::resize_file(f / "preferences.sqlite", 0); },
+         true,
+         {}},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        const fs::path place = folder.path() / damage.name;
+        Paths::Open(place);
+        {
+            const Engine engine;
+            Preferences::SetInt("volume", 40);
+        }
+        const auto turnDown = [] {
+            Preferences::SetInt("volume", 20);
+            std::raise(SIGKILL);
+        };
+        if (damage.killed) {
+            EXPECT_EXIT(turnDown(), testing::KilledBySignal(SIGKILL), "");
+        } else {
+            const Engine engine;
+            Preferences::SetInt("volume", 20);
+        }
+        damage.damage(place);
+        const std::string file = TryReadFile(place / "preferences.sqlite").value_or("");
+        const auto journal = TryReadFile(journalOf(place));
+
+        const Engine engine;
+        const auto aside = Preferences::DamagedCopy();
+        EXPECT_EQ(aside.has_value(), damage.found);
+        if (aside) {
+            EXPECT_EQ(aside->parent_path(), place);
+            // The damaged files themselves, as they were.
+            EXPECT_TRUE(ReadFile(*aside) == file);
+            EXPECT_TRUE(TryReadFile(aside->string() + "-wal") == journal);
+        }
+        if (damage.kept) {
+            EXPECT_EQ(Preferences::GetInt("volume", 100) == 20, *damage.kept);
+        }
+        // The store in use takes writes, and the next opening finds nothing wrong.
+        EXPECT_NO_THROW(Preferences::SetInt("volume", 30));
+        Paths::Close();
+    }
+}
+
+TEST_F(Storage, ALinkToItselfInPlaceOfTheStoreIsNamedAndRefusesWrites) {
+    fs::create_directories(data);
+    fs::create_symlink("preferences.sqlite", data / "preferences.sqlite");
+    Paths::Open(data);
+    const Engine engine;
+    EXPECT_EQ(Preferences::UnusableFile(), data / "preferences.sqlite");
+    EXPECT_THROW(Preferences::SetInt("a", 1), Preferences::Refused);
 }
 
 TEST_F(Storage, AFolderThatCannotBeMadeIsNamedAndItsStoreRefusesWrites) {
