@@ -3,6 +3,7 @@
 #include "assets/sound/sound_manager.h"
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
+#include "engine/scene/ui_rect.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -460,9 +461,16 @@ void CharaListWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<Invasio
                                  Callback<void(bool)> next, Callback<void(bool)> back, Callback<void()> close) {
     BaseInformationWindow::Initialize(std::move(info), uiPartsMgr, std::move(next), std::move(back), std::move(close));
     charaListPart = InvasionContents::InstantiateUIPart(uiPartsMgr->charaListTemplate(), listParent);
+    // The list hangs from the top of its room, right under the title, rather than in the middle of it.
+    if (const Ref<UiRect> rect = charaListPart->object().rect()) {
+        rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+        rect->SetPivot({0.5f, 1});
+        rect->SetAnchoredPosition({0, 0});
+    }
     SetTitleText(Localize("HO_DIS_TIT_13"));
     SetButtonType(BasicWindowUIPart::ButtonType::Back);
     SetButtonText("", Localize("HO_DIS_28"));
+    // The way back reads "HO_DIS_28" as the information's own does, and here closes the list alone.
     if (basicWindowPart->backButton) {
         basicWindowPart->backButton->onClick.Add(Bind([this] { Close(); }));
     }
