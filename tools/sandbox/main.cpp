@@ -53,14 +53,18 @@ void StopOnSignal(Host& host) {
     std::thread([&host, signals = StopSignals()] {
         int signal = 0;
         sigwait(&signals, &signal);
-        const std::lock_guard gate(host.gate);
+        // As a writer takes its turn, but never for longer than the deadline.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-        while (!host.turn.try_lock()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                std::_Exit(0);
+        const auto take = [&](auto& lock) {
+            while (!lock.try_lock()) {
+                if (std::chrono::steady_clock::now() > deadline) {
+                    std::_Exit(0);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        };
+        take(host.gate);
+        take(host.turn);
         if (!host.store.Checkpoint()) {
             fmt::print(stderr, "drevan-sandbox: the write-ahead file could not be folded into the store; it is read "
                                "again at the next start\n");
