@@ -162,7 +162,7 @@ private:
         }
         sqlite3* database = nullptr;
         const int opened = sqlite3_open_v2(aside.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
-        const std::unique_ptr<sqlite3, int (*)(sqlite3*)> copy(database, sqlite3_close);
+        std::unique_ptr<sqlite3, int (*)(sqlite3*)> copy(database, sqlite3_close);
         try {
             Check(opened);
             ReadValues(database);
@@ -170,6 +170,8 @@ private:
             Log::Warning("Of the damaged preference store, {} entries could be read: {}", _values.size(),
                          unreadable.what());
         }
+        copy.reset();
+        fs::remove(fs::path(aside) += "-shm", unknown);
         return std::exchange(_values, {});
     }
 

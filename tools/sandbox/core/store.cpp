@@ -260,8 +260,8 @@ std::optional<Repair> RepairIfDamaged(const std::filesystem::path& file) {
     }
     store.Begin();
     {
-        // What SQLite reads of the damaged copy, the records up to the first that cannot be read and the keys of those
-        // records' owners, as a record's owner found by a key that no longer leads to it would be a stranger.
+        // What SQLite reads of the damaged copy: the records up to the first that cannot be read, and the keys of
+        // their owners alone, since a key to an owner of whom nothing was read would lead to an empty account.
         std::set<std::int64_t> owners;
         EachRow(damaged.get(), "SELECT owner, name, json FROM documents WHERE json_valid(json)",
                 [&](sqlite3_stmt* row) {
