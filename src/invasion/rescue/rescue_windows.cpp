@@ -218,6 +218,8 @@ void RescueAddCostWindow::SetWindow() {
     dispatchSoloInfo->Initialize(invasionInfo, true, false, ward, false);
     dispatchSoloInfo->SetCharaListCallback(Bind(&RescueAddCostWindow::OnClickCharaList));
     dispatchAllInfo->SetArea(data->targetWardNum);
+    // The totals show the rescue's time as a dispatch's do; a rescue is over as it sets out, as a note says.
+    dispatchAllInfo->SetTimeAside();
     calcInfo = RescueFigures(data->targetParams, ward.get());
     data->UpdateDispatchCalcInfo(calcInfo);
     addCost->Initialize(invasionInfo, data, Bind(&RescueAddCostWindow::OnChangeCost), data->baseCost);
@@ -272,6 +274,7 @@ void RescueConfirmWindow::SetWindow() {
     }
     ShowOrderConfirmation(invasionInfo, true, *dispatchAllInfo, *dispatchSoloInfo, *confirm,
                           Bind(&RescueConfirmWindow::OnClickCharaList));
+    dispatchAllInfo->SetTimeAside();
     isInitialized = true;
     OnFinishSetWindow();
 }

@@ -91,6 +91,10 @@ void DispatchInfoConfirmAllUIPart::SetMulti(int wardCount) {
     areaText->SetText(Localize("HO_DIS_MULTI_WARDS", wardCount));
     // The totals of several wards keep their time at 0:00:00, each ward's own standing in the block below, as a
     // note under them says: the figure stands back, so that the order does not read as one that takes no time.
+    SetTimeAside();
+}
+
+void DispatchInfoConfirmAllUIPart::SetTimeAside() {
     timeText->SetColor(ThemeColor("dim"));
 }
 

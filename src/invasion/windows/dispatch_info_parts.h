@@ -52,6 +52,8 @@ public:
     void SetCharaCount(int count, int maxCount);
     /// For an order of several wards: names how many, and sets back its time, which each ward has of its own.
     void SetMulti(int wardCount);
+    /// Shows the time in a colour that stands back: a figure that the player is not to read as time spent away.
+    void SetTimeAside();
 
 private:
     COMPONENT(DispatchInfoConfirmAllUIPart, BaseInvasionUIPart);
