@@ -133,9 +133,10 @@ void PvPResultScene::SwellGlow(float point, float key) {
     if (_cradleGlow) {
         _cradleGlow->SetLocalScale(Vec3(0.7f + 0.55f * fraction));
     }
-    // The display animations fade their light in whatever the cradle holds; an empty cradle keeps it dark.
+    // The display animations fade their light in whatever the cradle holds, while the match pours points into it;
+    // an empty cradle, or one that a lost match left as it was, keeps it dark.
     if (_cradleLight) {
-        _cradleLight->SetActive(fraction > 0);
+        _cradleLight->SetActive(fraction > 0 && _resultData && _resultData->gainTreasurePoint > 0);
     }
 }
 
