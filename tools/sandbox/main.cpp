@@ -108,7 +108,8 @@ void Run(const Options& options) {
         fmt::print("damaged store: {}\n", repair->aside.string());
         std::fflush(stdout);
     }
-    const bool isNew = !std::filesystem::exists(database);
+    std::error_code unknown;
+    const bool isNew = !std::filesystem::exists(std::filesystem::symlink_status(database, unknown));
     Host host(database, options.content);
     StopOnSignal(host);
     host.debugCommands = options.debugCommands;

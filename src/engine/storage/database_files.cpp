@@ -123,10 +123,15 @@ std::optional<std::string> FindDamage(const fs::path& file) {
     return FindWriteAheadDamage(writeAhead);
 }
 
+bool IsDamage(int status) {
+    return (status & 0xff) == SQLITE_CORRUPT || (status & 0xff) == SQLITE_NOTADB;
+}
+
 std::optional<std::string> FindDamage(sqlite3* database) {
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(database, "PRAGMA quick_check", -1, &statement, nullptr) != SQLITE_OK) {
-        return std::string(sqlite3_errmsg(database));
+    if (const int status = sqlite3_prepare_v2(database, "PRAGMA quick_check", -1, &statement, nullptr);
+        status != SQLITE_OK) {
+        return IsDamage(status) ? std::optional<std::string>(sqlite3_errmsg(database)) : std::nullopt;
     }
     std::vector<std::string> faults;
     int status = SQLITE_ROW;
@@ -138,7 +143,7 @@ std::optional<std::string> FindDamage(sqlite3* database) {
     }
     sqlite3_finalize(statement);
     if (status != SQLITE_DONE) {
-        return std::string(sqlite3_errstr(status));
+        return IsDamage(status) ? std::optional<std::string>(sqlite3_errstr(status)) : std::nullopt;
     }
     if (faults.empty()) {
         return std::nullopt;

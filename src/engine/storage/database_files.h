@@ -21,8 +21,13 @@ std::filesystem::path WriteAheadOf(const std::filesystem::path& file);
 /// that was never acknowledged.
 std::optional<std::string> FindDamage(const std::filesystem::path& file);
 
-/// Why the open database is damaged, by SQLite's quick check of every page; nothing when it is sound.
+/// Why the open database is damaged, by SQLite's quick check of every page; nothing when it is sound, or when the
+/// check could not be made for another reason than damage (a lock held elsewhere, a file that cannot be read), which
+/// the database's own use then meets and names.
 std::optional<std::string> FindDamage(sqlite3* database);
+
+/// Whether an SQLite result code says that the files are damaged.
+bool IsDamage(int status);
 
 /// Moves the file and its write-ahead file to a name of their own beside them, dated to the second, as SQLite pairs
 /// them, and drops the shared-memory index, which SQLite makes again; gives the new name of the file. Throws

@@ -194,6 +194,25 @@ TEST(SandboxStore, ARepairedStoreIsSoundAtTheNextStart) {
     EXPECT_EQ(next.output.find("damaged"), std::string::npos) << next.output;
 }
 
+TEST(SandboxStore, WhatCannotBeOpenedIsNamedAndLeftWhereItIs) {
+    // Not damage that a new store could stand in for: someone's folder, or a link to itself.
+    for (const bool isLink : {false, true}) {
+        const TemporaryDirectory folder;
+        if (isLink) {
+            fs::create_symlink("sandbox.sqlite", Database(folder.path()));
+        } else {
+            fs::create_directories(Database(folder.path()) / "kept");
+        }
+        const Start start = StartOn(folder.path());
+        EXPECT_FALSE(start.listened);
+        EXPECT_EQ(start.exitCode, 1);
+        EXPECT_NE(start.output.find("cannot open " + Database(folder.path()).string()), std::string::npos)
+            << start.output;
+        EXPECT_EQ(start.output.find("damaged"), std::string::npos) << start.output;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(Database(folder.path()))));
+    }
+}
+
 TEST(SandboxStore, AReadOnlyFolderIsRefusedAtTheStart) {
     const TemporaryDirectory folder;
     {

@@ -172,21 +172,29 @@ Database OpenToRead(const std::filesystem::path& file) {
     if (status != SQLITE_OK) {
         throw std::runtime_error(sqlite3_errmsg(database));
     }
+    sqlite3_busy_timeout(database, 5000);
     return opened;
 }
 
-/// Hands each row to `row` until the rows end or one cannot be read; gives why not, if one could not.
+/// Hands each row to `row` until the rows end or one cannot be read; gives why not, if that was damage. Any other
+/// failure, such as a lock that another process holds too long, throws.
 std::optional<std::string> EachRow(sqlite3* database, const char* sql, const std::function<void(sqlite3_stmt*)>& row) {
     sqlite3_stmt* prepared = nullptr;
-    if (sqlite3_prepare_v2(database, sql, -1, &prepared, nullptr) != SQLITE_OK) {
-        return sqlite3_errmsg(database);
-    }
+    int status = sqlite3_prepare_v2(database, sql, -1, &prepared, nullptr);
     const Statement statement(prepared, sqlite3_finalize);
-    int status = SQLITE_ROW;
-    while ((status = sqlite3_step(prepared)) == SQLITE_ROW) {
-        row(prepared);
+    while (status == SQLITE_OK || status == SQLITE_ROW) {
+        if (status == SQLITE_ROW) {
+            row(prepared);
+        }
+        status = sqlite3_step(prepared);
     }
-    return status == SQLITE_DONE ? std::nullopt : std::optional<std::string>(sqlite3_errmsg(database));
+    if (status == SQLITE_DONE) {
+        return std::nullopt;
+    }
+    if (!DatabaseFiles::IsDamage(status)) {
+        throw std::runtime_error(sqlite3_errmsg(database));
+    }
+    return sqlite3_errmsg(database);
 }
 
 std::string Column(sqlite3_stmt* statement, int column) {
@@ -194,38 +202,77 @@ std::string Column(sqlite3_stmt* statement, int column) {
     return text ? text : "";
 }
 
-/// Why the store's pages or records are damaged; nothing when they are sound, or when it has no tables yet.
+/// Why the store's pages or records are damaged; nothing when they are sound, or when it has no tables yet. A store
+/// that cannot be opened at all, such as a folder in its place, is no damage: the store that writes names it.
 std::optional<std::string> FindDamageWithin(const std::filesystem::path& file) {
+    Database database(nullptr, sqlite3_close);
     try {
-        const Database database = OpenToRead(file);
-        if (auto damage = DatabaseFiles::FindDamage(database.get())) {
-            return damage;
-        }
-        int tables = 0;
-        if (auto damage =
-                EachRow(database.get(), "SELECT count(*) FROM sqlite_schema WHERE name IN ('documents', 'keys')",
-                        [&](sqlite3_stmt* row) { tables = sqlite3_column_int(row, 0); })) {
-            return damage;
-        }
-        if (tables == 0) {
-            return std::nullopt;
-        }
-        if (tables != 2) {
-            return "one of its tables is missing";
-        }
-        // A byte changed within a record leaves every page whole.
-        std::int64_t unreadable = 0;
-        if (auto damage = EachRow(database.get(), "SELECT count(*) FROM documents WHERE NOT json_valid(json)",
-                                  [&](sqlite3_stmt* row) { unreadable = sqlite3_column_int64(row, 0); })) {
-            return damage;
-        }
-        if (unreadable > 0) {
-            return fmt::format("{} of its records are not JSON", unreadable);
-        }
+        database = OpenToRead(file);
+    } catch (const std::runtime_error&) {
         return std::nullopt;
-    } catch (const std::exception& error) {
-        return error.what();
     }
+    if (auto damage = DatabaseFiles::FindDamage(database.get())) {
+        return damage;
+    }
+    int tables = 0;
+    if (auto damage = EachRow(database.get(), "SELECT count(*) FROM sqlite_schema WHERE name IN ('documents', 'keys')",
+                              [&](sqlite3_stmt* row) { tables = sqlite3_column_int(row, 0); })) {
+        return damage;
+    }
+    if (tables == 0) {
+        return std::nullopt;
+    }
+    if (tables != 2) {
+        return "one of its tables is missing";
+    }
+    // A byte changed within a record leaves every page whole.
+    std::int64_t unreadable = 0;
+    if (auto damage = EachRow(database.get(), "SELECT count(*) FROM documents WHERE NOT json_valid(json)",
+                              [&](sqlite3_stmt* row) { unreadable = sqlite3_column_int64(row, 0); })) {
+        return damage;
+    }
+    if (unreadable > 0) {
+        return fmt::format("{} of its records are not JSON", unreadable);
+    }
+    return std::nullopt;
+}
+
+/// What SQLite still reads of a damaged store, opened only to read: the records up to the first that cannot be read,
+/// and the keys of their owners alone, since a key to an owner of whom nothing was read would lead to an empty account.
+struct Readable {
+    struct Record {
+        std::int64_t owner;
+        std::string name, json;
+    };
+    std::vector<Record> records;
+    std::vector<std::pair<std::string, std::int64_t>> keys;
+    std::set<std::int64_t> owners;
+};
+
+Readable ReadWhatRemains(const std::filesystem::path& file) {
+    Readable readable;
+    std::error_code unknown;
+    if (std::filesystem::file_size(file, unknown) == 0 || unknown) {
+        // Nothing to read, and SQLite would delete the write-ahead file of an empty database as it opened it.
+        return readable;
+    }
+    try {
+        const Database damaged = OpenToRead(file);
+        EachRow(damaged.get(), "SELECT owner, name, json FROM documents WHERE json_valid(json)",
+                [&](sqlite3_stmt* row) {
+                    readable.records.push_back({sqlite3_column_int64(row, 0), Column(row, 1), Column(row, 2)});
+                    readable.owners.insert(readable.records.back().owner);
+                });
+        EachRow(damaged.get(), "SELECT key, owner FROM keys", [&](sqlite3_stmt* row) {
+            if (const std::int64_t owner = sqlite3_column_int64(row, 1); readable.owners.contains(owner)) {
+                readable.keys.emplace_back(Column(row, 0), owner);
+            }
+        });
+    } catch (const std::runtime_error&) {
+        // What was read so far is all there is, as when every table lay in a write-ahead file that SQLite passes
+        // over.
+    }
+    return readable;
 }
 
 } // namespace
@@ -244,44 +291,21 @@ std::optional<Repair> RepairIfDamaged(const std::filesystem::path& file) {
         return std::nullopt;
     }
 
+    // Read before it is moved, so that a new store never stands in its place with less than could be read of it.
+    const Readable readable = ReadWhatRemains(file);
     Repair repair{.damage = std::move(*damage), .aside = DatabaseFiles::SetAside(file)};
     Store store(file);
-    Database damaged(nullptr, sqlite3_close);
-    std::error_code unknown;
-    if (std::filesystem::file_size(repair.aside, unknown) == 0 || unknown) {
-        // Nothing to read, and SQLite would delete the write-ahead file of an empty database as it opened it.
-        return repair;
-    }
-    try {
-        damaged = OpenToRead(repair.aside);
-    } catch (const std::runtime_error&) {
-        // Nothing of it can be read: the new store starts empty.
-        return repair;
-    }
     store.Begin();
-    {
-        // What SQLite reads of the damaged copy: the records up to the first that cannot be read, and the keys of
-        // their owners alone, since a key to an owner of whom nothing was read would lead to an empty account.
-        std::set<std::int64_t> owners;
-        EachRow(damaged.get(), "SELECT owner, name, json FROM documents WHERE json_valid(json)",
-                [&](sqlite3_stmt* row) {
-                    const std::int64_t owner = sqlite3_column_int64(row, 0);
-                    store.Write(owner, Column(row, 1), Column(row, 2));
-                    owners.insert(owner);
-                    ++repair.records;
-                });
-        EachRow(damaged.get(), "SELECT key, owner FROM keys", [&](sqlite3_stmt* row) {
-            if (const std::int64_t owner = sqlite3_column_int64(row, 1); owners.contains(owner)) {
-                store.SetKey(Column(row, 0), owner);
-            }
-        });
-        // The service keeps its own records under no account.
-        repair.accounts = int(std::ranges::count_if(owners, [](std::int64_t owner) { return owner != 0; }));
+    for (const auto& [owner, name, json] : readable.records) {
+        store.Write(owner, name, json);
+    }
+    for (const auto& [key, owner] : readable.keys) {
+        store.SetKey(key, owner);
     }
     store.Commit();
-    damaged.reset();
-    std::error_code ignored;
-    std::filesystem::remove(std::filesystem::path(repair.aside) += "-shm", ignored);
+    repair.records = int(readable.records.size());
+    // The service keeps its own records under no account.
+    repair.accounts = int(std::ranges::count_if(readable.owners, [](std::int64_t owner) { return owner != 0; }));
     return repair;
 }
 
