@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <thread>
@@ -13,6 +15,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <zip.h>
@@ -268,6 +271,67 @@ TEST_F(TimedSandboxServer, SlowAndIdleClientsHoldUpNobody) {
     }
     EXPECT_GE(turnedAway, 1);
     Ok("login/startup");
+}
+
+/// A connection to the sandbox at `url` that is begun and not waited for: a crowd waiting in the system's queue
+/// holds up no one but itself.
+int ConnectWithoutWaiting(const std::string& url) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(std::stoi(url.substr(url.rfind(':') + 1))));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    return connection;
+}
+
+/// Six thousand idle connections of one process, past what the sandbox holds, each opened again as soon as the
+/// sandbox closes it: the newcomers that wait behind the full house, a player among them, are let in in turn.
+TEST_F(TimedSandboxServer, AnIdleCrowdPastTheCapThatComesBackHoldsUpNoPlayer) {
+    Ok("login/startup");
+    std::atomic<bool> done = false;
+    std::atomic<int> reopened = 0;
+    std::thread crowd([&] {
+        std::vector<pollfd> crowd(6000);
+        for (pollfd& each : crowd) {
+            each = {.fd = ConnectWithoutWaiting(server.url()), .events = POLLIN, .revents = 0};
+        }
+        while (!done) {
+            poll(crowd.data(), crowd.size(), 50);
+            for (pollfd& each : crowd) {
+                char byte = 0;
+                if (each.revents != 0 && recv(each.fd, &byte, 1, MSG_DONTWAIT) <= 0) {
+                    close(each.fd);
+                    each.fd = ConnectWithoutWaiting(server.url());
+                    ++reopened;
+                }
+                each.revents = 0;
+            }
+        }
+        for (const pollfd& each : crowd) {
+            close(each.fd);
+        }
+    });
+    // Long enough for the crowd to have filled the house and the queue behind it.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    std::vector<std::chrono::steady_clock::duration> waits;
+    int failed = 0;
+    for (const auto start = std::chrono::steady_clock::now();
+         std::chrono::steady_clock::now() - start < std::chrono::seconds(5);) {
+        const auto asked = std::chrono::steady_clock::now();
+        const auto answer = server.Post("login/startup", Form(), {"X-App-Version: 1.0.0"});
+        waits.push_back(std::chrono::steady_clock::now() - asked);
+        failed += answer.whole && answer.status == 200 ? 0 : 1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    done = true;
+    crowd.join();
+    const auto longest = std::chrono::duration_cast<std::chrono::milliseconds>(std::ranges::max(waits));
+    std::cout << waits.size() << " calls, the longest " << longest.count() << " ms, " << failed
+              << " failed; the crowd came back " << reopened.load() << " times\n";
+    EXPECT_EQ(failed, 0);
+    EXPECT_LT(longest, std::chrono::seconds(2));
+    EXPECT_GT(reopened, 0);
 }
 
 class PlayersSandbox : public SandboxTest {

@@ -277,6 +277,7 @@ public:
         for (;;) {
             const int count = epoll_wait(_poll, events, std::size(events), 100);
             _askedAllThisRound = false;
+            _sortedIdleThisRound = false;
             for (int i = 0; i < count; ++i) {
                 const int socket = events[i].data.fd;
                 if (socket == _listener) {
@@ -379,16 +380,28 @@ private:
         return !gone.empty();
     }
 
-    /// One that has sent nothing yet; not one whose first bytes are waiting to be read.
+    /// One that has sent nothing yet; not one whose first bytes are waiting to be read. The idle ones are put in order
+    /// once a round, and taken from that order for each newcomer of the round: a crowd that opens a connection again
+    /// whenever one is closed keeps thousands waiting behind the full house, and sorting them all again for each
+    /// newcomer let them in a few hundred a second, a player among them.
     bool CloseLongestIdle() {
-        std::vector<std::pair<Clock::time_point, int>> idle;
-        for (const auto& [socket, connection] : _connections) {
-            if (connection.idle()) {
-                idle.emplace_back(connection.since, socket);
+        if (!std::exchange(_sortedIdleThisRound, true)) {
+            _idleByAge.clear();
+            for (const auto& [socket, connection] : _connections) {
+                if (connection.idle()) {
+                    _idleByAge.emplace_back(connection.since, socket);
+                }
             }
+            std::ranges::sort(_idleByAge);
         }
-        std::ranges::sort(idle);
-        for (const auto& [since, socket] : idle) {
+        while (!_idleByAge.empty()) {
+            const auto [since, socket] = _idleByAge.front();
+            _idleByAge.pop_front();
+            // Not one that has been closed since, or has become busy, or a newcomer that took its descriptor.
+            const auto found = _connections.find(socket);
+            if (found == _connections.end() || !found->second.idle() || found->second.since != since) {
+                continue;
+            }
             char byte = 0;
             if (recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) < 0 && errno == EAGAIN) {
                 Close(socket);
@@ -695,6 +708,9 @@ private:
     /// By socket; only the polling thread touches them and what follows.
     std::map<int, Connection> _connections;
     bool _askedAllThisRound = false;
+    /// The idle connections of this round, the longest idle first.
+    std::deque<std::pair<Clock::time_point, int>> _idleByAge;
+    bool _sortedIdleThisRound = false;
     bool _accepting = true;
     Clock::time_point _lookAgain;
     /// The room that bodies hold, of `kMostBodyBytes`.
