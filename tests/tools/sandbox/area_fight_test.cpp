@@ -207,5 +207,26 @@ TEST_F(AreaFightTest, RankingsOfThisAndEarlierBattles) {
     EXPECT_EQ(Code("areafight/ranking", {{"areaFightId", 77}, {"category", 0}}), 2200);
 }
 
+TEST_F(AreaFightTest, WhenTheBattleEndsThoseWhoFoughtFindTheirRankingRewardOnce) {
+    const auto presents = [&] { return Ok("player/presentbox/list").at("presents"); };
+    const Json idle = identity;
+    SignIn("new");
+    const std::string hash = Start();
+    ASSERT_EQ(Report(hash, Proof(1, hash)).at("areaFightPlayer").at("place"), 4);
+    EXPECT_TRUE(presents().empty()) << "nothing is paid while the battle runs";
+
+    server.Command("area-fight-close");
+    server.Command("clock +1");
+    EXPECT_EQ(Ok("player/getdata").at("updateNotice").at("presentBoxCount"), 1);
+    const Json paid = presents();
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_EQ(paid.front().at("itemCategory"), 5);
+    EXPECT_EQ(paid.front().at("itemAmount"), 100) << "4th to 10th";
+    EXPECT_EQ(presents().size(), 1u) << "it is sent once";
+
+    identity = idle;
+    EXPECT_TRUE(presents().empty()) << "a player who did not fight finds nothing";
+}
+
 } // namespace
 } // namespace drevan::sandbox

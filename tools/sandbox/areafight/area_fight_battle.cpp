@@ -32,10 +32,6 @@ std::string TokenKind(int type) {
     return "areafight/" + std::to_string(type);
 }
 
-Goods GoodsOf(const Json& item) {
-    return {item.at("category"), item.value("itemId", 0), item.at("amount")};
-}
-
 Json CreateToken(Call& call) {
     const int type = call.Int("tokenType", kStartToken, kFinishToken);
     if (type == kFinishToken) {

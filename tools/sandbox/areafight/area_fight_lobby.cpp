@@ -25,10 +25,6 @@ int PhaseExpire(World& world) {
     return world.PeriodOf(1).second;
 }
 
-Goods GoodsOf(const Json& item) {
-    return {item.at("category"), item.value("itemId", 0), item.at("amount")};
-}
-
 Json GetData(Call& call) {
     const int id = call.Int("areaFightId");
     RequireOpen(call, id);

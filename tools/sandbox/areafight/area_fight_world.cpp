@@ -7,6 +7,7 @@
 #include "sandbox/core/world.h"
 #include "sandbox/invasion/war.h"
 #include "sandbox/player/goods.h"
+#include "sandbox/player/presents.h"
 
 namespace drevan::sandbox {
 namespace {
@@ -183,6 +184,10 @@ void AddAreaFights(const Account& account, Json& invasion) {
     }
 }
 
+Goods GoodsOf(const Json& item) {
+    return {item.at("category"), item.value("itemId", 0), item.at("amount")};
+}
+
 int RateRankOf(World& world, int ratePoint) {
     int rank = 0;
     for (const Json& each : AreaFightSettings(world).at("rateRanks")) {
@@ -293,4 +298,44 @@ std::vector<const Account*> OpponentsAmong(Account& account, const std::vector<s
     return opponents;
 }
 
+namespace {
+
+/// The legion battles whose ranking rewards a player has been sent.
+struct AreaFightRankingPaid {
+    std::set<int> battles;
+};
+STORED(AreaFightRankingPaid, battles);
+
+/// What the settings' ranking rewards give for a final place: the first row whose `upToPlace` reaches it, where 0
+/// stands for every other player who fought.
+Goods RankingRewardOf(World& world, int place) {
+    for (const Json& row : AreaFightSettings(world).at("rankingRewards")) {
+        const int upTo = row.at("upToPlace");
+        if (upTo == 0 || place <= upTo) {
+            return GoodsOf(row.at("reward"));
+        }
+    }
+    return {};
+}
+
+/// Once the legion battle has ended, every player who fought in it finds their ranking reward in the present box with
+/// their next call, as its rewards page says. It is sent once, by the place they ended at.
+const NoticeShare rankingRewards([](Account& account, Json& notice) {
+    World& world = account.world();
+    const int id = CurrentAreaFightId(world);
+    if (IsAreaFightOpen(world) || !account.State<AreaFightRecord>().standings.contains(id) ||
+        account.State<AreaFightRankingPaid>().battles.contains(id)) {
+        return;
+    }
+    const Goods reward = RankingRewardOf(world, AreaFightBoard(world, id).PlaceOf(account.id));
+    account.State<AreaFightRankingPaid>().battles.insert(id);
+    if (reward.amount <= 0) {
+        return;
+    }
+    SendPresent(account, reward, "SANDBOX_AREA_FIGHT_RANKING_REWARD");
+    // The box's own share may have counted before this one ran; if it runs after, it counts again.
+    notice["presentBoxCount"] = std::max(0, notice.value("presentBoxCount", 0)) + 1;
+});
+
+} // namespace
 } // namespace drevan::sandbox

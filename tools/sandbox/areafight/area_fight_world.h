@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sandbox/core/account.h"
+#include "sandbox/player/goods.h"
 
 // The legion battle that runs with the invasion: its settings (the document content/areafight/sandbox_area_fight.json),
 // each player's standing in it and in the earlier ones, and the other players of the city whom a player meets there.
@@ -63,6 +64,9 @@ bool CanFight(const Account& other);
 std::vector<const Account*> OpponentsAmong(Account& account, const std::vector<std::int64_t>& ids, std::size_t count);
 /// Every player's id, the city's rivals among them.
 std::vector<std::int64_t> PlayerIds(World& world);
+
+/// An item of the settings: its category, id and amount.
+Goods GoodsOf(const Json& item);
 
 int RateRankOf(World& world, int ratePoint);
 
