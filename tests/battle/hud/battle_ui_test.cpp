@@ -308,6 +308,25 @@ TEST_F(BattleScreen, AContinueObjectStandsAtItsParentsOriginOnItsLayer) {
     EXPECT_FALSE(ui().CreateContinueObject(nullptr));
 }
 
+TEST_F(BattleScreen, ABattleGivenUpShowsItsBannerOverTheDefeatsScrim) {
+    // The scrim goes up as the defeat ends; the banner of the give-up that follows must not lie under it.
+    const Ref<SceneObject> scrim = ui().object().FindInTree("ContinueBg");
+    const Ref<SceneObject> productions = ui().object().FindInTree("Productions");
+    battle().GiveUp();
+    Ref<SceneObject> banner;
+    for (int frame = 0; frame < 600 && !banner; ++frame) {
+        engine.Step();
+        const Ref<SceneObject> failed = productions->FindInTree("GameFailed(Clone)");
+        if (failed && failed->activeInHierarchy()) {
+            banner = failed;
+        }
+    }
+    ASSERT_TRUE(banner);
+    ASSERT_TRUE(scrim->activeInHierarchy());
+    ASSERT_EQ(scrim->parent(), productions->parent());
+    EXPECT_LT(scrim->siblingIndex(), productions->siblingIndex());
+}
+
 TEST_F(BattleScreen, ADummyButtonShowsItsUnitsConditionsAsTheButtonDoes) {
     // The twin that flies with the finger carries the same condition icons as the button it stands for.
     ConditionRows::PutCondition(90450, ConditionKind::AttackUp, 450, 2, 1.2f);
