@@ -5,6 +5,7 @@
 #include "battle/camera/battle_camera_controller.h"
 #include "battle/flow/battle_info.h"
 #include "battle/story_battle_fixture.h"
+#include "data/text/localize.h"
 #include "shell/shared_objects_battle_data.h"
 
 namespace drevan {
@@ -118,14 +119,15 @@ TEST_F(BattleCamera, AWinDuringAnAttackShotWaitsForTheNextReturnToIdle) {
 }
 
 TEST_F(BattleCamera, TheViewTogglesOnlyWhileIdle) {
-    EXPECT_EQ(camera().ToggleCameraType(), "overlook");
+    const std::string overlook = Localize("BAT_CAMERA_OVERLOOK");
+    EXPECT_EQ(camera().ToggleCameraType(), overlook);
     engine.Step();
     const Vec3 high = camera().position();
     EXPECT_GT(high.y, 8);
     camera().Break(leader(), enemy());
-    EXPECT_EQ(camera().ToggleCameraType(), "overlook");
+    EXPECT_EQ(camera().ToggleCameraType(), overlook);
     engine.StepFrames(BattleDataHub().battleParam->breakCameraFrame);
-    EXPECT_EQ(camera().ToggleCameraType(), "standard");
+    EXPECT_EQ(camera().ToggleCameraType(), Localize("BAT_CAMERA_STANDARD"));
 }
 
 TEST_F(BattleCamera, TheNearestFrontUnitAlongTheFieldIsFoundWithinItsLimit) {
