@@ -8,7 +8,9 @@
 #include "data/text/localize.h"
 #include "engine/core/decimal_number.h"
 #include "engine/scene/objects.h"
+#include "engine/ui/text.h"
 #include "shell/shared_objects_battle.h"
+#include "ui/widgets/theme_color.h"
 #include "units/icons/icon_array_folder.h"
 #include "units/master/enemy_unit_info.h"
 #include "units/params/chara_param.h"
@@ -147,6 +149,10 @@ void BattleMenuUnitDetail::CreateStatusList(BattleActor& actor) {
             HideFixedLine(noneText);
         } else {
             ShowFixedLine(noneText, _textItemTemplate, "BAT_WEA_NON_01");
+            // It is made from the headings' template, yet says that the list under "Conditions" is empty.
+            if (const auto text = noneText->GetComponentInTree<Text>(Include::Inactive)) {
+                text->SetColor(ThemeColor("dim"));
+            }
         }
     }
 }
