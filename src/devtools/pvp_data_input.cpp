@@ -88,7 +88,14 @@ void PVPDataInput::FadeStep() {
         }
     };
     step(FadeBg, !on);
+    // The caution stands in the page's column: once faded out it leaves, so that no empty band stays above the form.
+    if (on) {
+        CautionText->object().SetActive(true);
+    }
     step(CautionText, on);
+    if (!on && CautionText->alpha() <= 0) {
+        CautionText->object().SetActive(false);
+    }
     // Outside PvP the caution says that nothing here can be set, so the form under it is dimmed and takes no taps. A
     // player set to not joined must still be able to choose another status: there the cover holds only the standing.
     const bool closed = on && !PVPActiveSatet;
