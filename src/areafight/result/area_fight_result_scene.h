@@ -73,6 +73,9 @@ private:
     Ref<Text> _tacticsEffectText;
     Ref<SceneObject> _notDropItemObj;
     Ref<RewardIconGroup> _rewardIconGroup;
+    /// What each icon is, by name and amount, one text a reward under the row, shown once every icon has come in.
+    Ref<Text> _dropNameTemplate;
+    Ref<SceneObject> _dropNames;
     Ref<SceneObject> _buttonAreaObj;
     Ref<AllAlphaAnimation> _buttonAreaTween;
 

@@ -14,6 +14,7 @@
 #include "ui/pages/home_modes.h"
 #include "ui/pages/transition_manager.h"
 #include "ui/tips/tips.h"
+#include "ui/widgets/text_utility.h"
 #include "units/abilities/ability_info.h"
 #include "units/items/item_data.h"
 #include "units/master/master_data_holder.h"
@@ -21,7 +22,8 @@
 
 namespace drevan {
 
-SCHEMA(AreaFightResultSecondScene, FIELDS(_tacticsEffectText, _notDropItemObj, _rewardIconGroup, _buttonAreaObj),
+SCHEMA(AreaFightResultSecondScene,
+       FIELDS(_tacticsEffectText, _notDropItemObj, _rewardIconGroup, _dropNameTemplate, _dropNames, _buttonAreaObj),
        OPTIONAL_FIELDS(_buttonAreaTween), HANDLERS(OnResultEndButton));
 
 namespace {
@@ -68,6 +70,12 @@ void AreaFightResultSecondScene::InitRewardItem() {
                               }),
                               IsRewardUpItem());
     _notDropItemObj->SetActive(false);
+    for (const SeverItemData& item : items) {
+        const Ref<Text> name = Instantiate(_dropNameTemplate, _dropNames);
+        name->SetText(TextUtility::GetAxB(ItemData(item).GetProductName(), item.amount));
+        name->object().SetActive(true);
+    }
+    _dropNames->SetActive(false);
 }
 
 void AreaFightResultSecondScene::InitProgressList() {
@@ -158,6 +166,7 @@ void AreaFightResultSecondScene::SkipDropItem() {
 }
 
 void AreaFightResultSecondScene::ExitRewardItem() {
+    _dropNames->SetActive(_itemMaxNum > 0);
     _buttonAreaObj->SetActive(true);
     if (_buttonAreaTween) {
         _buttonAreaTween->Play(false);

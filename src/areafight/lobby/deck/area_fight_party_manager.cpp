@@ -221,6 +221,8 @@ void AreaFightPartyManager::SetActiveUnitIcons(bool isActive) {
 }
 
 void AreaFightPartyManager::UpdateTeamHeader() {
+    // A deck that was never named is called as a story party is ("Party 2"): the default name is the story decks'
+    // text with the deck's number, stored as the deck's own name, so that a name saved before stays as it was.
     _teamNameInputField->SetText(GetSelectPartyName());
 }
 
