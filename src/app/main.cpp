@@ -62,6 +62,10 @@ void Describe(CLI::App& program, LaunchOptions& options) {
     program.add_option("--server-store-damaged", options.serverStoreDamaged, "Where the server's damaged store lies")
         ->type_name("FILE")
         ->group("");
+    // For ./play, whose sandbox cannot write where it keeps its accounts.
+    program.add_option("--server-store-refused", options.serverStoreRefused, "Where the server may not write")
+        ->type_name("PATH")
+        ->group("");
 #ifndef NDEBUG
     // Release builds have no developer tools at all.
     program.add_flag("--cheat-menu", options.cheatMenu, "Offer the developers' cheat menu over Home");

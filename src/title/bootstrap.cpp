@@ -70,6 +70,10 @@ Routine Bootstrap::Launch() {
         QuitSaying(Localize("SAVE_STORE_REFUSED", store->string()));
         co_return;
     }
+    if (const std::string& folder = LaunchOptions::Current().serverStoreRefused; !folder.empty()) {
+        QuitSaying(Localize("SERVER_STORE_REFUSED", folder));
+        co_return;
+    }
     // What the launch found of the save and of the local server's accounts: the game goes on with what they hold,
     // and each is said once, here, the damaged copies where they lie.
     std::vector<std::string> notices;

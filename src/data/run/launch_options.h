@@ -24,6 +24,8 @@ struct LaunchOptions {
     bool cheatMenu = false;
     /// Where the local server set aside its damaged store of accounts as it started, for the launch to tell.
     std::string serverStoreDamaged;
+    /// Where ./play's sandbox may not write its accounts: the launch says so and ends.
+    std::string serverStoreRefused;
 
     /// Reads "WxH". False, with nothing changed, for anything that is no usable size.
     bool SetSize(std::string_view text);
