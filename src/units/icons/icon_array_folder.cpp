@@ -22,6 +22,8 @@ std::string ByRarity(std::string_view stem, Rarity rarity, bool inPairs) {
     return fmt::format("{}{:03}", stem, inPairs ? number - (number + 1) % 2 : number);
 }
 
+// The category is clamped into the table as the icon tables fix it, so the Beginner tab (8) wears the Story tab's
+// picture; the page's heading names the tab that is open.
 NamedSprite AchievementIcon(int category, std::string_view look) {
     const std::string stem = Pick(Clamp(category, 0, 7), 0,
                                   {"", "recordicon_normal", "recordicon_vs", "", "recordicon_daily",
