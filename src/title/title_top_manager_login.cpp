@@ -1,6 +1,7 @@
 #include "api/boot_info.h"
 #include "api/errors/error_dialogs.h"
 #include "api/login/startup_calls.h"
+#include "data/run/launch_options.h"
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
 #include "engine/device/desktop.h"
@@ -83,6 +84,20 @@ void TitleTopManager::StratLoginSequence(bool signup) {
         Bind([this, signup](BootLoginResultCode result, const std::vector<std::string>&) { OnLogin(signup, result); }));
 }
 
+namespace {
+
+/// Why the server no longer knows this device's account. Where the local server found its store damaged at this
+/// launch, and could not read this account of it, that is the reason, rather than a transfer the player never made.
+std::string LostAccountMessage() {
+    const std::string& userId = QvApi::AuthInfo().userId;
+    if (const std::string& copy = LaunchOptions::Current().serverStoreDamaged; !copy.empty()) {
+        return Localize("ER_TXT_005_DAMAGED", userId, copy);
+    }
+    return Localize("ER_TXT_005", userId);
+}
+
+} // namespace
+
 void TitleTopManager::OnLogin(bool signup, BootLoginResultCode result) {
     using enum BootLoginResultCode;
     switch (result) {
@@ -103,7 +118,7 @@ void TitleTopManager::OnLogin(bool signup, BootLoginResultCode result) {
         ErrorMessageBox("", Localize("ER_CNT_TXT_01"), ReloadTitle);
         break;
     case InheritedUUID:
-        ErrorMessageBox("", Localize("ER_TXT_005", QvApi::AuthInfo().userId), [] {
+        ErrorMessageBox("", LostAccountMessage(), [] {
             SaveData::Get().Delete();
             ReloadTitle();
         });

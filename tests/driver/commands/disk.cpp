@@ -84,8 +84,10 @@ void SandboxStore(Journey& journey, const Line& line) {
         ChangeBytes(file.string() + "-wal");
     } else if (how == "noise") {
         FillWithNoise(file.string() + "-wal");
+    } else if (how == "emptied") {
+        std::filesystem::resize_file(file, 0);
     } else {
-        throw Failure("the store's write-ahead file is flipped or filled with noise");
+        throw Failure("the store's write-ahead file is flipped or filled with noise, or its main file emptied");
     }
 }
 
@@ -121,9 +123,9 @@ const Command store("store folder|read-only|gone|loop|emptied|journal-flipped",
                     "or changes fifty bytes of its journal (after a `kill`, which leaves the last writes there)",
                     Store);
 
-const Command sandboxStore("sandbox-store flip|noise",
+const Command sandboxStore("sandbox-store flip|noise|emptied",
                            "with the sandbox down (`server end` or `server stop`), changes fifty bytes of its store's "
-                           "write-ahead file or fills it with noise",
+                           "write-ahead file or fills it with noise, or empties its main file",
                            SandboxStore);
 
 const Command spoilId("spoil-id nul|foreign|folder",
