@@ -96,6 +96,8 @@ void ItemListFilter::SetItems(const Items& items, int& flgIndex) {
     flgIndex += int(items.size());
 }
 
+// The two toggles show a state, as the filter's rules fix them: "all" is ticked while every kind is shown, "none"
+// while none is, and each clears once a single kind is set or cleared.
 void ItemListFilter::UpdateToggle() {
     if (_allSelectToggle) {
         _allSelectToggle->SetIsOnQuietly(_unitFilter == UnitFilterFlg::UnitAll || _unitFilter == GetSaveFilterFlg());

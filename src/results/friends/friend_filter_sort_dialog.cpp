@@ -125,6 +125,7 @@ void FriendListFilter::SetData(TransitMode /*mode*/) {
     }
 }
 
+// As in the unit lists' filter, the "all" and "none" toggles show a state and stay ticked until a single kind changes.
 void FriendListFilter::SetFilter(int filter) {
     _unitFilter |= filter;
     SaveFilter();
