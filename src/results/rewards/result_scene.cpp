@@ -44,8 +44,8 @@ SCHEMA(ResultScene,
               _achievementClearIcons, _allAchievementDialog, _allAchievementText, _allAchievementImage,
               _rewardUnitIconGroup, _bonusUnitReward, _rewardUnitEmptyArea, _rewardItemIconGroup, _newMaterialDialog,
               _newMaterialText, _bonusItemReward, _rewardItemEmptyArea),
-       OPTIONAL_FIELDS(_newCharaDialog, _itemCreate, _allAchievementNum, _questName, _questGroupNum, _questNum,
-                       _questRank, _normalImage, _hardImage, _hellImage, _questImage),
+       OPTIONAL_FIELDS(_bottomLabel, _newCharaDialog, _itemCreate, _allAchievementNum, _questName, _questGroupNum,
+                       _questNum, _questRank, _normalImage, _hardImage, _hellImage, _questImage),
        HANDLERS(OnBottomButton, OkButton, ShopButton, ToHomeTop, HideBottomButton, OpenErrorDialog,
                 RequestDailyQuestRecovery));
 
@@ -434,13 +434,21 @@ void ResultScene::PlayCloseNewCharaDialog() {
 }
 
 ResultScene::Progress ResultScene::DispBottomButton() {
-    _bottomButton->object().SetActive(true);
+    ShowBottomButton();
     return Progress::End;
 }
 
 void ResultScene::End() {
-    _bottomButton->object().SetActive(true);
+    ShowBottomButton();
     UpdateUserData();
+}
+
+void ResultScene::ShowBottomButton() {
+    // A tutorial player's way out leads to the home top, where the navigator waits, so it says so.
+    if (_bottomLabel && IsTutorialUser()) {
+        _bottomLabel->SetKey("BAT_RESULT_TUTORIAL_HOME");
+    }
+    _bottomButton->object().SetActive(true);
 }
 
 void ResultScene::UpdateUserData() {

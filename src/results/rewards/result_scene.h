@@ -83,6 +83,7 @@ private:
     void PlayCloseNewCharaDialog();
     void CloseAllAchievementDialog();
     void End();
+    void ShowBottomButton();
     void UpdateUserData();
     void ToHome();
     void ToShop();
@@ -90,6 +91,7 @@ private:
     bool IsDialogShown() const;
 
     Ref<Button> _bottomButton;
+    Ref<Text> _bottomLabel;
     std::vector<Ref<RewardIcon>> _rewardIcon;
     std::vector<Ref<SceneObject>> _achievementTextObjs;
     std::vector<Ref<Text>> _achievementText;
