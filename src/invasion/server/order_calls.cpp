@@ -39,16 +39,21 @@ SCHEMA(Response_order_helper, FIELDS(helpers));
 SCHEMA(Request_rescue_startpreview, FIELDS(orderUnitsNoJson, costCredit, successRate, additionalCostCreditNum));
 SCHEMA(Request_order_startpreview, FIELDS(helperId, returnMinutes));
 SCHEMA(BaseResponsePreview, FIELDS(costCredit, returnMinutes, successRate, orderStartToken));
+SCHEMA(Response_order_startpreview);
+SCHEMA(Response_rescue_startpreview);
 SCHEMA(Request_multiorder_startpreview, FIELDS(helperId, destsJson));
 SCHEMA(Response_multiorder_startpreview, FIELDS(orderStartToken, orderResults, player));
 SCHEMA(Request_order_start, FIELDS(orderStartToken));
 SCHEMA(Response_order_start, FIELDS(player));
 SCHEMA(Response_order_start_for_tutorial, FIELDS(descriptionIds));
-SCHEMA(Response_rescue_forceend, FIELDS(items));
-SCHEMA(Response_order_result, FIELDS(orderResult, units));
+SCHEMA(Response_multiorder_start, FIELDS(player));
+SCHEMA(Response_order_result, FIELDS(player, items, orderResult, units));
 SCHEMA(Response_order_result_for_tutorial, FIELDS(descriptionIds));
 SCHEMA(Request_order_multi_result, FIELDS(destsJson));
-SCHEMA(Response_order_multi_result, FIELDS(orderResults, units));
+SCHEMA(Response_order_multi_result, FIELDS(player, items, orderResults, units));
+SCHEMA(Response_order_forceend);
+SCHEMA(Response_rescue_start, FIELDS(player, items, orderResult, units));
+SCHEMA(Response_rescue_forceend, FIELDS(player, items));
 
 Request_order_multi_result::Request_order_multi_result(int invasion, const std::vector<int>& wardNumbers) {
     std::vector<InvResMultiOrderRequest> wards;

@@ -51,9 +51,16 @@ struct BaseResponsePreview : InvasionResponse {
     RECORD(BaseResponsePreview, InvasionResponse);
 };
 
-using Response_order_startpreview = BaseResponsePreview;
-using Response_order_startpreview_for_tutorial = BaseResponsePreview;
-using Response_rescue_startpreview = BaseResponsePreview;
+struct Response_order_startpreview : BaseResponsePreview {
+    RECORD(Response_order_startpreview, BaseResponsePreview);
+};
+
+/// The tutorial's preview is the ordinary one.
+using Response_order_startpreview_for_tutorial = Response_order_startpreview;
+
+struct Response_rescue_startpreview : BaseResponsePreview {
+    RECORD(Response_rescue_startpreview, BaseResponsePreview);
+};
 
 struct Request_multiorder_startpreview : InvasionRequest {
     int64_t helperId = 0;
@@ -85,15 +92,19 @@ struct Response_order_start_for_tutorial : Response_order_start {
     RECORD(Response_order_start_for_tutorial, Response_order_start);
 };
 
-struct Response_rescue_forceend : Response_order_start {
-    ServerItemList items;
-    RECORD(Response_rescue_forceend, Response_order_start);
+/// Several dispatches started at once; without the player's counters, the player's stand as it was.
+struct Response_multiorder_start : InvasionResponse {
+    std::optional<UserData> player;
+    RECORD(Response_multiorder_start, InvasionResponse);
 };
 
-struct Response_order_result : Response_rescue_forceend {
+/// A finished dispatch collected: what it brought, and the player's units and items after it.
+struct Response_order_result : InvasionResponse {
+    std::optional<UserData> player;
+    ServerItemList items;
     InvOrderResult orderResult;
     ServerUnitList units;
-    RECORD(Response_order_result, Response_rescue_forceend);
+    RECORD(Response_order_result, InvasionResponse);
 };
 
 struct Response_order_result_for_tutorial : Response_order_result {
@@ -108,21 +119,42 @@ struct Request_order_multi_result : InvasionRequest {
     RECORD(Request_order_multi_result, InvasionRequest);
 };
 
-struct Response_order_multi_result : Response_rescue_forceend {
+/// One outcome for each ward collected.
+struct Response_order_multi_result : InvasionResponse {
+    std::optional<UserData> player;
+    ServerItemList items;
     std::vector<InvOrderResult> orderResults;
     ServerUnitList units;
-    RECORD(Response_order_multi_result, Response_rescue_forceend);
+    RECORD(Response_order_multi_result, InvasionResponse);
+};
+
+/// A dispatch ended at once with a special boost is collected as any finished one.
+struct Response_order_forceend : Response_order_result {
+    RECORD(Response_order_forceend, Response_order_result);
+};
+
+/// A rescue is settled as it starts.
+struct Response_rescue_start : InvasionResponse {
+    std::optional<UserData> player;
+    ServerItemList items;
+    InvOrderResult orderResult;
+    ServerUnitList units;
+    RECORD(Response_rescue_start, InvasionResponse);
+};
+
+/// A captivity ended at once with a special boost: the boost leaves the player's items.
+struct Response_rescue_forceend : InvasionResponse {
+    std::optional<UserData> player;
+    ServerItemList items;
+    RECORD(Response_rescue_forceend, InvasionResponse);
 };
 
 using Request_multiorder_start = Request_order_start;
-using Response_multiorder_start = Response_order_start;
 using Request_rescue_start = Request_order_start;
-using Response_rescue_start = Response_order_result;
 using Request_order_result = WardRequest;
 using Request_order_cancel = WardRequest;
 using Response_order_cancel = InvasionResponse;
 using Request_order_forceend = WardRequest;
-using Response_order_forceend = Response_order_result;
 using Request_rescue_forceend = WardRequest;
 
 namespace QvApi {

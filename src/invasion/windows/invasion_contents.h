@@ -100,6 +100,7 @@ struct InvResInvasion;
 struct ItemData;
 struct Response_order_multi_result;
 struct Response_order_result;
+struct Response_rescue_start;
 struct UserData;
 
 /// The hub of the invasion's windows. It owns one object of every window, part template and dialog, wires each
@@ -208,7 +209,7 @@ public:
     /// The jail page's rescue button.
     void OnClickRescue(const WardData& wardData);
     /// The model, the units and the result to show; nothing is shown yet.
-    void UpdateRescueResult(const WardData& ward, const Response_order_result& res);
+    void UpdateRescueResult(const WardData& ward, const Response_rescue_start& res);
     /// The rescue's show, then its first result page.
     void ToRescueStart(bool isBackIn);
     /// The boost window (its content is filled by the boost shop's answer).

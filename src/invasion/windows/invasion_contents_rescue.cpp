@@ -67,7 +67,7 @@ void InvasionContents::OnClickRescue(const WardData&) {
     ToRescueWardSelect(false);
 }
 
-void InvasionContents::UpdateRescueResult(const WardData& ward, const Response_order_result& res) {
+void InvasionContents::UpdateRescueResult(const WardData& ward, const Response_rescue_start& res) {
     const int wardNumber = ward.wardNumber;
     UpdateResult(res.player, res.invasionInfo);
     Units before = BeforeUnits(res.orderResult);

@@ -1,0 +1,139 @@
+#include "invasion/event_fixture.h"
+#include "invasion/model/invasion_info.h"
+#include "invasion/server/order_calls.h"
+#include "units/params/chara_param.h"
+#include "units/player/player_data.h"
+
+#include <fmt/ranges.h>
+
+namespace drevan {
+namespace {
+
+constexpr int kWard = 3, kOtherWard = 2;
+
+/// Each call of an order's and a rescue's life, answered by the sandbox and read into that call's own record.
+class OrderAnswersTest : public EventFixture {
+protected:
+    OrderAnswersTest() {
+        Invasion().Initialize(Await(QvApi::Call_login_invasion, QvApi::Create_login_invasion())->invasionInfo);
+    }
+
+    /// The numbers of that many of the player's units, from the given one on, as a JSON array.
+    static std::string Units(std::size_t from, std::size_t count) {
+        std::vector<int64_t> numbers;
+        for (std::size_t i = from; i < from + count; ++i) {
+            numbers.push_back(Player().CharaParamList().at(i)->unitInfo->no);
+        }
+        return fmt::format("[{}]", fmt::join(numbers, ","));
+    }
+
+    static Request_order_startpreview Preview(int ward, const std::string& units) {
+        Request_order_startpreview request;
+        request.areaNumber = ward;
+        request.orderUnitsNoJson = units;
+        return request;
+    }
+
+    /// Starts an order of those units in ward 3, and lets its time pass.
+    std::shared_ptr<Response_order_start> StartAndWait(const std::string& units, const std::string& outcome) {
+        const auto preview = Await(QvApi::Call_order_startpreview, Preview(kWard, units));
+        EXPECT_FALSE(preview->orderStartToken.empty());
+        EXPECT_GT(preview->costCredit, 0);
+        EXPECT_EQ(Order(*preview, kWard).areaNumber, kWard) << "the preview brings the event's state";
+        const auto started = Await(QvApi::Call_order_start, Request_order_start{{}, preview->orderStartToken});
+        server.Command("order-outcome " + outcome);
+        server.Command("clock +1d");
+        return started;
+    }
+
+    static const InvResOrder& Order(const InvasionResponse& answer, int ward) {
+        for (const auto& order : answer.invasionInfo.orders) {
+            if (order.areaNumber == ward) {
+                return order;
+            }
+        }
+        throw std::runtime_error("no order for that ward");
+    }
+
+    static Request_order_result Ward(int ward) { return {{}, ward}; }
+};
+
+TEST_F(OrderAnswersTest, AnOrderIsReadFromItsPreviewToItsResult) {
+    const auto started = StartAndWait(Units(0, 2), "great");
+    ASSERT_TRUE(started->player.has_value());
+    EXPECT_GT(Order(*started, kWard).endUtcTime, 0);
+
+    const auto result = Await(QvApi::Call_order_result, Ward(kWard));
+    EXPECT_EQ(result->orderResult.areaNumber, kWard);
+    EXPECT_EQ(result->orderResult.result, DipatchResultStatus::GreatSuccess);
+    EXPECT_EQ(result->orderResult.unitBonusResult.size(), 2u);
+    EXPECT_TRUE(result->orderResult.IsGetItem());
+    ASSERT_TRUE(result->player.has_value());
+    EXPECT_GT(result->player->coin, started->player->coin) << "the order's credits are the player's";
+    EXPECT_TRUE(result->items.has_value());
+    EXPECT_EQ(int(result->units.size()), Player().GetUnitListCount());
+    EXPECT_EQ(Order(*result, kWard).endUtcTime, 0) << "the ward is free again";
+}
+
+TEST_F(OrderAnswersTest, AnOrderEndedAtOnceIsReadAsAResult) {
+    const auto preview = Await(QvApi::Call_order_startpreview, Preview(kWard, Units(0, 1)));
+    Await(QvApi::Call_order_start, Request_order_start{{}, preview->orderStartToken});
+    server.Command("order-outcome success");
+    const auto ended = Await(QvApi::Call_order_forceend, Ward(kWard));
+    EXPECT_EQ(ended->orderResult.areaNumber, kWard);
+    EXPECT_EQ(ended->orderResult.result, DipatchResultStatus::Success);
+    EXPECT_TRUE(ended->player.has_value());
+    EXPECT_FALSE(ended->units.empty());
+}
+
+TEST_F(OrderAnswersTest, ARescueIsReadAsItSettlesAndAsItIsForced) {
+    StartAndWait(Units(0, 2), "failed");
+    const auto failed = Await(QvApi::Call_order_result, Ward(kWard));
+    ASSERT_EQ(failed->orderResult.jailedUnitList.size(), 2u);
+    ASSERT_EQ(Order(*failed, kWard).jailedUnitList.size(), 2u);
+
+    Request_rescue_startpreview request;
+    request.areaNumber = kWard;
+    request.orderUnitsNoJson = Units(2, 2);
+    const auto preview = Await(QvApi::Call_rescue_startpreview, request);
+    EXPECT_FALSE(preview->orderStartToken.empty());
+    server.Command("order-outcome failed");
+    const auto rescue = Await(QvApi::Call_rescue_start, Request_rescue_start{{}, preview->orderStartToken});
+    EXPECT_EQ(rescue->orderResult.areaNumber, kWard);
+    EXPECT_EQ(rescue->orderResult.result, DipatchResultStatus::Failed);
+    ASSERT_TRUE(rescue->player.has_value());
+    EXPECT_FALSE(rescue->units.empty());
+    EXPECT_EQ(Order(*rescue, kWard).jailedUnitList.size(), 4u) << "the rescuers are held beside the others";
+
+    const auto forced = Await(QvApi::Call_rescue_forceend, Ward(kWard));
+    ASSERT_TRUE(forced->player.has_value());
+    EXPECT_EQ(forced->player->jewel, rescue->player->jewel - 5) << "the boost's price";
+    EXPECT_TRUE(forced->items.has_value());
+    EXPECT_TRUE(Order(*forced, kWard).jailedUnitList.empty());
+}
+
+TEST_F(OrderAnswersTest, SeveralOrdersAreReadAsTheyStartAndEndTogether) {
+    Request_multiorder_startpreview request;
+    request.destsJson = fmt::format(R"([{{"areaNumber":{},"orderUnitsNo":{}}},{{"areaNumber":{},"orderUnitsNo":{}}}])",
+                                    kOtherWard, Units(0, 1), kWard, Units(1, 1));
+    const auto preview = Await(QvApi::Call_multiorder_startpreview, request);
+    ASSERT_EQ(preview->orderResults.size(), 2u);
+    const auto started = Await(QvApi::Call_multiorder_start, Request_multiorder_start{{}, preview->orderStartToken});
+    ASSERT_TRUE(started->player.has_value());
+    EXPECT_GT(Order(*started, kOtherWard).endUtcTime, 0);
+    EXPECT_GT(Order(*started, kWard).endUtcTime, 0);
+
+    server.Command("clock +1d");
+    const auto results =
+        Await(QvApi::Call_order_multi_result, Request_order_multi_result(Invasion().invasionId, {kOtherWard, kWard}));
+    ASSERT_EQ(results->orderResults.size(), 2u);
+    EXPECT_EQ(results->orderResults[0].areaNumber, kOtherWard);
+    EXPECT_EQ(results->orderResults[1].areaNumber, kWard);
+    EXPECT_TRUE(results->player.has_value());
+    EXPECT_TRUE(results->items.has_value());
+    EXPECT_FALSE(results->units.empty());
+    EXPECT_EQ(Order(*results, kWard).endUtcTime, 0);
+}
+
+} // namespace
+} // namespace drevan
