@@ -15,8 +15,8 @@ SCHEMA(Response_pvp_treasure_mix, FIELDS(pvpTreasures));
 SCHEMA(Request_pvp_treasure_open, FIELDS(treasureNo));
 SCHEMA(Response_pvp_treasure_open::Rewards, FIELDS(category, id, level, amount));
 SCHEMA(Response_pvp_treasure_open::OpenTreasure, FIELDS(treasureId, rewardMasterId, rewards));
-SCHEMA(Response_pvp_treasure_open, FIELDS(subject, body, openTreasures, itemIcons, player, items, units, attachments,
-                                          applyItemEffects, nextReachedReward));
+SCHEMA(Response_pvp_treasure_open, FIELDS(pvpTreasures, subject, body, openTreasures, itemIcons, player, items, units,
+                                          attachments, applyItemEffects, nextReachedReward));
 
 std::shared_ptr<Response_pvp_getdata> Response_pvp_getdata::Copy() const {
     auto copy = std::make_shared<Response_pvp_getdata>();

@@ -82,7 +82,7 @@ struct Request_pvp_treasure_open : PvpSeasonRequest {
     RECORD(Request_pvp_treasure_open, PvpSeasonRequest);
 };
 
-struct Response_pvp_treasure_open : Response_pvp_treasure_mix {
+struct Response_pvp_treasure_open : QvApiResponseBase {
     struct Rewards {
         int category = 0;
         int id = 0;
@@ -98,6 +98,8 @@ struct Response_pvp_treasure_open : Response_pvp_treasure_mix {
         RECORD(OpenTreasure);
     };
 
+    /// The cradles held after the opening.
+    std::vector<PvpTreasureData> pvpTreasures;
     std::string subject;
     std::string body;
     std::vector<OpenTreasure> openTreasures;
@@ -109,7 +111,7 @@ struct Response_pvp_treasure_open : Response_pvp_treasure_mix {
     std::vector<userAttachmentData> attachments;
     std::vector<ApplyItemEffect> applyItemEffects;
     std::optional<NextReachedReward> nextReachedReward;
-    RECORD(Response_pvp_treasure_open, Response_pvp_treasure_mix);
+    RECORD(Response_pvp_treasure_open, QvApiResponseBase);
 };
 
 namespace QvApi {
