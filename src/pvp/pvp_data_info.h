@@ -152,7 +152,7 @@ private:
     template <class Response>
     static void CallInSeason(QvApi::Endpoint<PvpRescueRequest, Response> call, QvApi::CodeCallback<Response> onComp);
     static void ApplyEscape(const PvpEscapeResponse& response);
-    static void ApplyRescueCount(const Response_pvp_rescue_request& response);
+    static void ApplyRescueCount(const PlayerRescueCountInfo& counts);
     static void ApplyResult(const Response_pvp_battleresult& response);
     void SetAddAssaultLevelRate();
 

@@ -21,8 +21,8 @@ void PvPDataInfo::ApplyEscape(const PvpEscapeResponse& response) {
     state.nextReachedReward = response.nextReachedReward;
 }
 
-void PvPDataInfo::ApplyRescueCount(const Response_pvp_rescue_request& response) {
-    static_cast<PlayerRescueCountInfo&>(ChangeUserData().player) = response.player;
+void PvPDataInfo::ApplyRescueCount(const PlayerRescueCountInfo& counts) {
+    static_cast<PlayerRescueCountInfo&>(ChangeUserData().player) = counts;
 }
 
 void PvPDataInfo::RequestPvPRevive(Done<Response_pvp_escape_revive> endCallback) {
@@ -52,11 +52,13 @@ void PvPDataInfo::RequestPvPEscapeSpecial(Done<Response_pvp_escape_special> endC
 }
 
 void PvPDataInfo::RequestPvPRescueRequest(Done<Response_pvp_rescue_request> endCallback) {
-    CallInSeason(Call_pvp_rescue_request, ApplyOnSuccess(ApplyRescueCount, endCallback));
+    const auto apply = [](const Response_pvp_rescue_request& response) { ApplyRescueCount(response.player); };
+    CallInSeason(Call_pvp_rescue_request, ApplyOnSuccess(apply, endCallback));
 }
 
 void PvPDataInfo::RequestPvPRescueCancel(Done<Response_pvp_rescue_cancel> endCallback) {
-    CallInSeason(Call_pvp_rescue_cancel, ApplyOnSuccess(ApplyRescueCount, endCallback));
+    const auto apply = [](const Response_pvp_rescue_cancel& response) { ApplyRescueCount(response.player); };
+    CallInSeason(Call_pvp_rescue_cancel, ApplyOnSuccess(apply, endCallback));
 }
 
 void PvPDataInfo::RequestPvPRescueGetList(Done<Response_pvp_rescue_getlist> endCallback) {

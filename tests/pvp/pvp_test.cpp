@@ -114,6 +114,30 @@ TEST_F(PvpTest, RewardsChangeOnlyWhatTheAnswerBrings) {
     EXPECT_GT(Player().GetUnitListCount(), 0);
 }
 
+TEST_F(PvpTest, ThePaidWayOutAndACancelledCallForHelpReadTheirOwnAnswers) {
+    Announce({Season(1)});
+    Answer("pvp/escape/special",
+           R"("pvpId":1,"gainPvPMedal":4,"player":{"jewel":7,"pvpStatus":0,"pvpMedal":30,"rescueRequestNum":2},)"
+           R"("nextReachedReward":{"medal":90})");
+    int medals = 0;
+    PvPDataInfo::RequestPvPEscapeSpecial([&](auto answer) { medals = answer->gainPvPMedal; });
+    Settle();
+    EXPECT_EQ(medals, 4);
+    EXPECT_EQ(Player().userData.jewel, 7) << "the stones paid";
+    EXPECT_EQ(pvp.userData->player.pvpMedal, 30);
+    EXPECT_EQ(pvp.userData->player.rescueRequestNum, 2);
+    EXPECT_EQ(pvp.userData->nextReachedReward->medal, 90);
+
+    Answer("pvp/rescue/cancel", R"("pvpId":1,"player":{"rescueRequestNum":0,"friendTryRescueNum":3})");
+    int season = 0;
+    PvPDataInfo::RequestPvPRescueCancel([&](auto answer) { season = answer->pvpId; });
+    Settle();
+    EXPECT_EQ(season, 1);
+    EXPECT_EQ(pvp.userData->player.rescueRequestNum, 0);
+    EXPECT_EQ(pvp.userData->player.friendTryRescueNum, 3);
+    EXPECT_EQ(pvp.userData->player.pvpMedal, 30) << "a call for help leaves the standing as it was";
+}
+
 TEST_F(PvpTest, AnItemUsedKeepsThePlayersFiguresWhereTheAnswerLeavesThemOut) {
     if (!PlayerHub().itemEffects) {
         PlayerHub().itemEffects = std::make_shared<ItemEffects>();

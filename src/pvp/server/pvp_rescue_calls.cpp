@@ -7,9 +7,11 @@ SCHEMA(Response_pvp_rescue_getlist::WreckedUser, FIELDS(userId, name, rank, pvpR
                                                         rescueRequestId, rescueRequestExpireUtcTime, leaderUnit));
 SCHEMA(Response_pvp_rescue_getlist, FIELDS(pvpId, users));
 SCHEMA(Response_pvp_rescue_request, FIELDS(pvpId, player));
+SCHEMA(Response_pvp_rescue_cancel, FIELDS(pvpId, player));
 SCHEMA(Response_pvp_rescue_history, FIELDS(pvpId, subject, body));
 SCHEMA(PvpEscapeResponse, FIELDS(player, nextReachedReward));
 SCHEMA(Response_pvp_escape_revive, FIELDS(pvpId, gainPvPMedal));
+SCHEMA(Response_pvp_escape_special, FIELDS(pvpId, gainPvPMedal));
 SCHEMA(Response_pvp_escape_retire, FIELDS(losePvPMedal));
 
 } // namespace drevan

@@ -46,7 +46,11 @@ struct Response_pvp_rescue_request : QvApiResponseBase {
     RECORD(Response_pvp_rescue_request, QvApiResponseBase);
 };
 
-using Response_pvp_rescue_cancel = Response_pvp_rescue_request;
+struct Response_pvp_rescue_cancel : QvApiResponseBase {
+    int pvpId = 0;
+    PlayerRescueCountInfo player;
+    RECORD(Response_pvp_rescue_cancel, QvApiResponseBase);
+};
 
 struct Response_pvp_rescue_history : QvApiResponseBase {
     int pvpId = 0;
@@ -68,7 +72,12 @@ struct Response_pvp_escape_revive : PvpEscapeResponse {
     RECORD(Response_pvp_escape_revive, PvpEscapeResponse);
 };
 
-using Response_pvp_escape_special = Response_pvp_escape_revive;
+/// Paid for with stones, whose count comes back among the player's counters.
+struct Response_pvp_escape_special : PvpEscapeResponse {
+    int pvpId = 0;
+    int gainPvPMedal = 0;
+    RECORD(Response_pvp_escape_special, PvpEscapeResponse);
+};
 
 struct Response_pvp_escape_retire : PvpEscapeResponse {
     int losePvPMedal = 0;
