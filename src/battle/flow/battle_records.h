@@ -27,7 +27,7 @@ struct InvResDispCondition {
     RECORD(InvResDispCondition);
 };
 
-/// Base of every answer that starts a battle. The answers that end one carry the same members again.
+/// Base of every answer that starts a battle.
 struct Response_invasion_sneak : QvApiResponseBase {
     std::vector<InvResBattleInvasionEffect> applyItemEffects;
     std::vector<InvResBattleInvasionEffect> applyInvasionBonus;
@@ -36,13 +36,18 @@ struct Response_invasion_sneak : QvApiResponseBase {
     RECORD(Response_invasion_sneak, QvApiResponseBase);
 };
 
-/// Base of the answers that end a battle of an event.
-struct InvasionBattleResponse : Response_invasion_sneak {
+/// Base of the answers that end a battle of an event. They bring the effects that were in force again, as the answer
+/// that started the battle did, without being one.
+struct InvasionBattleResponse : QvApiResponseBase {
+    std::vector<InvResBattleInvasionEffect> applyItemEffects;
+    std::vector<InvResBattleInvasionEffect> applyInvasionBonus;
+    std::vector<InvResBattleInvasionEffect> applyAreaEffects;
+    std::optional<InvResBattleWarStatus> applyInvasionCondition;
     int gainCoin = 0;
     uint64_t gainInvasionPoint = 0;
     /// One for each side.
     std::vector<InvResDispCondition> invasionCondition;
-    RECORD(InvasionBattleResponse, Response_invasion_sneak);
+    RECORD(InvasionBattleResponse, QvApiResponseBase);
 };
 
 } // namespace drevan
