@@ -9,6 +9,7 @@ SCHEMA(Request_login_auth, FIELDS(uuid));
 SCHEMA(Response_login_auth, FIELDS(userId, accessKey));
 SCHEMA(Request_login_signup_namecheck, FIELDS(name, appKey));
 SCHEMA(Response_login_signup_namecheck, FIELDS(name));
+SCHEMA(Response_player_namechange, FIELDS(name));
 SCHEMA(Request_login_signup_createtoken, FIELDS(appKey));
 SCHEMA(Response_login_signup_createtoken, FIELDS(signUpToken));
 SCHEMA(Request_login_signup, FIELDS(name, signUpToken));

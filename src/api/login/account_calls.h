@@ -67,7 +67,11 @@ struct Request_player_namechange : QvApiRequestBase {
     RECORD(Request_player_namechange, QvApiRequestBase);
 };
 
-using Response_player_namechange = Response_login_signup_namecheck;
+struct Response_player_namechange : QvApiResponseBase {
+    /// The name as the server accepted it.
+    std::string name;
+    RECORD(Response_player_namechange, QvApiResponseBase);
+};
 
 namespace QvApi {
 
