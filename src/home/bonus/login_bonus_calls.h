@@ -24,7 +24,10 @@ struct Response_login_loginbonus_getTotalCount : QvApiResponseBase {
 };
 
 using Request_login_loginbonus_getMonthlyCount = QvApiRequestBase;
-using Response_login_loginbonus_getMonthlyCount = Response_login_loginbonus_getTotalCount;
+struct Response_login_loginbonus_getMonthlyCount : QvApiResponseBase {
+    CLoginBonus loginBonus;
+    RECORD(Response_login_loginbonus_getMonthlyCount, QvApiResponseBase);
+};
 
 namespace QvApi {
 
