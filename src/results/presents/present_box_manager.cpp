@@ -205,7 +205,7 @@ void PresentBoxManager::RequestGetAllPresent() {
                                    }));
 }
 
-void PresentBoxManager::OnReceived(const Response_home_getPresent& response) {
+void PresentBoxManager::OnReceived(const PresentReceipt& response) {
     Open();
     _presentDatas = Showable(response.presents);
     ApplyReceivedGoods({response.jewel, response.coin, response.friendPoint, response.items, response.units});

@@ -48,7 +48,7 @@ public:
 
 private:
     COMPONENT(PresentBoxManager, UIBase);
-    void OnReceived(const Response_home_getPresent& response);
+    void OnReceived(const PresentReceipt& response);
 
     Ref<PresentBoxDialog> _presentBoxDialog;
     Ref<PresentBoxFilter> _filterDialog;

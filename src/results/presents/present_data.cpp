@@ -8,7 +8,9 @@ SCHEMA(PresentData, FIELDS(id, sender, subject, arrivalUtcTime, expireUtcTime, i
 SCHEMA(Response_home_present, FIELDS(presents));
 SCHEMA(Request_home_getPresent, FIELDS(presentId));
 SCHEMA(Request_home_getAllPresent, FIELDS(presentFilterDec, presentCount, presentIdMin, presentIdMax));
-SCHEMA(Response_home_getPresent, FIELDS(subject, body, presentCount, jewel, coin, friendPoint, items, presents, units));
+SCHEMA(PresentReceipt, FIELDS(subject, body, presentCount, jewel, coin, friendPoint, items, presents, units));
+SCHEMA(Response_home_getPresent);
+SCHEMA(Response_home_getAllPresent);
 
 bool PresentData::IsPresentBoxItemFilterTarget() const {
     return ItemData::IsPresentBoxItemFilterTarget(ItemKind(itemCategory));

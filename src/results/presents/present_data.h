@@ -60,7 +60,7 @@ struct Request_home_getAllPresent : QvApiRequestBase {
 };
 
 /// What a receipt changed: the player's currencies, items and units, and the box that is left.
-struct Response_home_getPresent : QvApiResponseBase {
+struct PresentReceipt : QvApiResponseBase {
     std::string subject;
     std::string body;
     int presentCount = 0;
@@ -70,9 +70,16 @@ struct Response_home_getPresent : QvApiResponseBase {
     ServerItemList items;
     std::vector<PresentData> presents;
     ServerUnitList units;
-    RECORD(Response_home_getPresent, QvApiResponseBase);
+    RECORD(PresentReceipt, QvApiResponseBase);
 };
-using Response_home_getAllPresent = Response_home_getPresent;
+
+struct Response_home_getPresent : PresentReceipt {
+    RECORD(Response_home_getPresent, PresentReceipt);
+};
+
+struct Response_home_getAllPresent : PresentReceipt {
+    RECORD(Response_home_getAllPresent, PresentReceipt);
+};
 
 namespace QvApi {
 inline constexpr Endpoint<Request_home_present, Response_home_present> Call_home_presentBox{"player/presentbox/list"};
