@@ -9,6 +9,7 @@
 namespace drevan {
 
 SCHEMA(AreaFightRequest, FIELDS(areaFightId));
+SCHEMA(Response_areafight_recover);
 SCHEMA(Response_areafight_getdata, FIELDS(phaseExpireUtcTime, player, spendItem, subSpendItem));
 SCHEMA(Request_areafight_matching);
 SCHEMA(Response_areafight_matching, FIELDS(opponents));

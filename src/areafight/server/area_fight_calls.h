@@ -42,7 +42,10 @@ struct Response_areafight_getdata : QvApiResponseBase {
 };
 
 using Request_areafight_recover = AreaFightRequest;
-using Response_areafight_recover = Response_home_login;
+/// A recovery answers with the whole player data, as the home's login does.
+struct Response_areafight_recover : Response_home_login {
+    RECORD(Response_areafight_recover, Response_home_login);
+};
 
 struct Request_areafight_matching : AreaFightRequest {
     Request_areafight_matching() : AreaFightRequest(Current()) {}
