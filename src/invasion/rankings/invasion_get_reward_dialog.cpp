@@ -28,7 +28,7 @@ SCHEMA(InvasionGetRewardDetialDialog, FIELDS(_titleText, scroll), HANDLERS(OnCli
 SCHEMA(InvasionGetRewardDialog, FIELDS(_titleText, _bodyText, scroll, _detialButton, _detialDialog),
        HANDLERS(OnClickClose, OnClickDetail, OnClickButton));
 
-InvasionGetRewardInfo::InvasionGetRewardInfo(const Response_getreward_invasion& res)
+InvasionGetRewardInfo::InvasionGetRewardInfo(const InvasionRewardClaim& res)
     : invasionName(res.invasionName), releaseUtcTime(res.releaseUtcTime), expireUtcTime(res.expireUtcTime) {
     for (const InvResReachedRewardNode& node : res.reachRewardList.reachReward) {
         rewardData.push_back(InvasionRewardData::SetReachedRewardData(node, 0));
@@ -147,7 +147,7 @@ void InvasionGetRewardDialog::StartGetProcess(int invasionId, int rewardId, Repo
         }));
 }
 
-void InvasionGetRewardDialog::Finish(const Response_getreward_invasion& res, bool getAll, const Report& callback,
+void InvasionGetRewardDialog::Finish(const InvasionRewardClaim& res, bool getAll, const Report& callback,
                                      const Callback<void()>& open) {
     // What was paid is the player's now: the header's currencies and the item counts follow at once.
     if (res.player) {

@@ -15,7 +15,7 @@ class Text;
 /// What a claim of rewards for points paid.
 struct InvasionGetRewardInfo {
     InvasionGetRewardInfo() = default;
-    explicit InvasionGetRewardInfo(const Response_getreward_invasion& res);
+    explicit InvasionGetRewardInfo(const InvasionRewardClaim& res);
 
     /// Every reward of every paid line, one entry an item, in the order each first appears, amounts summed, level 1.
     std::vector<SeverItemData> MergedItems() const;
@@ -112,8 +112,7 @@ public:
 
 private:
     COMPONENT(InvasionGetRewardDialog, BaseInvasionDialog);
-    void Finish(const Response_getreward_invasion& res, bool getAll, const Report& callback,
-                const Callback<void()>& open);
+    void Finish(const InvasionRewardClaim& res, bool getAll, const Report& callback, const Callback<void()>& open);
 
     Ref<Text> _titleText;
     Ref<Text> _bodyText;

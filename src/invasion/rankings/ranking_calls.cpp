@@ -18,7 +18,9 @@ SCHEMA(InvResReachedRewardInfo, FIELDS(myPoint, myRank, rankingType, reachReward
 SCHEMA(InvResForceRewardNode, FIELDS(forceType, invasionPoint, invasionAreaNum, rewards));
 SCHEMA(InvResForceRewardInfo, FIELDS(winForceType, myForceType, condition));
 SCHEMA(Response_invasion_reward, FIELDS(rankingList, reachedRewardList, forcereward, forceSetting));
-SCHEMA(Response_getreward_invasion, FIELDS(reachRewardList, player, items));
+SCHEMA(InvasionRewardClaim, FIELDS(reachRewardList, player, items));
+SCHEMA(Response_getreward_invasion);
+SCHEMA(Response_getreward_getspecifiedreward);
 SCHEMA(Request_getreward_getspecifiedreward, FIELDS(reachRewardId));
 
 std::vector<InvasionPointRankingType> Response_invasion_ranking::GetRankingTypes() const {

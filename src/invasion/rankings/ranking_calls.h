@@ -131,13 +131,22 @@ struct Response_invasion_reward : InvasionSeasonResponse {
 
 /// What a claim of rewards for points paid: `reachReward` lists the lines paid by it; the player's currencies and
 /// items as the payment left them.
-struct Response_getreward_invasion : InvasionSeasonResponse {
+struct InvasionRewardClaim : InvasionSeasonResponse {
     InvResReachedRewardInfo reachRewardList;
     std::optional<UserData> player;
     ServerItemList items;
-    RECORD(Response_getreward_invasion, InvasionSeasonResponse);
+    RECORD(InvasionRewardClaim, InvasionSeasonResponse);
 };
-using Response_getreward_getspecifiedreward = Response_getreward_invasion;
+
+/// Every line that can be collected.
+struct Response_getreward_invasion : InvasionRewardClaim {
+    RECORD(Response_getreward_invasion, InvasionRewardClaim);
+};
+
+/// One line.
+struct Response_getreward_getspecifiedreward : InvasionRewardClaim {
+    RECORD(Response_getreward_getspecifiedreward, InvasionRewardClaim);
+};
 
 using Request_getreward_invasion = InvasionRequest;
 
