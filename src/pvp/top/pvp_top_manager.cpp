@@ -363,6 +363,8 @@ void PvPTopManager::InitUI() {
 
     const int ward = _pvpData->wardData ? _pvpData->wardData->wardNumber : 0;
     _wardAreaText->SetText(Localize("HO_INV_COM_07", ward));
+    // The event's bar above names the same bonuses, one at a time, in its rotating line; both are kept, as the bar
+    // tells the event's effects on every content page and this strip gathers the ward's all at once.
     // Each bonus name ends its line; kept, the last break would shrink the two names to fit a third, empty line.
     _wardBonusText->SetText(
         Localize("HO_INV_COM_08", InvasionOrNull() ? TrimEnd(InvasionOrNull()->GetInvasionBonusText()) : ""));
