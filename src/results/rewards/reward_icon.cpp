@@ -26,7 +26,9 @@ void RewardIcon::SetData(const SeverItemData& item, Callback<void()> onShown, De
     _onShown = std::move(onShown);
     _isSetting = true;
     _onDetail = std::move(onDetail);
-    _itemCreate->SetUnitIconMode(HomeUnitIcon::IconMode::BattleResult);
+    // A dropped unit is a reward, not a party member: its icon shows the face alone, with no level of the preview
+    // unit (always 1) left bare in its corner beside the count.
+    _itemCreate->SetUnitIconMode(HomeUnitIcon::IconMode::Reward);
     // Set before the data, which hands them to a unit's icon. The picture takes the tap, so that a unit's icon and an
     // item's plate both lead to the detail.
     _itemCreate->SetOnClickCallback(Bind([this](Ref<HomeUnitIcon>, HomeUnitIcon::Unit) { OnClick(); }), {},
