@@ -217,6 +217,8 @@ std::string BattleCameraController::ToggleCameraType() {
     return CameraTypeString();
 }
 
+/// The view's own name, which labels the camera button. The words are fixed as the battle gives them, lower case
+/// included ("standard", "overlook", "unknown"); the Japanese game shows its own words for them.
 std::string BattleCameraController::CameraTypeString() const {
     switch (_currentType) {
     case CameraType::Standard: return Localize("BAT_CAMERA_STANDARD");
