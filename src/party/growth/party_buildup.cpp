@@ -51,7 +51,7 @@ SCHEMA(PartyBuildup,
               _resonanceArea, _materialToggle, _itemToggle, _resonanceToggle, _unitItems, _resonanceItemIcon,
               _resonanceAreaText, _buttonArea, _buildupButton, _buildupButtonText, _resetButton, _blindObj, _blindText,
               _animController, _buildupItemSelectDialog),
-       OPTIONAL_FIELDS(_areafightAttachmentArea, _partyItemSelectDialog, _levelGainColor),
+       OPTIONAL_FIELDS(_areafightAttachmentArea, _partyItemSelectDialog, _levelGainColor, _itemNoteText),
        HANDLERS(OnClickBuildupMode, OnClickBuildupItemMode, OnClickResonanceMode, OnClickBuildup, OnClickAllSelectReset,
                 OnSelectUnit, OnBuildUpConfirm, OnClickResonanceConfirm, FinishAnim));
 
@@ -288,7 +288,11 @@ void PartyBuildup::SetDecide(bool enabled, const std::string& key) {
 void PartyBuildup::ShowItemTab() {
     _resetButton->object().SetActive(false);
     const auto items = Player().GetItemsFromCategory(ItemKind::BuildupMaterial);
-    SetDecide(std::ranges::any_of(items, [](const ItemData& item) { return item.num > 0; }), "HO_TEA_STR_EUP_TRA_03");
+    const bool held = std::ranges::any_of(items, [](const ItemData& item) { return item.num > 0; });
+    SetDecide(held, "HO_TEA_STR_EUP_TRA_03");
+    if (_itemNoteText) {
+        _itemNoteText->SetText(Localize(held ? "BUILDUP_ITEMS_NOTE" : "BUILDUP_ITEMS_NONE"));
+    }
 }
 
 std::optional<ItemData> PartyBuildup::ResonanceItem() const {

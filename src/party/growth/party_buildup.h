@@ -173,6 +173,8 @@ private:
     Ref<EquipAttachmentArea> _areafightAttachmentArea;
     Ref<SceneObject> _materialArea;
     Ref<SceneObject> _itemArea;
+    // Under the items' tab: how to use them, or that none is held.
+    Ref<Text> _itemNoteText;
     Ref<SceneObject> _resonanceArea;
     Ref<Toggle> _materialToggle;
     Ref<Toggle> _itemToggle;
