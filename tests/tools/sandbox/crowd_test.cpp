@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 #include <poll.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -356,6 +358,31 @@ TEST_F(TimedCrowd, BodiesThatStopHalfWayHoldUpNoPlayer) {
     EXPECT_LT(rush.waits.back(), kWorstWait) << figures;
 }
 
+/// How many of `count` connections at once, each sending a body of `length` bytes to an endpoint, are answered 200.
+int AnsweredOfLargeBodies(const SandboxProcess& server, std::size_t length, int count) {
+    const std::string body(length, 'x');
+    const std::string head =
+        fmt::format("POST /player/getdata HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n", length);
+    std::atomic<int> answered = 0;
+    std::vector<std::thread> threads;
+    for (int i = 0; i < count; ++i) {
+        threads.emplace_back([&] {
+            const int connection = Connect(server.url());
+            if (send(connection, head.data(), head.size(), MSG_NOSIGNAL) > 0 &&
+                send(connection, body.data(), body.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(body.size())) {
+                char status[16] = {};
+                answered +=
+                    recv(connection, status, 12, MSG_WAITALL) == 12 && std::string_view(status, 12) == "HTTP/1.1 200";
+            }
+            close(connection);
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    return answered;
+}
+
 /// Three hundred bodies of 16,000,000 bytes at once, past the longest that is kept, and as many of the longest that
 /// is, leave the sandbox within a bound of what it held before.
 TEST_F(TimedCrowd, ThreeHundredLargeBodiesAtOnceStayWithinTheBound) {
@@ -364,31 +391,76 @@ TEST_F(TimedCrowd, ThreeHundredLargeBodiesAtOnceStayWithinTheBound) {
     ASSERT_NE(sandbox, 0);
     const long before = StatusKilobytes(sandbox, "VmRSS");
     for (const std::size_t length : {std::size_t{16'000'000}, std::size_t{1} << 20}) {
-        const std::string body(length, 'x');
-        const std::string head =
-            fmt::format("POST /player/getdata HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n", length);
-        std::atomic<int> answered = 0;
-        std::vector<std::thread> threads;
-        for (int i = 0; i < 300; ++i) {
-            threads.emplace_back([&] {
-                const int connection = Connect(server.url());
-                if (send(connection, head.data(), head.size(), MSG_NOSIGNAL) > 0 &&
-                    send(connection, body.data(), body.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(body.size())) {
-                    char status[16] = {};
-                    answered += recv(connection, status, 12, MSG_WAITALL) == 12 &&
-                                std::string_view(status, 12) == "HTTP/1.1 200";
-                }
-                close(connection);
-            });
-        }
-        for (std::thread& thread : threads) {
-            thread.join();
-        }
-        EXPECT_EQ(answered, 300) << length;
+        EXPECT_EQ(AnsweredOfLargeBodies(server, length, 300), 300) << length;
     }
     const long most = StatusKilobytes(sandbox, "VmHWM");
     std::cout << "held " << before / 1024 << " MB before, at most " << most / 1024 << " MB\n";
     EXPECT_LT(most - before, kMostGrowthKilobytes) << before << " kB before";
+    Ok("login/startup");
+}
+
+/// The sandbox's polling thread, and the threads that this one starts, on one core with three threads that never
+/// yield it, as on a machine many times busier than it has cores, until this ends.
+class BusyCore {
+public:
+    explicit BusyCore(pid_t sandbox) {
+        cpu_set_t allowed;
+        CPU_ZERO(&allowed);
+        sched_getaffinity(0, sizeof allowed, &allowed);
+        _mine = allowed;
+        int core = 0;
+        while (!CPU_ISSET(core, &allowed)) {
+            ++core;
+        }
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(core, &one);
+        // The process's first thread is the one that polls.
+        sched_getaffinity(sandbox, sizeof _before, &_before);
+        _sandbox = sched_setaffinity(sandbox, sizeof one, &one) == 0 ? sandbox : 0;
+        sched_setaffinity(0, sizeof one, &one);
+        for (int i = 0; i < 3; ++i) {
+            _spinners.emplace_back([this, one] {
+                pthread_setaffinity_np(pthread_self(), sizeof one, &one);
+                while (!_done) {
+                }
+            });
+        }
+    }
+    BusyCore(const BusyCore&) = delete;
+    BusyCore& operator=(const BusyCore&) = delete;
+    ~BusyCore() {
+        _done = true;
+        for (std::thread& spinner : _spinners) {
+            spinner.join();
+        }
+        if (_sandbox != 0) {
+            sched_setaffinity(_sandbox, sizeof _before, &_before);
+        }
+        sched_setaffinity(0, sizeof _mine, &_mine);
+    }
+
+    bool pinned() const { return _sandbox != 0; }
+
+private:
+    pid_t _sandbox = 0;
+    cpu_set_t _before{};
+    cpu_set_t _mine{};
+    std::atomic<bool> _done = false;
+    std::vector<std::thread> _spinners;
+};
+
+/// A connection whose request waits unread while a busy sandbox reads others is not taken for one that sends
+/// nothing: where it was closed as idle a second after it was taken, 35 to 43 of 300 were reset on a busy core.
+TEST_F(TimedCrowd, LargeBodiesOnABusyCoreAreAllAnswered) {
+    Ok("login/startup");
+    const pid_t sandbox = SandboxPid();
+    ASSERT_NE(sandbox, 0);
+    const BusyCore busy(sandbox);
+    ASSERT_TRUE(busy.pinned());
+    const auto start = Clock::now();
+    EXPECT_EQ(AnsweredOfLargeBodies(server, 16'000'000, 300), 300);
+    std::cout << "answered in " << Milliseconds(Clock::now() - start) << " ms\n";
     Ok("login/startup");
 }
 

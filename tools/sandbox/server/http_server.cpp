@@ -57,6 +57,8 @@ constexpr auto kIdleTime = 1s;
 // A request must arrive whole this long after its first byte, or after room was found for its body, however slowly
 // it trickles.
 constexpr auto kRequestTime = 5s;
+// How long a request may take to arrive while the sandbox is behind in reading what its client sent.
+constexpr auto kBehindTime = 30s;
 // A request that is not whole after this long is the first to go when room must be made.
 constexpr auto kSlowTime = 1s;
 // An answer that the client does not take within this long is cut off.
@@ -647,13 +649,21 @@ private:
         }
     }
 
+    /// Whether bytes that the client sent wait to be read: where they do, the sandbox is behind, not the client, as
+    /// when a round of a busy machine reads hundreds of long bodies, and the connection is neither idle nor late.
+    static bool Waiting(int socket) {
+        char byte = 0;
+        return recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
+    }
+
     void Expire() {
         const auto now = Clock::now();
         std::vector<int> late;
         for (const auto& [socket, connection] : _connections) {
             if (connection.reply ? now > connection.reply->sendBy
                                  : !connection.busy && !connection.waitsForRoom &&
-                                       now - connection.since > (connection.begun() ? kRequestTime : kIdleTime)) {
+                                       now - connection.since > (connection.begun() ? kRequestTime : kIdleTime) &&
+                                       (!Waiting(socket) || now - connection.since > kBehindTime)) {
                 late.push_back(socket);
             }
         }
