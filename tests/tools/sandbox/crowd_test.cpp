@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include <fmt/format.h>
@@ -206,6 +207,101 @@ TEST_F(TimedCrowd, FiveHundredPlayersAtOnceWaitTheirTurnAndNoneIsRefused) {
     std::cout << figures << "\n";
     EXPECT_TRUE(rush.failures.empty()) << figures << "; the first: " << rush.failures.front();
     EXPECT_LT(rush.waits[rush.waits.size() * 99 / 100], 3 * kWorstWait) << figures;
+}
+
+/// How many accounts the sandbox holds, as the console's check of a number that none can be tells it.
+int AccountsHeld(SandboxProcess& server) {
+    try {
+        server.Command("accounts -1");
+    } catch (const std::exception& error) {
+        const std::string what = error.what();
+        const std::size_t figure = what.rfind("it holds ");
+        return figure == std::string::npos ? -1 : std::stoi(what.substr(figure + 9));
+    }
+    return -1;
+}
+
+/// Players who all come at once as new ones do: each signs up from a device of its own, logs in, reads its data,
+/// joins the PvP season and reads its top. Every call is answered and every account is kept, the calls waiting their
+/// turn. 500 here; `DREVAN_CROWD_PLAYERS` sets another number, as 1,000 by hand.
+TEST_F(TimedCrowd, NewPlayersWhoAllComeAtOnceAreAllKept) {
+    server.Command("signup new");
+    Ok("login/startup");
+    const int before = AccountsHeld(server);
+    const char* asked = std::getenv("DREVAN_CROWD_PLAYERS");
+    const int count = asked ? std::stoi(asked) : 500;
+    const std::vector<std::string> headers = {"X-App-Version: 1.0.0", "language: en"};
+    const Json season = {{"invasionId", kInvasion}, {"pvpId", kSeason}};
+    std::mutex mutex;
+    Rush rush;
+    std::vector<Json> made(static_cast<std::size_t>(count));
+    std::vector<std::thread> threads;
+    const auto start = Clock::now();
+    for (int i = 0; i < count; ++i) {
+        threads.emplace_back([&, i] {
+            Json who = Json::object();
+            const auto call = [&](const std::string& path, Json fields) -> std::optional<Json> {
+                const auto sent = Clock::now();
+                const auto answer = server.Post(path, FormOf(who, fields), headers);
+                const auto waited = Clock::now() - sent;
+                std::optional<Json> read;
+                std::string failure;
+                try {
+                    read = Read(answer);
+                    failure = read->at("res") == "0" ? "" : fmt::format("{} answered {}", path, read->dump());
+                } catch (const std::exception& error) {
+                    failure = fmt::format("{}: {}", path, error.what());
+                }
+                const std::lock_guard lock(mutex);
+                rush.waits.push_back(waited);
+                if (!failure.empty()) {
+                    rush.failures.push_back(failure.substr(0, 160));
+                    read.reset();
+                }
+                return read;
+            };
+            const auto token = call("login/signup/createtoken", Json::object());
+            const auto signedUp = token ? call("login/signup", {{"signUpToken", token->at("signUpToken")},
+                                                                {"name", fmt::format("P{}", i)},
+                                                                {"consumeId", fmt::format("device-{}", i)}})
+                                        : std::nullopt;
+            if (!signedUp) {
+                return;
+            }
+            const Json uuid = signedUp->at("uuid");
+            const auto login = call("login/auth", {{"uuid", uuid}});
+            if (!login) {
+                return;
+            }
+            who = {{"userId", login->at("userId")}, {"accessKey", login->at("accessKey")}, {"uuid", uuid}};
+            Json joined = season;
+            joined["areaNumber"] = kPvPWard;
+            if (call("player/getdata", Json::object()) && call("pvp/savearea", joined) && call("pvp/getdata", season)) {
+                made[static_cast<std::size_t>(i)] = {{"uuid", uuid}, {"name", fmt::format("P{}", i)}};
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    const long took = Milliseconds(Clock::now() - start);
+    const std::string figures = rush.Figures();
+    std::cout << count << " players in " << took << " ms: " << figures << "\n";
+    ASSERT_TRUE(rush.failures.empty()) << figures << "; the first: " << rush.failures.front();
+    // Each of these calls writes, and those run one at a time: the bound is the client's, which gives up on a call
+    // after 30 s.
+    EXPECT_LT(rush.waits.back(), std::chrono::seconds(30)) << figures;
+
+    // After a crash, each of them is there as it was left.
+    server.Command("stop");
+    server.Command("start");
+    // None made twice: the rivals that the first visits of the season draw come on top.
+    EXPECT_LE(AccountsHeld(server) - before - count, 4);
+    for (const Json& player : made) {
+        ASSERT_EQ(LogIn(player.at("uuid")), 0) << player.dump();
+        EXPECT_EQ(Ok("player/getdata").at("player").at("name"), player.at("name"));
+        EXPECT_EQ(Ok("pvp/getdata", season).at("player").at("areaNumber"), kPvPWard);
+    }
 }
 
 /// Six hundred sockets of one process, each sending a byte of a request every half second and connecting again
