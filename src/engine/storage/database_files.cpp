@@ -110,12 +110,22 @@ fs::path WriteAheadOf(const fs::path& file) {
     return fs::path(file) += "-wal";
 }
 
+fs::path SharedIndexOf(const fs::path& file) {
+    return fs::path(file) += "-shm";
+}
+
 std::optional<std::string> FindDamage(const fs::path& file) {
     std::error_code error;
     if (fs::is_regular_file(file, error) && fs::file_size(file, error) == 0 && !error) {
         return std::string("its file is empty");
     }
     const fs::path writeAhead = WriteAheadOf(file);
+    // SQLite leaves these beside the file while it is open and after a crash, and would start a new database beside
+    // them without a word.
+    if (!fs::exists(fs::symlink_status(file, error)) && (fs::exists(fs::symlink_status(writeAhead, error)) ||
+                                                         fs::exists(fs::symlink_status(SharedIndexOf(file), error)))) {
+        return std::string("its file is missing, though its write-ahead file is there");
+    }
     const std::uintmax_t size = fs::is_regular_file(writeAhead, error) ? fs::file_size(writeAhead, error) : 0;
     if (error || size == 0) {
         return std::nullopt;
@@ -176,7 +186,7 @@ fs::path SetAside(const fs::path& file) {
     if (fs::exists(fs::symlink_status(file, error))) {
         fs::rename(file, aside);
     }
-    fs::remove(fs::path(file) += "-shm", error);
+    fs::remove(SharedIndexOf(file), error);
     return aside;
 }
 

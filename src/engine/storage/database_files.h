@@ -13,12 +13,14 @@ namespace drevan::DatabaseFiles {
 
 /// The file beside `file` that SQLite keeps what was written since the last checkpoint in.
 std::filesystem::path WriteAheadOf(const std::filesystem::path& file);
+/// The shared-memory index of the write-ahead file, which SQLite makes again when it is missing.
+std::filesystem::path SharedIndexOf(const std::filesystem::path& file);
 
 /// Why the files on the disk are damaged, before SQLite opens them; nothing when they look sound. Damaged are a main
 /// file of no bytes, and a write-ahead file whose header is not one or of which a frame of its current run does not
-/// read whole. Sound are a missing file, an empty write-ahead file, frames of an earlier run left beyond the current
-/// one's, and a write-ahead file that ends within its header or a frame, as a crash or a full disk leaves a commit
-/// that was never acknowledged.
+/// read whole, and a missing file beside its write-ahead file or its index. Sound are a missing file alone, an empty
+/// write-ahead file, frames of an earlier run left beyond the current one's, and a write-ahead file that ends within
+/// its header or a frame, as a crash or a full disk leaves a commit that was never acknowledged.
 std::optional<std::string> FindDamage(const std::filesystem::path& file);
 
 /// Why the open database is damaged, by SQLite's quick check of every page; nothing when it is sound, or when the

@@ -74,17 +74,17 @@ public:
         if (const Value* old = Find(key); old && *old == value) {
             return;
         }
-        Run("REPLACE INTO preferences VALUES (?, ?)", {std::string(key), value});
+        Write("REPLACE INTO preferences VALUES (?, ?)", {std::string(key), value});
         _values[std::string(key)] = std::move(value);
     }
 
     void Delete(std::string_view key) {
-        Run("DELETE FROM preferences WHERE key = ?", {std::string(key)});
+        Write("DELETE FROM preferences WHERE key = ?", {std::string(key)});
         _values.erase(std::string(key));
     }
 
     void DeleteAll() {
-        Run("DELETE FROM preferences");
+        Write("DELETE FROM preferences");
         _values.clear();
     }
 
@@ -105,9 +105,7 @@ private:
         _database.reset(database);
         Check(result);
         sqlite3_busy_timeout(database, 5000);
-        // Every write is on the disk in the journal once it returns. SQLite folds the journal into the file as the
-        // store closes, so that after the game's end the file holds everything on its own and a journal lost or
-        // damaged in the meantime costs nothing: a few pages of the last run, written once more.
+        // Every write is on the disk once it returns, and folded into the file at once (`Write`).
         Run("PRAGMA journal_mode = WAL");
         Run("PRAGMA synchronous = FULL");
         Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)");
@@ -188,6 +186,15 @@ private:
         sqlite3_stmt* statement = nullptr;
         Check(sqlite3_prepare_v2(_database.get(), sql, -1, &statement, nullptr));
         return {statement, sqlite3_finalize};
+    }
+
+    /// Runs a statement that changes the store, and folds the journal into the file: so the file holds every write
+    /// on its own once it returns, and a journal deleted, cut or damaged after a crash costs nothing. Writes are few
+    /// (the save, the download list, a battle's record), and the fold costs a sync or two of a few pages each.
+    void Write(const char* sql, std::initializer_list<Value> parameters = {}) {
+        Run(sql, parameters);
+        // Where it cannot be folded now, as on a full disk, the write is kept in the journal, as SQLite keeps it.
+        sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     }
 
     void Run(const char* sql, std::initializer_list<Value> parameters = {}) {

@@ -119,19 +119,15 @@ TEST_F(Storage, ADamagedStoreIsFoundAndSetAsideWithItsJournal) {
         {"closed, emptied", false, [](const fs::path& f) { fs::resize_file(f / "preferences.sqlite", 0); }, true,
          false},
         {"killed", true, [](const fs::path&) {}, false, true},
-        {"killed, journal flipped", true, [&](const fs::path& f) { ChangeBytes(journalOf(f)); }, true, {}},
-        // Not found: a frame cut short is what a kill or a full disk leaves of a write that was refused.
-        {"killed, journal cut",
-         true,
-         [&](const fs::path& f) { fs::resize_file(journalOf(f), fs::file_size(journalOf(f)) / 2); },
-         false,
-         {}},
-        {"killed, journal of noise", true, [&](const fs::path& f) { FillWithNoise(journalOf(f)); }, true, {}},
-        {"killed, emptied with the journal kept",
-         true,
-         [](const fs::path& f) { fs::resize_file(f / "preferences.sqlite", 0); },
-         true,
-         {}},
+        // Every write is in the file once it returns, and the journal holds nothing after it: where the last write
+        // lay in the journal alone, a journal deleted or cut after a kill lost it without a word.
+        {"killed, journal deleted", true, [&](const fs::path& f) { fs::remove(journalOf(f)); }, false, true},
+        {"killed, journal cut", true,
+         [&](const fs::path& f) { fs::resize_file(journalOf(f), fs::file_size(journalOf(f)) / 2); }, false, true},
+        {"killed, journal of noise", true, [&](const fs::path& f) { FillWithNoise(journalOf(f)); }, true, true},
+        {"killed, file deleted", true, [](const fs::path& f) { fs::remove(f / "preferences.sqlite"); }, true, false},
+        {"killed, emptied with the journal kept", true,
+         [](const fs::path& f) { fs::resize_file(f / "preferences.sqlite", 0); }, true, false},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.name);
@@ -161,7 +157,7 @@ TEST_F(Storage, ADamagedStoreIsFoundAndSetAsideWithItsJournal) {
         if (aside) {
             EXPECT_EQ(aside->parent_path(), place);
             // The damaged files themselves, as they were.
-            EXPECT_TRUE(ReadFile(*aside) == file);
+            EXPECT_TRUE(TryReadFile(*aside).value_or("") == file);
             EXPECT_TRUE(TryReadFile(aside->string() + "-wal") == journal);
         }
         if (damage.kept) {
