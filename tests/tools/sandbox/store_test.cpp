@@ -124,12 +124,18 @@ TEST(SandboxStore, KeepsWhatItAcknowledgedOrSaysItWasDamagedAndKeepsTheDamagedCo
         {"stopped, main file emptied", false, [](const fs::path& f) { fs::resize_file(Database(f), 0); }, true, false},
         {"stopped, main file cut", false, [](const fs::path& f) { Cut(Database(f)); }, true, {}},
         {"stopped, a record altered", false, alterARecord, true, {}},
+        // Where SQLite would start an empty world beside the files it leaves.
+        {"stopped, main file deleted", false, [](const fs::path& f) { fs::remove(Database(f)); }, true, false},
+        // A journal that SQLite drops as it opens the store, where the look at the start could not read it.
+        {"stopped, a journal of noise beside it", false,
+         [](const fs::path& f) { FillWithNoise(fs::path(Database(f)) += "-journal"); }, false, true},
         {"crashed", true, nothing, false, true},
         {"crashed, write-ahead file flipped", true, [](const fs::path& f) { ChangeBytes(WriteAhead(f)); }, true, {}},
         // Not found: a frame cut short is what a crash or a full disk leaves of a commit never acknowledged.
         {"crashed, write-ahead file cut", true, [](const fs::path& f) { Cut(WriteAhead(f)); }, false, {}},
         {"crashed, write-ahead file of noise", true, [](const fs::path& f) { FillWithNoise(WriteAhead(f)); }, true, {}},
         {"crashed, main file emptied", true, [](const fs::path& f) { fs::resize_file(Database(f), 0); }, true, {}},
+        {"crashed, main file deleted", true, [](const fs::path& f) { fs::remove(Database(f)); }, true, false},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.name);

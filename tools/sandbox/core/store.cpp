@@ -202,9 +202,28 @@ std::string Column(sqlite3_stmt* statement, int column) {
     return text ? text : "";
 }
 
+/// A rollback journal beside the store, which the store never writes, as every writer of it keeps a write-ahead
+/// file, is played back or dropped as SQLite does when it first reads the store to write: a connection that may only
+/// read stops at it, and would take a sound store for one that may not be written.
+void SettleJournal(const std::filesystem::path& file) {
+    std::error_code missing;
+    if (!std::filesystem::exists(std::filesystem::path(file) += "-journal", missing) ||
+        !std::filesystem::is_regular_file(file, missing)) {
+        return;
+    }
+    sqlite3* database = nullptr;
+    const int status = sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
+    const Database opened(database, sqlite3_close);
+    if (status == SQLITE_OK) {
+        sqlite3_busy_timeout(database, 5000);
+        sqlite3_exec(database, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+    }
+}
+
 /// Why the store's pages or records are damaged; nothing when they are sound, or when it has no tables yet. A store
 /// that cannot be opened at all, such as a folder in its place, is no damage: the store that writes names it.
 std::optional<std::string> FindDamageWithin(const std::filesystem::path& file) {
+    SettleJournal(file);
     Database database(nullptr, sqlite3_close);
     try {
         database = OpenToRead(file);
