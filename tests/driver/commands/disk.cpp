@@ -69,10 +69,12 @@ void Store(Journey& journey, const Line& line) {
         fs::create_symlink(kStoreFiles[0], folder / kStoreFiles[0]);
     } else if (state == "emptied") {
         fs::resize_file(folder / kStoreFiles[0], 0);
-    } else if (state == "journal-flipped") {
-        ChangeBytes(folder / kStoreFiles[1]);
+    } else if (state == "journal-gone") {
+        fs::remove(folder / kStoreFiles[1]);
+    } else if (state == "journal-noise") {
+        FillWithNoise(folder / kStoreFiles[1]);
     } else {
-        throw Failure("the store is a folder, read-only, gone, a loop, emptied or its journal flipped");
+        throw Failure("the store is a folder, read-only, gone, a loop, emptied, or its journal gone or noise");
     }
 }
 
@@ -116,11 +118,11 @@ void SpoilId(Journey& journey, const Line& line) {
     WriteFileAtomic(file, id);
 }
 
-const Command store("store folder|read-only|gone|loop|emptied|journal-flipped",
+const Command store("store folder|read-only|gone|loop|emptied|journal-gone|journal-noise",
                     "with the client down, puts a folder where the current profile's preference store was, makes the "
                     "store's file read-only (on a disk of its own, as `disk` does; `disk fine` mends it), takes "
                     "the store or that folder away, puts a link to itself in its place, cuts its file to no bytes, "
-                    "or changes fifty bytes of its journal (after a `kill`, which leaves the last writes there)",
+                    "or deletes its journal or fills it with noise",
                     Store);
 
 const Command sandboxStore("sandbox-store flip|noise|emptied",
