@@ -1,5 +1,7 @@
 #include "home/menu/menu_page_crystal_confirm.h"
 
+#include <algorithm>
+
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
 #include "engine/ui/text.h"
@@ -10,7 +12,7 @@ namespace drevan {
 
 SCHEMA(Response_shop_getjewels, FIELDS(userId, stone_purchase, stone_free));
 SCHEMA(Responce_menu_stone_confidation, FIELDS(free_stone, pay_stone, message));
-SCHEMA(MenuStoneHistory, FIELDS(_historyText), HANDLERS(OnClickClose));
+SCHEMA(MenuStoneHistory, FIELDS(_historyText), OPTIONAL_FIELDS(_emptyObj), HANDLERS(OnClickClose));
 SCHEMA(MenuPageCrystalConfirm, FIELDS(_titleText, _freeStoneNumText, _payStoneNumText, _menuStoneHistory),
        HANDLERS(OnClickStoneHirtory, OnClickClose));
 
@@ -38,6 +40,9 @@ std::string MenuStoneHistory::HistoryText(const std::vector<std::string>& histor
 
 void MenuStoneHistory::SetData(const std::vector<std::string>& history) {
     _historyText->SetText(HistoryText(history));
+    if (_emptyObj) {
+        _emptyObj->SetActive(std::ranges::all_of(history, [](const std::string& line) { return line.empty(); }));
+    }
 }
 
 void MenuStoneHistory::Open() {

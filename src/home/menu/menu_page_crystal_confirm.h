@@ -26,6 +26,8 @@ private:
     COMPONENT(MenuStoneHistory, UIBase);
 
     Ref<Text> _historyText;
+    // Says that there is nothing to list while every line is blank, as the server's history is today.
+    Ref<SceneObject> _emptyObj;
 };
 
 /// The stones that the player bought and was given, fetched anew at every opening.
