@@ -3,6 +3,7 @@
 #include "ui/pages/home_modes.h"
 #include "ui/pages/manager_page_base.h"
 #include "ui/pages/scene_interface.h"
+#include "ui/pages/screen_stack.h"
 
 #include <string>
 
@@ -25,8 +26,15 @@ public:
     /// The panel that the footer's back button reaches: the last one opened that is shown.
     Ref<HomeUIBase> NowUiBase() const { return _nowUiBase; }
     void SetNowUiBase(Ref<HomeUIBase> panel) { _nowUiBase = panel; }
-    /// The footer's back button: the current panel's back key.
+    /// The footer's back button: the stack's, then the current panel's back key.
     void BackKeyCallback();
+
+    /// Tells the stack of screens of each page shown.
+    bool TransitTo(TransitMode transitMode) override;
+
+    /// The screens of the flows shown here, and their dialogs; it goes with the scene.
+    ScreenStack& Screens() { return _screens; }
+    const ScreenStack& Screens() const { return _screens; }
 
     /// The cameras behind the pages, for what is drawn under them; none in a scene without them.
     virtual Ref<Camera> EffectCameraBack() const = 0;
@@ -48,6 +56,7 @@ protected:
 
 private:
     Ref<HomeUIBase> _nowUiBase;
+    ScreenStack _screens;
 };
 
 } // namespace drevan

@@ -7,6 +7,7 @@
 #include "ui/guides/description_popups.h"
 #include "ui/guides/tutorial_steps.h"
 #include "ui/pages/page_download_link.h"
+#include "ui/pages/page_navigator.h"
 #include "ui/pages/transit_mode.h"
 #include "ui/pages/transition_manager.h"
 #include "ui/web/web_dialog_link.h"
@@ -28,6 +29,28 @@ bool IsOpenWebDialog() {
 bool CheckCloseWebDialog() {
     WebDialogLink* pages = WebDialogLink::Get();
     return pages && pages->CheckCloseDialog();
+}
+
+/// A panel that is a screen of the navigator's stack hears the key only through the stack, and only on top: one
+/// under another, or sliding out under the next, hears nothing. The stack's dialogs take the key first, and then for
+/// the whole frame, as the system's do. True when the key is taken.
+bool TakeBackKeyForScreens(UIBase& panel) {
+    const auto* screen = dynamic_cast<const Screen*>(&panel);
+    if (!screen || !PageNavigator::IsExist()) {
+        return false;
+    }
+    ScreenStack& screens = PageNavigator::Instance().Screens();
+    if (!screens.Contains(*screen)) {
+        return false;
+    }
+    if (screens.top() != screen || !screens.IsTopShown()) {
+        return true;
+    }
+    if (screens.CloseOldestDialog()) {
+        UIBase::UseBackKeyInThisFrame();
+        return true;
+    }
+    return screens.top()->OnBackKey();
 }
 
 } // namespace
@@ -63,7 +86,8 @@ bool UIBase::IsStable() const {
 }
 
 void UIBase::UpdateBackKey() {
-    if (InputManager::IsInputBackKey() && IsEnableBack() && !CheckCloseSystemDialog()) {
+    if (InputManager::IsInputBackKey() && IsEnableBack() && !CheckCloseSystemDialog() &&
+        !TakeBackKeyForScreens(*this)) {
         BackKeyClose();
     }
 }

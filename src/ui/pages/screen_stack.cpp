@@ -1,0 +1,197 @@
+#include "ui/pages/screen_stack.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace drevan {
+
+ScreenFault::ScreenFault(const std::string& what, std::string screen, std::string top)
+    : Fault(fmt::format("{} {} (on top: {})", screen, what, top.empty() ? "none" : top)),
+      _screen(std::move(screen)),
+      _top(std::move(top)) {}
+
+Ref<Screen> ScreenStack::Track(Screen& screen) {
+    Ref<Screen> tracked = Ref<Screen>::Cast(dynamic_cast<Tracked*>(&screen));
+    if (!tracked) {
+        Raise("is not a tracked object and cannot be kept", screen);
+    }
+    return tracked;
+}
+
+void ScreenStack::Raise(const std::string& what, const Screen& screen) {
+    const Screen* onTop = top();
+    throw ScreenFault(what, screen.ScreenName(), onTop ? onTop->ScreenName() : std::string());
+}
+
+void ScreenStack::CheckTop(const Screen& from, const char* move) {
+    if (top() != &from) {
+        Raise(fmt::format("{} while not on top", move), from);
+    }
+}
+
+void ScreenStack::CheckNotOn(const Screen& screen) {
+    if (Contains(screen)) {
+        Raise("was pushed while on the stack already", screen);
+    }
+}
+
+void ScreenStack::Prune() {
+    std::erase_if(_screens, [](const Ref<Screen>& screen) { return !screen; });
+}
+
+void ScreenStack::SuspendTop() {
+    if (Screen* old = top()) {
+        old->OnSuspend();
+    }
+}
+
+void ScreenStack::RemoveTop() {
+    Prune();
+    if (_screens.empty()) {
+        return;
+    }
+    const Ref<Screen> leaving = _screens.back();
+    _screens.pop_back();
+    leaving->OnExit();
+}
+
+bool ScreenStack::Pop(const Screen& from, Slide slide) {
+    CheckTop(from, "popped");
+    if (!from.CanExit()) {
+        return false;
+    }
+    RemoveTop();
+    if (Screen* next = top()) {
+        next->OnResume(slide);
+    }
+    return true;
+}
+
+bool ScreenStack::PopTo(const Screen& from, const Screen& target, Slide slide) {
+    CheckTop(from, "popped to another");
+    if (!Contains(target)) {
+        Raise("is not on the stack to pop to", target);
+    }
+    if (&from == &target) {
+        return true;
+    }
+    const auto over =
+        std::ranges::find_if(_screens, [&](const Ref<Screen>& screen) { return screen.get() == &target; }) + 1;
+    for (auto it = _screens.end(); it != over;) {
+        --it;
+        if (*it && !(*it)->CanExit()) {
+            return false;
+        }
+    }
+    while (top() != &target) {
+        RemoveTop();
+    }
+    if (Screen* next = top()) {
+        next->OnResume(slide);
+    }
+    return true;
+}
+
+void ScreenStack::Clear() {
+    while (!empty()) {
+        RemoveTop();
+    }
+}
+
+bool ScreenStack::Drop(const Screen& screen) {
+    const auto found = std::ranges::find_if(_screens, [&](const Ref<Screen>& entry) { return entry.get() == &screen; });
+    if (found == _screens.end()) {
+        return false;
+    }
+    const Ref<Screen> leaving = *found;
+    _screens.erase(found);
+    leaving->OnExit();
+    return true;
+}
+
+void ScreenStack::OnHostTransit(TransitMode mode) {
+    _hostMode = mode;
+    Prune();
+    const auto shows = std::ranges::find_if(_screens.rbegin(), _screens.rend(),
+                                            [mode](const Ref<Screen>& screen) { return screen->ShowsMode(mode); });
+    if (shows == _screens.rend()) {
+        return;
+    }
+    const Ref<Screen> keep = *shows;
+    while (top() != keep.get()) {
+        RemoveTop();
+    }
+}
+
+bool ScreenStack::IsTopShown() const {
+    const Screen* onTop = top();
+    return onTop && onTop->ShowsMode(_hostMode);
+}
+
+bool ScreenStack::BackKey() {
+    if (CloseOldestDialog()) {
+        return true;
+    }
+    return IsTopShown() && top()->OnBackKey();
+}
+
+Screen* ScreenStack::top() const {
+    for (auto it = _screens.rbegin(); it != _screens.rend(); ++it) {
+        if (Screen* screen = it->get()) {
+            return screen;
+        }
+    }
+    return nullptr;
+}
+
+bool ScreenStack::empty() const {
+    return top() == nullptr;
+}
+
+std::size_t ScreenStack::size() const {
+    return std::size_t(std::ranges::count_if(_screens, [](const Ref<Screen>& screen) { return bool(screen); }));
+}
+
+bool ScreenStack::Contains(const Screen& screen) const {
+    return std::ranges::any_of(_screens, [&](const Ref<Screen>& entry) { return entry.get() == &screen; });
+}
+
+void ScreenStack::AddDialog(Ref<LayerDialog> dialog) {
+    if (dialog && std::ranges::find(_dialogs, dialog) == _dialogs.end()) {
+        _dialogs.push_back(std::move(dialog));
+    }
+}
+
+bool ScreenStack::CloseOldestDialog() {
+    LayerDialog* oldest = oldestDialog();
+    if (!oldest || !oldest->IsUp()) {
+        return false;
+    }
+    const Ref<LayerDialog> closing = _dialogs.front();
+    _dialogs.erase(_dialogs.begin());
+    closing->CloseFromLayer(LayerDialog::CloseReason::BackKey);
+    return true;
+}
+
+void ScreenStack::CloseAllDialogs() {
+    const std::vector<Ref<LayerDialog>> closing = std::exchange(_dialogs, {});
+    for (const Ref<LayerDialog>& dialog : closing) {
+        if (dialog && dialog->IsUp()) {
+            dialog->CloseFromLayer(LayerDialog::CloseReason::All);
+        }
+    }
+}
+
+bool ScreenStack::RemoveDialog(const LayerDialog& dialog) {
+    return std::erase_if(_dialogs, [&](const Ref<LayerDialog>& entry) { return entry.get() == &dialog; }) > 0;
+}
+
+std::size_t ScreenStack::dialogCount() const {
+    return _dialogs.size();
+}
+
+LayerDialog* ScreenStack::oldestDialog() const {
+    return _dialogs.empty() ? nullptr : _dialogs.front().get();
+}
+
+} // namespace drevan

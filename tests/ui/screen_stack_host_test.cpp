@@ -1,0 +1,116 @@
+#include "shell/shared_objects_startup.h"
+#include "ui/pages/modes/dispatch.h"
+#include "ui/pages/modes/home.h"
+#include "ui/pages/ui_base.h"
+#include "ui/screen_fixture.h"
+#include "ui/test_navigator.h"
+
+namespace drevan {
+namespace {
+
+using namespace transit;
+
+/// A panel of one page that is a screen: it shows its page as it enters and resumes, and counts the back key by the
+/// way it came.
+class StepPanel : public UIBase, public ScreenOf<int> {
+public:
+    TransitMode mode = Transit_None;
+    int shown = 0;
+    int screenBacks = 0;
+    int panelBacks = 0;
+
+    bool isOnTransitMode(TransitMode page) const override { return page == mode; }
+    bool ShowsMode(TransitMode page) const override { return isOnTransitMode(page); }
+    void OnEnter(const int& data, Slide) override {
+        shown = data;
+        PageNavigator::Instance().TransitTo(mode);
+    }
+    void OnResume(Slide) override { PageNavigator::Instance().TransitTo(mode); }
+    bool OnBackKey() override {
+        ++screenBacks;
+        return true;
+    }
+    void BackKeyClose() override { ++panelBacks; }
+    /// It slides out: its page hides it when the tween is over.
+    void Close() override {}
+
+private:
+    COMPONENT(StepPanel, UIBase);
+};
+SCHEMA(StepPanel, FIELDS(mode));
+
+class ScreensOnTheHost : public ScreenFixture {
+protected:
+    ScreensOnTheHost() {
+        DestroyNow(events->object());
+        StartupHubPart::Create();
+        Go(Home_HomeTop);
+    }
+
+    void Go(TransitMode mode) {
+        host->TransitTo(mode);
+        engine.StepFrames(kSettle);
+    }
+
+    Ref<StepPanel> Panel(const char* name) { return host->object().FindChild(name)->GetComponent<StepPanel>(); }
+    ScreenStack& screens() { return host->Screens(); }
+
+    Ref<TestNavigator> host = Make<TestNavigator>(R"(
+        <Panel><TestNavigator/>
+          <Page name="top"><StepPanel mode="Home_HomeTop"/></Page>
+          <Page name="points"><StepPanel mode="Home_DispatchResultPoint"/></Page>
+          <Page name="exp"><StepPanel mode="Home_DispatchResultExp"/></Page>
+          <Page name="unit"><StepPanel mode="Home_HomeUnitDetail"/></Page>
+        </Panel>)");
+    Ref<StepPanel> points = Panel("points");
+    Ref<StepPanel> exp = Panel("exp");
+};
+
+TEST_F(ScreensOnTheHost, ScreensShowTheirPagesThroughTheHostAndTheHostGoingBackPopsThem) {
+    screens().Start(*points, 5);
+    engine.StepFrames(kSettle);
+    screens().Push(*points, *exp, 6);
+    engine.StepFrames(kSettle);
+    EXPECT_EQ(host->transitMode(), Home_DispatchResultExp);
+    EXPECT_TRUE(exp->object().active());
+    EXPECT_FALSE(points->object().active());
+    EXPECT_EQ(points->shown, 5);
+    EXPECT_EQ(exp->shown, 6);
+
+    // A detour to a page of no screen comes back to them as they were.
+    Go(Home_HomeUnitDetail);
+    EXPECT_FALSE(screens().IsTopShown());
+    Go(Home_DispatchResultExp);
+    EXPECT_EQ(screens().size(), 2U);
+    EXPECT_TRUE(screens().IsTopShown());
+
+    // The host going back to the points, by a jump of its own, takes the experience off.
+    Go(Home_DispatchResultPoint);
+    EXPECT_EQ(screens().top(), points.get());
+    EXPECT_EQ(screens().size(), 1U);
+}
+
+TEST_F(ScreensOnTheHost, TheBackKeyReachesOnlyTheTopScreenAndTheFooterGoesThroughTheStack) {
+    screens().Start(*points, 1);
+    engine.StepFrames(kSettle);
+    screens().Push(*points, *exp, 2);
+    engine.StepFrames(kSettle);
+    // A screen under the top that is still up, as one left shown by its page: the key is the top's alone.
+    points->object().SetActive(true);
+    Back();
+    engine.StepFrames(kSettle);
+    EXPECT_EQ(points->screenBacks + points->panelBacks, 0);
+    EXPECT_EQ(exp->screenBacks, 1);
+    EXPECT_EQ(exp->panelBacks, 0);
+
+    host->BackKeyCallback();
+    EXPECT_EQ(exp->screenBacks, 2);
+
+    // While the screens wait behind another page, the footer's back is that page's.
+    Go(Home_HomeUnitDetail);
+    host->BackKeyCallback();
+    EXPECT_EQ(exp->screenBacks, 2);
+}
+
+} // namespace
+} // namespace drevan

@@ -1,0 +1,7 @@
+#include "ui/test_navigator.h"
+
+namespace drevan {
+
+SCHEMA(TestNavigator);
+
+} // namespace drevan
