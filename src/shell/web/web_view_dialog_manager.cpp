@@ -5,6 +5,7 @@
 #include "engine/archives/object_template.h"
 #include "engine/archives/resources.h"
 #include "shell/web/web_view_gdpr_dialog.h"
+#include "ui/pages/dialog_layer.h"
 #include "ui/web/web_dialog_link.h"
 
 namespace drevan::WebViewDialogManager {
@@ -15,8 +16,8 @@ constexpr std::string_view DialogPath = "shell/web/dialogs";
 struct OpenDialogs : Service {
     /// Holds an inactive template of each kind of dialog.
     Ref<SceneObject> _dialogManagerObj;
-    /// In the order of opening, which is also the order of drawing.
-    std::vector<Ref<WebViewDialogBase>> _listDialog;
+    /// In the order of opening, which is also the order of drawing; the back key reaches the topmost shown.
+    DialogLayer<WebViewDialogBase> _listDialog;
 };
 
 template <class T>
@@ -30,7 +31,7 @@ Ref<T> CreateDialog(const std::string& url, DialogSizeType sizeType) {
     dialog->object().SetActive(true);
     dialog->SetSize(sizeType);
     dialog->SetWebViewData(url, sizeType);
-    open._listDialog.push_back(dialog);
+    open._listDialog.Add(dialog);
     return dialog;
 }
 
@@ -80,11 +81,9 @@ void OpenGDPR(OnClick callback, Callback<void()> back) {
 }
 
 Ref<WebViewDialogBase> GetActiveDialog() {
-    auto& list = GetService<OpenDialogs>()._listDialog;
-    std::erase_if(list, [](const auto& dialog) { return !dialog; });
-    const auto top =
-        std::find_if(list.rbegin(), list.rend(), [](const auto& dialog) { return dialog->object().active(); });
-    return top == list.rend() ? nullptr : *top;
+    auto& open = GetService<OpenDialogs>()._listDialog;
+    open.Prune();
+    return open.Newest([](WebViewDialogBase& dialog) { return dialog.object().active(); });
 }
 
 bool IsOpenDialog() {
@@ -100,7 +99,7 @@ bool CheckCloseDialog() {
 }
 
 void CloseDialog(WebViewDialogBase& dialog) {
-    std::erase(GetService<OpenDialogs>()._listDialog, Ref<WebViewDialogBase>(&dialog));
+    GetService<OpenDialogs>()._listDialog.Remove(dialog);
 }
 
 } // namespace drevan::WebViewDialogManager

@@ -8,8 +8,6 @@
 #include "ui/dialogs/image_dialog.h"
 #include "ui/dialogs/viewing_content_dialog.h"
 
-#include <algorithm>
-
 namespace drevan {
 namespace {
 
@@ -55,7 +53,7 @@ Ref<DialogBase> DialogManager::Place(Ref<SceneObject> dialogTemplate, Layer laye
         root.rect()->SetOffsets(Vec2(0), Vec2(0));
     }
     root.SetActive(true);
-    _dialogList.push_back(dialog);
+    _dialogList.Add(dialog);
     return dialog;
 }
 
@@ -131,14 +129,10 @@ Ref<DialogBase> DialogManager::GetActiveDialog(FunctionRef<bool(DialogBase&)> co
     if (!IsExist()) {
         return nullptr;
     }
-    Ref<DialogBase> top;
-    for (const auto& dialog : Instance()._dialogList) {
-        if (dialog && dialog->object().active() && condition(*dialog) &&
-            (!top || dialog->object().siblingIndex() > top->object().siblingIndex())) {
-            top = dialog;
-        }
-    }
-    return top;
+    // Places are compared within each layer's own children, as plain numbers across the three.
+    return Instance()._dialogList.Highest(
+        [&](DialogBase& dialog) { return dialog.object().active() && condition(dialog); },
+        [](const DialogBase& dialog) { return dialog.object().siblingIndex(); });
 }
 
 bool DialogManager::CheckCloseDialog() {
@@ -153,7 +147,7 @@ void DialogManager::AllCloseDialog() {
     if (!IsExist()) {
         return;
     }
-    for (const auto& dialog : std::exchange(Instance()._dialogList, {})) {
+    for (const auto& dialog : Instance()._dialogList.TakeAll()) {
         if (dialog) {
             Destroy(dialog->object());
         }
@@ -161,11 +155,11 @@ void DialogManager::AllCloseDialog() {
 }
 
 bool DialogManager::isActiveDialog(Ref<DialogBase> dialog) const {
-    return dialog && std::ranges::find(_dialogList, dialog) != _dialogList.end();
+    return dialog && _dialogList.Contains(*dialog);
 }
 
 void DialogManager::CloseDialog(DialogBase& dialog) {
-    std::erase(_dialogList, &dialog);
+    _dialogList.Remove(dialog);
     Destroy(dialog.object());
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/single_component.h"
 #include "ui/dialogs/dialog_base.h"
 #include "ui/dialogs/feature_dialogs.h"
+#include "ui/pages/dialog_layer.h"
 
 namespace drevan {
 
@@ -10,7 +11,8 @@ class FlexibleDialog;
 class ImageDialog;
 class ViewingContentDialog;
 
-/// Holds the open dialogs on three layers above every scene. It is made on first need and lasts for the run.
+/// Holds the open dialogs on three layers above every scene. It is made on first need and lasts for the run, and so
+/// does its layer of open dialogs, which the back key reaches topmost first.
 ///
 /// A factory returns a dialog that is shown and listed; the caller then fills and opens it.
 class DialogManager : public SingleComponent<DialogManager>, public FeatureDialogs {
@@ -48,7 +50,7 @@ public:
     static void AllCloseDialog();
 
     /// In the order of opening, hidden ones included.
-    const std::vector<Ref<DialogBase>>& DialogList() const { return _dialogList; }
+    const std::vector<Ref<DialogBase>>& DialogList() const { return _dialogList.entries(); }
     bool isActiveDialog(Ref<DialogBase> dialog) const;
     /// Destroys the dialog, with no callback, sound or fade.
     void CloseDialog(DialogBase& dialog);
@@ -66,7 +68,7 @@ private:
     Ref<SceneObject> _canvas;
     Ref<SceneObject> _fixedCanvas;
     Ref<SceneObject> _errorCanvas;
-    std::vector<Ref<DialogBase>> _dialogList;
+    DialogLayer<DialogBase> _dialogList;
 };
 
 } // namespace drevan
