@@ -157,25 +157,21 @@ bool ScreenStack::Contains(const Screen& screen) const {
 }
 
 void ScreenStack::AddDialog(Ref<LayerDialog> dialog) {
-    if (dialog && std::ranges::find(_dialogs, dialog) == _dialogs.end()) {
-        _dialogs.push_back(std::move(dialog));
-    }
+    _dialogs.Add(std::move(dialog));
 }
 
 bool ScreenStack::CloseOldestDialog() {
-    LayerDialog* oldest = oldestDialog();
+    const Ref<LayerDialog> oldest = _dialogs.Oldest();
     if (!oldest || !oldest->IsUp()) {
         return false;
     }
-    const Ref<LayerDialog> closing = _dialogs.front();
-    _dialogs.erase(_dialogs.begin());
-    closing->CloseFromLayer(LayerDialog::CloseReason::BackKey);
+    _dialogs.Remove(*oldest);
+    oldest->CloseFromLayer(LayerDialog::CloseReason::BackKey);
     return true;
 }
 
 void ScreenStack::CloseAllDialogs() {
-    const std::vector<Ref<LayerDialog>> closing = std::exchange(_dialogs, {});
-    for (const Ref<LayerDialog>& dialog : closing) {
+    for (const Ref<LayerDialog>& dialog : _dialogs.TakeAll()) {
         if (dialog && dialog->IsUp()) {
             dialog->CloseFromLayer(LayerDialog::CloseReason::All);
         }
@@ -183,7 +179,7 @@ void ScreenStack::CloseAllDialogs() {
 }
 
 bool ScreenStack::RemoveDialog(const LayerDialog& dialog) {
-    return std::erase_if(_dialogs, [&](const Ref<LayerDialog>& entry) { return entry.get() == &dialog; }) > 0;
+    return _dialogs.Remove(dialog);
 }
 
 std::size_t ScreenStack::dialogCount() const {
@@ -191,7 +187,7 @@ std::size_t ScreenStack::dialogCount() const {
 }
 
 LayerDialog* ScreenStack::oldestDialog() const {
-    return _dialogs.empty() ? nullptr : _dialogs.front().get();
+    return _dialogs.Oldest().get();
 }
 
 } // namespace drevan

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
+#include "ui/pages/dialog_layer.h"
 #include "ui/pages/transit_mode.h"
 
 #include <cstddef>
@@ -219,7 +220,7 @@ private:
     /// Oldest first.
     std::vector<Ref<Screen>> _screens;
     TransitMode _hostMode = transit::Transit_None;
-    std::vector<Ref<LayerDialog>> _dialogs;
+    DialogLayer<LayerDialog> _dialogs;
 };
 
 } // namespace drevan
