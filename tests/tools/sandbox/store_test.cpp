@@ -200,6 +200,21 @@ TEST(SandboxStore, ARepairedStoreIsSoundAtTheNextStart) {
     EXPECT_EQ(next.output.find("damaged"), std::string::npos) << next.output;
 }
 
+TEST(SandboxStore, AWriteAheadFileDeletedWhileItRunsCostsNothingInACrash) {
+    // SQLite writes on to the deleted file, and a crash lost every grant since the start.
+    const TemporaryDirectory folder;
+    SandboxProcess server(folder.path());
+    const std::string userId = server.PrepareAccount("new").userId;
+    server.Command("use " + userId);
+    fs::remove(WriteAhead(folder.path()));
+    server.Command(fmt::format("set coin {}", kLastGrant));
+    server.Command("stop");
+    server.Command("start");
+    EXPECT_EQ(server.TakeDamagedStore(), "");
+    server.Command("use " + userId);
+    EXPECT_EQ(server.Command("get coin"), std::to_string(kLastGrant));
+}
+
 TEST(SandboxStore, WhatCannotBeOpenedIsNamedAndLeftWhereItIs) {
     // Not damage that a new store could stand in for: someone's folder, or a link to itself.
     for (const bool isLink : {false, true}) {

@@ -7,11 +7,24 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include "engine/storage/database_files.h"
 #include "sandbox/core/refusal.h"
 
 namespace drevan::sandbox {
+namespace {
+
+/// The file's device and inode; none when there is no file.
+std::optional<std::pair<std::uintmax_t, std::uintmax_t>> FileId(const std::filesystem::path& file) {
+    struct stat found{};
+    if (stat(file.c_str(), &found) != 0) {
+        return std::nullopt;
+    }
+    return std::pair<std::uintmax_t, std::uintmax_t>(found.st_dev, found.st_ino);
+}
+
+} // namespace
 
 Store::Store(const std::filesystem::path& file, Mode mode) : _mode(mode) {
     try {
@@ -32,6 +45,8 @@ Store::Store(const std::filesystem::path& file, Mode mode) : _mode(mode) {
         Run("PRAGMA synchronous = FULL");
         Run("CREATE TABLE IF NOT EXISTS documents (owner INTEGER, name TEXT, json TEXT, PRIMARY KEY (name, owner))");
         Run("CREATE TABLE IF NOT EXISTS keys (key TEXT PRIMARY KEY, owner INTEGER)");
+        _writeAhead = DatabaseFiles::WriteAheadOf(file);
+        _writeAheadId = FileId(_writeAhead);
     } catch (const std::exception& error) {
         sqlite3_close(_database);
         throw std::runtime_error(fmt::format("cannot open {}: {}", file.string(), error.what()));
@@ -56,6 +71,20 @@ void Store::Begin() {
 
 void Store::Commit() {
     Run("COMMIT");
+    if (_mode == Mode::Writes && !KeepsItsWriteAhead()) {
+        Checkpoint();
+    }
+}
+
+bool Store::KeepsItsWriteAhead() {
+    if (_writeAheadId && FileId(_writeAhead) != _writeAheadId) {
+        _writeAheadId.reset();
+        fmt::print(stderr,
+                   "drevan-sandbox: the store's write-ahead file {} was deleted or replaced while the sandbox ran: "
+                   "every commit from now on is folded into the store at once, so that a crash loses none of it\n",
+                   _writeAhead.string());
+    }
+    return _writeAheadId.has_value();
 }
 
 void Store::RollBack() noexcept {

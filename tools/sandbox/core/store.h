@@ -40,6 +40,9 @@ public:
     bool Checkpoint();
 
     void Begin();
+    /// Commits; on the connection that writes, first of all after the write-ahead file was deleted while the store
+    /// was open, folds what it holds into the database, as every commit after it does, so that a crash loses none of
+    /// it. Only with no transaction open on another connection, as for a request that writes.
     void Commit();
     void RollBack() noexcept;
 
@@ -64,8 +67,15 @@ private:
     void Each(const char* sql, std::initializer_list<Argument> arguments,
               const std::function<void(sqlite3_stmt*)>& row);
 
+    /// Whether the write-ahead file at its path is still the one that SQLite writes to. SQLite writes on to a
+    /// deleted one, which a crash would then lose with everything since the last fold.
+    bool KeepsItsWriteAhead();
+
     sqlite3* _database = nullptr;
     Mode _mode;
+    std::filesystem::path _writeAhead;
+    /// The write-ahead file's device and inode, from when the store was opened; none once it has gone.
+    std::optional<std::pair<std::uintmax_t, std::uintmax_t>> _writeAheadId;
     /// Each statement as first prepared, by its text, for the requests after: preparing one costs more than most
     /// of them take to run.
     std::map<std::string, sqlite3_stmt*, std::less<>> _statements;
