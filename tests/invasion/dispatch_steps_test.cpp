@@ -2,10 +2,15 @@
 #include "invasion/dispatch/order_additional_cost.h"
 #include "invasion/event_fixture.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/multi/multi_dispatch_windows.h"
+#include "invasion/windows/chara_select_window.h"
 #include "invasion/windows/dispatch_anims.h"
 #include "invasion/windows/dispatch_info_parts.h"
 #include "invasion/windows/dispatch_step_windows.h"
+#include "invasion/windows/invasion_contents.h"
 #include "shell/shared_objects_user_info.h"
+#include "ui/pages/modes/dispatch.h"
+#include "ui/test_navigator.h"
 #include "units/master/master_data_holder.h"
 
 namespace drevan {
@@ -101,6 +106,91 @@ TEST_F(AddCostTest, AStepThatTheCreditCannotPayLeavesTheCounter) {
     part->OnClickRR();
     EXPECT_EQ(part->GetAddCostEffect(), 2);
     EXPECT_EQ(changes, 2);
+}
+
+/// The steps of a dispatch as the invasion scene has them, on a page host in the home scene's place.
+class DispatchRoad : public EventFixture {
+protected:
+    DispatchRoad() {
+        host = SceneObject::Create("host")->AddComponent<TestNavigator>();
+        hub = Make<InvasionContents>("invasion/windows/contents");
+        hub->Initialize({});
+        for (const Ref<UIBase>& panel : hub->object().GetComponentsInTree<UIBase>(Include::Inactive)) {
+            host->AddPage(panel);
+        }
+    }
+
+    template <class T>
+    Ref<T> Window() const {
+        return hub->object().GetComponentInTree<T>(Include::Inactive);
+    }
+
+    /// The host's page, once the step on top has been built and has slid in.
+    TransitMode Shown() {
+        engine.StepFrames(40);
+        return host->transitMode();
+    }
+
+    ScreenStack& screens() const { return host->Screens(); }
+
+    Ref<TestNavigator> host;
+    Ref<InvasionContents> hub;
+};
+
+TEST_F(DispatchRoad, EachStepHandsTheOrderOnAndBackStepsComeBackToTheStepBefore) {
+    using namespace transit;
+    const auto order = Invasion().dispatchManager->GetDispatchData();
+    order->targetWardNum = 1;
+    const auto units = Window<CharaSelectWindow>();
+    const auto helpers = Window<FriendSelectWindow>();
+    const auto credit = Window<AddCostWindow>();
+    screens().Start(*units, order);
+    EXPECT_EQ(Shown(), Home_DispatchCharaSelect);
+    units->ToFriendSelect();
+    EXPECT_EQ(Shown(), Home_DispatchFriendSelect);
+    EXPECT_FALSE(
+        helpers->object().GetComponentInTree<DispatchInfoConfirmAllUIPart>(Include::Inactive)->object().active())
+        << "one ward's figures";
+    // For one ward a helper leads on to the credit, which prices the same order.
+    helpers->OnNextCallback();
+    EXPECT_EQ(Shown(), Home_DispatchAddCost);
+    EXPECT_EQ(screens().size(), 3U);
+    credit->OnBackCallback();
+    EXPECT_EQ(Shown(), Home_DispatchFriendSelect);
+    helpers->OnBackCallback();
+    EXPECT_EQ(Shown(), Home_DispatchCharaSelect);
+    EXPECT_EQ(screens().top(), static_cast<Screen*>(units.get()));
+    // A step under another moves nothing.
+    EXPECT_THROW(helpers->OnBackCallback(), ScreenFault);
+}
+
+TEST_F(DispatchRoad, TheHelpersOfSeveralWardsComeBackToTheirConfirmationEitherWay) {
+    using namespace transit;
+    DispatchManager& manager = *Invasion().dispatchManager;
+    DispatchDataList orders;
+    for (const int ward : {1, 2}) {
+        orders.push_back(std::make_shared<DispatchData>());
+        orders.back()->targetWardNum = ward;
+    }
+    manager.SetMultiDispatchData(orders, nullptr);
+    const auto confirm = Window<MultiConfirmWindow>();
+    const auto helpers = Window<FriendSelectWindow>();
+    screens().Start(*confirm, manager.GetMultiDispatchData());
+    EXPECT_EQ(Shown(), Home_DispatchMultiConfirm);
+    for (const bool chosen : {true, false}) {
+        confirm->ToMultiFriendWindow();
+        EXPECT_EQ(Shown(), Home_DispatchFriendSelect);
+        EXPECT_TRUE(
+            helpers->object().GetComponentInTree<DispatchInfoConfirmAllUIPart>(Include::Inactive)->object().active())
+            << "the totals of every ward";
+        if (chosen) {
+            helpers->OnNextCallback();
+        } else {
+            helpers->OnBackCallback();
+        }
+        EXPECT_EQ(Shown(), Home_DispatchMultiConfirm) << chosen;
+        EXPECT_EQ(screens().size(), 1U);
+    }
 }
 
 TEST(DispatchTexts, TheLengthShowsHoursMinutesAndNoSeconds) {

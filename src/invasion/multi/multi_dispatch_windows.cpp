@@ -26,6 +26,17 @@ SCHEMA(MultiConfirmWindow);
 
 // The wards.
 
+void MultiWardSelectWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts,
+                                       Callback<void(bool)> next, Callback<void(bool)> back, Callback<void()> close) {
+    BaseInvasionWindow::Initialize(std::move(info), uiParts, std::move(next), std::move(back), std::move(close));
+    SetButtonCallback(Bind([this](bool) { ToMultiAddCost(); }),
+                      Bind([this](bool isBackIn) { uiPartsManager->ToInvasionTop(isBackIn); }));
+}
+
+void MultiWardSelectWindow::ToMultiAddCost() {
+    StepStack().Push(*this, *Steps().multiAddCost, invasionInfo->dispatchManager->GetMultiDispatchData());
+}
+
 void MultiWardSelectWindow::Open() {
     BaseInvasionWindow::Open();
     HideFooter();
@@ -146,6 +157,22 @@ void MultiWardSelectWindow::NextButton() {
 
 // The added credit.
 
+void MultiAddCostWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts,
+                                    Callback<void(bool)> next, Callback<void(bool)> back, Callback<void()> close) {
+    BaseInvasionWindow::Initialize(std::move(info), uiParts, std::move(next), std::move(back), std::move(close));
+    SetButtonCallback(Bind([this](bool) { ToMultiConfirm(); }),
+                      Bind([this](bool isBackIn) { uiPartsManager->ToInvasionList_Dispatch(isBackIn); }));
+}
+
+void MultiAddCostWindow::OnEnter(const DispatchDataList& data, Slide slide) {
+    orders = data;
+    Enter(slide);
+}
+
+void MultiAddCostWindow::ToMultiConfirm() {
+    StepStack().Push(*this, *Steps().multiConfirm, orders);
+}
+
 void MultiAddCostWindow::Open() {
     BaseInvasionWindow::Open();
     HideFooter();
@@ -167,8 +194,7 @@ void MultiAddCostWindow::SetWindow() {
     dispatchSoloInfo->SetWardChangeCallback(Bind(&MultiAddCostWindow::OnChangeCost));
     dispatchSoloInfo->SetCharaListCallback(Bind(&MultiAddCostWindow::OnClickCharaList));
     multiDispatchInfo = manager.GetMultiDispatchInfo();
-    addCost->Initialize(invasionInfo, manager.GetMultiDispatchData(), Bind(&MultiAddCostWindow::OnChangeCost),
-                        multiDispatchInfo.allBaseCost);
+    addCost->Initialize(invasionInfo, orders, Bind(&MultiAddCostWindow::OnChangeCost), multiDispatchInfo.allBaseCost);
     if (isBackIn) {
         addCost->CostUpToTargetCost(addCost->GetAddCostCredit());
     } else {
@@ -198,23 +224,38 @@ void MultiAddCostWindow::OnClickCharaList(Units units) {
 
 void MultiAddCostWindow::NextButton() {
     QvApi::Call_multiorder_startpreview(
-        QvApi::Create_multiorder_startpreview(invasionInfo->dispatchManager->GetMultiDispatchData()),
+        QvApi::Create_multiorder_startpreview(orders),
         Bind([this](bool success, std::shared_ptr<Response_multiorder_startpreview> response) {
             if (!success) {
                 return;
             }
-            DispatchManager& manager = *invasionInfo->dispatchManager;
-            for (const auto& entry : manager.GetMultiDispatchData()) {
+            for (const auto& entry : orders) {
                 entry->token = response->orderStartToken;
             }
             invasionInfo->UpdateDispatchPreview(response->invasionInfo);
-            manager.SetMultiPreviewCalc(response->orderResults);
+            invasionInfo->dispatchManager->SetMultiPreviewCalc(response->orderResults);
             Sound().PlaySeOk();
             BaseInvasionWindow::NextButton();
         }));
 }
 
 // The confirmation.
+
+void MultiConfirmWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts,
+                                    Callback<void(bool)> next, Callback<void(bool)> back, Callback<void()> close) {
+    BaseInvasionWindow::Initialize(std::move(info), uiParts, std::move(next), std::move(back), std::move(close));
+    SetButtonCallback(Bind([this](bool) { Steps().ToStart(nullptr); }),
+                      Bind([this](bool) { StepStack().Pop(*this, Slide::Back); }));
+}
+
+void MultiConfirmWindow::OnEnter(const DispatchDataList& data, Slide slide) {
+    orders = data;
+    Enter(slide);
+}
+
+void MultiConfirmWindow::ToMultiFriendWindow() {
+    StepStack().Push(*this, *Steps().friendSelect, HelperChoice{});
+}
 
 void MultiConfirmWindow::SetWindow() {
     DispatchManager& manager = *invasionInfo->dispatchManager;
@@ -248,7 +289,7 @@ void MultiConfirmWindow::OnClickCharaList(Units units) {
 
 void MultiConfirmWindow::NextButton() {
     Sound().PlaySeDecision();
-    QvApi::Call_multiorder_start(QvApi::Create_multiorder_start(invasionInfo->dispatchManager->GetMultiDispatchData()),
+    QvApi::Call_multiorder_start(QvApi::Create_multiorder_start(orders),
                                  Bind([this](bool success, std::shared_ptr<Response_multiorder_start> res) {
                                      if (!success) {
                                          return;
@@ -285,7 +326,7 @@ void MultiConfirmWindow::UpdateFriend() {
                                    auto lists = std::make_shared<UserFriendListData>();
                                    response->ApplyTo(*lists);
                                    Player().FriendListData = lists;
-                                   uiPartsManager->ToMultiFriendWindow(false);
+                                   ToMultiFriendWindow();
                                }));
 }
 

@@ -2,6 +2,7 @@
 
 #include "invasion/dispatch/dispatch_manager.h"
 #include "invasion/windows/base_invasion_window.h"
+#include "invasion/windows/dispatch_steps.h"
 #include "ui/pages/modes/dispatch.h"
 
 #include <map>
@@ -22,9 +23,16 @@ class WardSituationUIPart;
 
 /// The first step of a dispatch to several wards: wards ticked on the map, each with units chosen for it at once from
 /// those that no other ticked ward takes.
-class MultiWardSelectWindow : public BaseInvasionWindow {
+class MultiWardSelectWindow
+    : public BaseInvasionWindow,
+      public DispatchStep<MultiWardSelectWindow, NoScreenData, transit::Home_DispatchMultiWardSelect> {
 public:
     bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchMultiWardSelect; }
+    void Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts, Callback<void(bool)> next,
+                    Callback<void(bool)> back, Callback<void()> close) override;
+    void OnEnter(const NoScreenData&, Slide slide) override { Enter(slide); }
+    /// The added credit of the orders planned for the ticked wards.
+    void ToMultiAddCost();
     void Open() override;
     void UpdateWindow(std::shared_ptr<WardData> ward);
     /// Ticks the shown ward, or unticks it.
@@ -51,12 +59,20 @@ private:
     std::shared_ptr<Sprite> buttonDisableSprite;
 };
 
-/// The added credit of a dispatch to several wards, one step for all of them; then the server's preview.
-class MultiAddCostWindow : public BaseInvasionWindow {
+/// The added credit of a dispatch to several wards, one step for all of them; then the server's preview. Back leads
+/// to the list of dispatches.
+class MultiAddCostWindow
+    : public BaseInvasionWindow,
+      public DispatchStep<MultiAddCostWindow, DispatchDataList, transit::Home_DispatchMultiAddCost> {
 public:
     using Units = std::vector<std::shared_ptr<CharaParam>>;
 
     bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchMultiAddCost; }
+    void Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts, Callback<void(bool)> next,
+                    Callback<void(bool)> back, Callback<void()> close) override;
+    void OnEnter(const DispatchDataList& data, Slide slide) override;
+    /// The confirmation, once the server has previewed the orders.
+    void ToMultiConfirm();
     void Open() override;
     void OnChangeCost();
     void OnClickCharaList(Units units);
@@ -72,14 +88,22 @@ private:
     Ref<DispatchInfoConfirmSoloUIPart> dispatchSoloInfo;
     Ref<AddCostUIPart> addCost;
     DispatchManager::MultiDispatchInfo multiDispatchInfo;
+    DispatchDataList orders;
 };
 
 /// The last step of a dispatch to several wards: the server's totals, a change of helper, and one start for all.
-class MultiConfirmWindow : public BaseInvasionWindow {
+class MultiConfirmWindow
+    : public BaseInvasionWindow,
+      public DispatchStep<MultiConfirmWindow, DispatchDataList, transit::Home_DispatchMultiConfirm> {
 public:
     using Units = std::vector<std::shared_ptr<CharaParam>>;
 
     bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchMultiConfirm; }
+    void Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts, Callback<void(bool)> next,
+                    Callback<void(bool)> back, Callback<void()> close) override;
+    void OnEnter(const DispatchDataList& data, Slide slide) override;
+    /// The helpers, to change the one that goes with every ward; choosing one comes back here.
+    void ToMultiFriendWindow();
     void OnClickCharaList(Units units);
     void NextButton() override;
     void OnClickFriendChange();
@@ -96,6 +120,7 @@ private:
     Ref<DispatchInfoConfirmSoloUIPart> dispatchSoloInfo;
     Ref<ConfirmUIPart> confirm;
     DispatchManager::MultiDispatchInfo multiDispatchInfo;
+    DispatchDataList orders;
 };
 
 } // namespace drevan

@@ -12,6 +12,7 @@
 #include "invasion/model/ward_data.h"
 #include "invasion/server/order_calls.h"
 #include "invasion/windows/dispatch_info_parts.h"
+#include "invasion/windows/dispatch_step_windows.h"
 #include "invasion/windows/invasion_contents.h"
 #include "lists/catalog/unit_infinite_scroll.h"
 #include "lists/sorting/filter_sort_util.h"
@@ -245,6 +246,22 @@ void CharaSelectUIPart::SetSelectCountText() {
     onChangeCalc(selectUnits);
 }
 
+void CharaSelectWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts,
+                                   Callback<void(bool)> next, Callback<void(bool)> back, Callback<void()> close) {
+    BaseInvasionWindow::Initialize(std::move(info), uiParts, std::move(next), std::move(back), std::move(close));
+    SetButtonCallback(Bind([this](bool) { ToFriendSelect(); }),
+                      Bind([this](bool isBackIn) { uiPartsManager->ToInvasionList_Dispatch(isBackIn); }));
+}
+
+void CharaSelectWindow::OnEnter(const DispatchOrder& data, Slide slide) {
+    order = data;
+    Enter(slide);
+}
+
+void CharaSelectWindow::ToFriendSelect() {
+    StepStack().Push(*this, *Steps().friendSelect, HelperChoice{order});
+}
+
 void CharaSelectWindow::Open() {
     BaseInvasionWindow::Open();
     if (PageNavigator::IsExist() && PageFooter::Existing()) {
@@ -275,8 +292,7 @@ Routine CharaSelectWindow::Create() {
         OnChangeCalc(charaSelect->GetSelectedUnits());
     } else {
         charaSelect->Reset();
-        const auto dispatch = invasionInfo->dispatchManager->GetDispatchData();
-        dispatchInfo->SetArea(dispatch->targetWardNum);
+        dispatchInfo->SetArea(order->targetWardNum);
         OnChangeCalc({});
         charaSelect->InitWardData();
         charaSelect->SetUnitScroll();
@@ -289,7 +305,7 @@ void CharaSelectWindow::OnChangeCalc(Units charaParams) {
     if (!dispatchInfo) {
         return;
     }
-    const auto ward = invasionInfo->dispatchManager->GetDispatchData()->targetWard();
+    const auto ward = order ? order->targetWard() : nullptr;
     const auto figures = ward ? InvasionCalculation::CalcDispatch(charaParams, nullptr, *ward, false) : std::nullopt;
     const auto shown = figures.value_or(DispatchManager::CalcInfo());
     dispatchInfo->SetText(shown.time, shown.cost, shown.successRate);
@@ -321,7 +337,7 @@ void CharaSelectWindow::NextButton() {
                                      DispatchManager::OpenWarningDialog("HO_DIS_NO_HELPER");
                                      return;
                                  }
-                                 manager.GetDispatchData()->targetParams = charaSelect->GetSelectedUnits();
+                                 order->targetParams = charaSelect->GetSelectedUnits();
                                  UpdateFriend(Bind(&CharaSelectWindow::OnNextCallback));
                              }));
 }

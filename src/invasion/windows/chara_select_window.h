@@ -4,6 +4,7 @@
 #include "invasion/windows/base_invasion_dialog.h"
 #include "invasion/windows/base_invasion_window.h"
 #include "invasion/windows/chara_list_type.h"
+#include "invasion/windows/dispatch_steps.h"
 #include "ui/pages/modes/dispatch.h"
 #include "units/enums/unit_invasion.h"
 #include "units/icons/home_unit_icon.h"
@@ -83,12 +84,18 @@ private:
     Units selectableTargetUnits;
 };
 
-/// The second step of a dispatch: who goes.
-class CharaSelectWindow : public BaseInvasionWindow {
+/// The second step of a dispatch: who goes to the order's ward. Back leads to the list of dispatches.
+class CharaSelectWindow : public BaseInvasionWindow,
+                          public DispatchStep<CharaSelectWindow, DispatchOrder, transit::Home_DispatchCharaSelect> {
 public:
     using Units = CharaSelectUIPart::Units;
 
     bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchCharaSelect; }
+    void Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts, Callback<void(bool)> next,
+                    Callback<void(bool)> back, Callback<void()> close) override;
+    void OnEnter(const DispatchOrder& data, Slide slide) override;
+    /// The helpers, once the units are chosen.
+    void ToFriendSelect();
     void Open() override;
     void SetData(Callback<void(Callback<void()>)> onSortFilter) { onSortFilterCallback = std::move(onSortFilter); }
     void OnChangeCalc(Units charaParams);
@@ -110,6 +117,7 @@ private:
     std::shared_ptr<Sprite> buttonEnableSprite;
     std::shared_ptr<Sprite> buttonDisableSprite;
     Callback<void(Callback<void()>)> onSortFilterCallback;
+    DispatchOrder order;
 };
 
 /// A list of units to look at.

@@ -99,6 +99,17 @@ void DispatchCheckUIPart::OnClickCharaList() {
     }
 }
 
+void DispatchCheckWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts,
+                                     Callback<void(bool)> next, Callback<void(bool)> back, Callback<void()> close) {
+    BaseInvasionWindow::Initialize(std::move(info), uiParts, std::move(next), std::move(back), std::move(close));
+    SetButtonCallback({}, Bind([this](bool isBackIn) { uiPartsManager->ToInvasionTop(isBackIn); }));
+}
+
+void DispatchCheckWindow::OnEnter(const std::shared_ptr<WardData>& ward, Slide slide) {
+    selectWard = ward;
+    Enter(slide);
+}
+
 void DispatchCheckWindow::SetWindow() {
     if (!dispatchCheckUI) {
         dispatchCheckUI = InvasionContents::InstantiateUIPart(uiPartsManager->dispatchCheckTemplate(), PartsParent());
@@ -111,7 +122,6 @@ void DispatchCheckWindow::SetWindow() {
         SetButtonText("", Localize("HO_INV_COM_30"));
         SetButtonType(BasicWindowUIPart::ButtonType::Back);
     }
-    selectWard = invasionInfo->GetSelectedWardData();
     dispatchCheckUI->SetData(selectWard);
     isInitialized = true;
     OnFinishSetWindow();

@@ -2,6 +2,7 @@
 
 #include "invasion/windows/base_invasion_dialog.h"
 #include "invasion/windows/base_invasion_window.h"
+#include "invasion/windows/dispatch_steps.h"
 #include "ui/pages/modes/dispatch.h"
 
 namespace drevan {
@@ -51,10 +52,16 @@ private:
     UnitsAction charaListCallback;
 };
 
-/// The window of a running dispatch, for the selected ward.
-class DispatchCheckWindow : public BaseInvasionWindow {
+/// The window of a running dispatch, from the map. Back, and a cancel, lead to the map.
+class DispatchCheckWindow
+    : public BaseInvasionWindow,
+      public DispatchStep<DispatchCheckWindow, std::shared_ptr<WardData>, transit::Home_DispatchCheck> {
 public:
     bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchCheck; }
+    void Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts, Callback<void(bool)> next,
+                    Callback<void(bool)> back, Callback<void()> close) override;
+    /// The ward whose dispatch runs.
+    void OnEnter(const std::shared_ptr<WardData>& ward, Slide slide) override;
 
     void OnClickCharaList(std::vector<std::shared_ptr<CharaParam>> units);
     void OnClickDispatchCancel(std::shared_ptr<WardData> ward);

@@ -90,12 +90,28 @@ void FriendSelectUIPart::OnClickFriendRequest(Ref<FriendBonusListItem> item) {
 void FriendSelectWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts,
                                     Callback<void(bool)> next, Callback<void(bool)> back, Callback<void()> close) {
     BaseInvasionWindow::Initialize(std::move(info), uiParts, std::move(next), std::move(back), std::move(close));
+    SetButtonCallback(Bind([this](bool) {
+                          if (choice.severalWards()) {
+                              StepStack().Pop(*this, Slide::Forward);
+                          } else {
+                              ToAddCost();
+                          }
+                      }),
+                      Bind([this](bool) { StepStack().Pop(*this, Slide::Back); }));
     SetButtonType(BasicWindowUIPart::ButtonType::Back);
 }
 
+void FriendSelectWindow::OnEnter(const HelperChoice& data, Slide slide) {
+    choice = data;
+    Enter(slide);
+}
+
+void FriendSelectWindow::ToAddCost() {
+    StepStack().Push(*this, *Steps().addCost, choice.order);
+}
+
 void FriendSelectWindow::SetWindow() {
-    // The host opens a page before it takes the new mode: this is the mode being left.
-    isMulti = PageNavigator::IsExist() && PageNavigator::Instance().transitMode() == transit::Home_DispatchMultiConfirm;
+    const bool isMulti = choice.severalWards();
     if (!isInitialized) {
         dispatchInfo = AddPart(uiPartsManager->dispatchInfoTemplate(), {0, 420});
         multiDispatchInfo = AddPart(uiPartsManager->dispatchInfoConfirmAllTemplate(), {0, 420});
@@ -117,21 +133,20 @@ void FriendSelectWindow::SetWindow() {
         multiDispatchInfo->SetCharaCount(manager.GetMultiDispatchInfo().charaCount,
                                          int(Player().CharaParamList().size()));
     } else {
-        const auto data = manager.GetDispatchData();
-        dispatchInfo->SetArea(data->targetWardNum);
-        const auto figures = Figures(*data, false);
+        dispatchInfo->SetArea(choice.order->targetWardNum);
+        const auto figures = Figures(*choice.order, false);
         dispatchInfo->SetText(figures.time, figures.cost, figures.successRate);
     }
     OnFinishSetWindow();
 }
 
 void FriendSelectWindow::OnClickSelectFriend(std::shared_ptr<FriendData> data) {
-    DispatchManager& manager = *invasionInfo->dispatchManager;
-    if (!isMulti) {
-        manager.GetDispatchData()->helper = std::move(data);
+    if (!choice.severalWards()) {
+        choice.order->helper = std::move(data);
         BaseInvasionWindow::NextButton();
         return;
     }
+    DispatchManager& manager = *invasionInfo->dispatchManager;
     // The helper goes along only once the server has priced the wards with it: a refused preview keeps the old one,
     // whose token the start still carries.
     const auto previous = manager.GetMultiDispatchData().empty() ? nullptr : manager.GetMultiDispatchData()[0]->helper;
@@ -300,8 +315,23 @@ int AddCostUIPart::GetAverageSuccess() const {
     return sum / int(targetDispatchData.size());
 }
 
+void AddCostWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts,
+                               Callback<void(bool)> next, Callback<void(bool)> back, Callback<void()> close) {
+    BaseInvasionWindow::Initialize(std::move(info), uiParts, std::move(next), std::move(back), std::move(close));
+    SetButtonCallback(Bind([this](bool) { ToConfirm(); }), Bind([this](bool) { StepStack().Pop(*this, Slide::Back); }));
+}
+
+void AddCostWindow::OnEnter(const DispatchOrder& data, Slide slide) {
+    order = data;
+    Enter(slide);
+}
+
+void AddCostWindow::ToConfirm() {
+    StepStack().Push(*this, *Steps().confirm, order);
+}
+
 void AddCostWindow::SetWindow() {
-    const auto data = invasionInfo->dispatchManager->GetDispatchData();
+    const auto data = order;
     const auto ward = data->targetWard();
     if (!isInitialized) {
         dispatchAllInfo = AddPart(uiPartsManager->dispatchInfoConfirmAllTemplate(), {0, 420});
@@ -331,7 +361,7 @@ void AddCostWindow::SetWindow() {
 }
 
 void AddCostWindow::OnChangeCost() {
-    const auto data = invasionInfo->dispatchManager->GetDispatchData();
+    const auto data = order;
     data->UpdateDispatchCalcInfo(calcInfo);
     dispatchAllInfo->SetText(calcInfo.time, data->baseCost + data->additionalCostCredit(),
                              calcInfo.successRate + data->addCostCount);
@@ -343,7 +373,7 @@ void AddCostWindow::OnClickCharaList(Units units) {
 }
 
 void AddCostWindow::NextButton() {
-    const auto data = invasionInfo->dispatchManager->GetDispatchData();
+    const auto data = order;
     const auto request = QvApi::Create_order_startpreview(*data);
     const auto onPreview = Bind([this, data](bool success, std::shared_ptr<Response_order_startpreview> response) {
         if (success) {
@@ -372,6 +402,18 @@ void ConfirmUIPart::Initialize(bool isRescue) {
     subText->SetText(isRescue ? "" : Localize("HO_DIS_30"));
     // The card is as tall as its lines: a rescue's question stands alone, not above an empty line.
     subText->object().SetActive(!isRescue);
+}
+
+void ConfirmWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts,
+                               Callback<void(bool)> next, Callback<void(bool)> back, Callback<void()> close) {
+    BaseInvasionWindow::Initialize(std::move(info), uiParts, std::move(next), std::move(back), std::move(close));
+    SetButtonCallback(Bind([this](bool) { Steps().ToStart(order); }),
+                      Bind([this](bool) { StepStack().Pop(*this, Slide::Back); }));
+}
+
+void ConfirmWindow::OnEnter(const DispatchOrder& data, Slide slide) {
+    order = data;
+    Enter(slide);
 }
 
 void ConfirmWindow::SetWindow() {
@@ -412,7 +454,7 @@ void ConfirmWindow::OnClickCharaList(Units units) {
 
 void ConfirmWindow::NextButton() {
     Sound().PlaySeDecision();
-    const auto request = QvApi::Create_order_start(*invasionInfo->dispatchManager->GetDispatchData());
+    const auto request = QvApi::Create_order_start(*order);
     if (InGuidedTutorial()) {
         QvApi::Call_order_start_for_tutorial(
             request, Bind([this](bool success, std::shared_ptr<Response_order_start_for_tutorial> response) {

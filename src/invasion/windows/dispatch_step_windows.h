@@ -2,6 +2,7 @@
 
 #include "invasion/dispatch/invasion_calculation.h"
 #include "invasion/windows/base_invasion_window.h"
+#include "invasion/windows/dispatch_steps.h"
 #include "ui/input/long_press_controller.h"
 #include "ui/pages/modes/dispatch.h"
 
@@ -47,11 +48,16 @@ private:
 };
 
 /// The third step of a dispatch, and the change of helper of a dispatch to several wards: a tap on a helper goes on.
-class FriendSelectWindow : public BaseInvasionWindow {
+/// Back returns to the step it was opened from; for several wards, choosing returns there as well.
+class FriendSelectWindow : public BaseInvasionWindow,
+                           public DispatchStep<FriendSelectWindow, HelperChoice, transit::Home_DispatchFriendSelect> {
 public:
     bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchFriendSelect; }
     void Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts, Callback<void(bool)> next,
                     Callback<void(bool)> back, Callback<void()> close) override;
+    void OnEnter(const HelperChoice& data, Slide slide) override;
+    /// The added credit of the order to one ward.
+    void ToAddCost();
     void OnClickSelectFriend(std::shared_ptr<FriendData> data);
     /// Asks the server for fresh helpers, then runs `callback`.
     void UpdateFriend(Callback<void()> callback);
@@ -66,7 +72,7 @@ private:
     Ref<DispatchInfoUIPart> dispatchInfo;
     Ref<DispatchInfoConfirmAllUIPart> multiDispatchInfo;
     Ref<FriendSelectUIPart> friendSelect;
-    bool isMulti = false;
+    HelperChoice choice;
 };
 
 /// Steps of added credit, each a point more of success, for one dispatch or several at once; a held button repeats.
@@ -126,11 +132,17 @@ private:
 };
 
 /// The fourth step of a dispatch: added credit, then the server's preview.
-class AddCostWindow : public BaseInvasionWindow {
+class AddCostWindow : public BaseInvasionWindow,
+                      public DispatchStep<AddCostWindow, DispatchOrder, transit::Home_DispatchAddCost> {
 public:
     using Units = std::vector<std::shared_ptr<CharaParam>>;
 
     bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchAddCost; }
+    void Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts, Callback<void(bool)> next,
+                    Callback<void(bool)> back, Callback<void()> close) override;
+    void OnEnter(const DispatchOrder& data, Slide slide) override;
+    /// The confirmation, once the server has previewed the order.
+    void ToConfirm();
     void OnChangeCost();
     void OnClickCharaList(Units units);
     void NextButton() override;
@@ -146,6 +158,7 @@ private:
     Ref<DispatchInfoConfirmSoloUIPart> dispatchSoloInfo;
     Ref<AddCostUIPart> addCost;
     InvasionCalculation::DispatchCalcInfo calcInfo;
+    DispatchOrder order;
 };
 
 /// The caption that asks the player to confirm.
@@ -161,11 +174,15 @@ private:
 };
 
 /// The last step of a dispatch: the server's figures, and the start with its preview's token.
-class ConfirmWindow : public BaseInvasionWindow {
+class ConfirmWindow : public BaseInvasionWindow,
+                      public DispatchStep<ConfirmWindow, DispatchOrder, transit::Home_DispatchConfirm> {
 public:
     using Units = std::vector<std::shared_ptr<CharaParam>>;
 
     bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchConfirm; }
+    void Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts, Callback<void(bool)> next,
+                    Callback<void(bool)> back, Callback<void()> close) override;
+    void OnEnter(const DispatchOrder& data, Slide slide) override;
     void OnClickCharaList(Units units);
     void NextButton() override;
     void ApplyOrderStart(const Response_order_start& res);
@@ -179,6 +196,7 @@ private:
     Ref<DispatchInfoConfirmAllUIPart> dispatchAllInfo;
     Ref<DispatchInfoConfirmSoloUIPart> dispatchSoloInfo;
     Ref<ConfirmUIPart> confirm;
+    DispatchOrder order;
 };
 
 /// Fills the last step of a single order, a dispatch's or a rescue's, which show alike: the ward's units and figures,

@@ -100,20 +100,9 @@ void InvasionContents::Initialize(Ref<Camera> camera) {
     const auto toTop = to(&InvasionContents::ToInvasionTop);
     const auto toList = to(&InvasionContents::ToInvasionList_Dispatch);
 
-    Wire(wardSelectWindow, invasionInfo, self, {}, toTop, close);
-    // Several wards at once only once their windows are there.
-    wardSelectWindow->SetDispatchTypeButtonCallback(to(&InvasionContents::ToCharaSelect),
-                                                    multiWardSelectWindow ? to(&InvasionContents::ToMultiWardSelect)
-                                                                          : Callback<void(bool)>());
+    // The steps of a dispatch move between themselves; each is given the others and its close button here.
+    WireDispatchSteps(close);
     Wire(startWindow, invasionInfo, self, {}, toTop, {});
-    Wire(charaSelectWindow, invasionInfo, self, to(&InvasionContents::ToFriendSelect), toList, close);
-    charaSelectWindow->SetData(Bind([](Callback<void()> callback) { ToSortFilter(std::move(callback)); }));
-    Wire(friendSelectWindow, invasionInfo, self, to(&InvasionContents::ToAddCost), to(&InvasionContents::ToCharaSelect),
-         close);
-    Wire(addCostWindow, invasionInfo, self, to(&InvasionContents::ToConfirm), to(&InvasionContents::ToFriendSelect),
-         close);
-    Wire(confirmWindow, invasionInfo, self, to(&InvasionContents::ToStart), to(&InvasionContents::ToAddCost), close);
-    Wire(dispatchCheckWindow, invasionInfo, self, {}, toTop, {});
     const auto closeMulti = to(&InvasionContents::CloseMultiResult);
     Wire(resultMultiWindow, invasionInfo, self, closeMulti, closeMulti, {});
     Wire(resultPointWindow, invasionInfo, self, to(&InvasionContents::ToResultExp), toTop, {});
@@ -126,10 +115,6 @@ void InvasionContents::Initialize(Ref<Camera> camera) {
                                       Bind([this](bool isBackIn) { ToInvasionList_Dispatch(isBackIn); }));
          }),
          toList, {});
-    Wire(multiWardSelectWindow, invasionInfo, self, to(&InvasionContents::ToMultiAddCost), toTop, close);
-    Wire(multiAddCostWindow, invasionInfo, self, to(&InvasionContents::ToMultiConfirm), toList, close);
-    Wire(multiConfirmWindow, invasionInfo, self, to(&InvasionContents::ToStart), to(&InvasionContents::ToMultiAddCost),
-         close);
     WireRescue(close);
     WireRankings(close);
     if (const auto units = rescueCharaSelectWindow.As<RescueCharaSelectWindow>()) {
@@ -260,50 +245,6 @@ bool InvasionContents::ShowWindow(const Ref<BaseInvasionWindow>& window, bool is
     }
     window->SetOpenType(isBackIn);
     return PageNavigator::Instance().TransitTo(mode);
-}
-
-void InvasionContents::ToWardSelect(bool isBackIn) {
-    ShowWindow(wardSelectWindow, isBackIn, transit::Home_DispatchWardSelect);
-}
-
-void InvasionContents::ToCharaSelect(bool isBackIn) {
-    ShowWindow(charaSelectWindow, isBackIn, transit::Home_DispatchCharaSelect);
-}
-
-void InvasionContents::ToFriendSelect(bool isBackIn) {
-    friendSelectWindow->SetButtonCallback(Bind([this](bool back) { ToAddCost(back); }),
-                                          Bind([this](bool back) { ToCharaSelect(back); }));
-    ShowWindow(friendSelectWindow, isBackIn, transit::Home_DispatchFriendSelect);
-}
-
-void InvasionContents::ToMultiFriendWindow(bool isBackIn) {
-    const auto toConfirm = Bind([this](bool back) { ToMultiConfirm(back); });
-    friendSelectWindow->SetButtonCallback(toConfirm, toConfirm);
-    ShowWindow(friendSelectWindow, isBackIn, transit::Home_DispatchFriendSelect);
-}
-
-void InvasionContents::ToAddCost(bool isBackIn) {
-    ShowWindow(addCostWindow, isBackIn, transit::Home_DispatchAddCost);
-}
-
-void InvasionContents::ToConfirm(bool isBackIn) {
-    ShowWindow(confirmWindow, isBackIn, transit::Home_DispatchConfirm);
-}
-
-void InvasionContents::ToDispatchCheck(bool isBackIn) {
-    ShowWindow(dispatchCheckWindow, isBackIn, transit::Home_DispatchCheck);
-}
-
-void InvasionContents::ToMultiWardSelect(bool isBackIn) {
-    ShowWindow(multiWardSelectWindow, isBackIn, transit::Home_DispatchMultiWardSelect);
-}
-
-void InvasionContents::ToMultiAddCost(bool isBackIn) {
-    ShowWindow(multiAddCostWindow, isBackIn, transit::Home_DispatchMultiAddCost);
-}
-
-void InvasionContents::ToMultiConfirm(bool isBackIn) {
-    ShowWindow(multiConfirmWindow, isBackIn, transit::Home_DispatchMultiConfirm);
 }
 
 void InvasionContents::ToResultPoint(bool isBackIn) {

@@ -92,6 +92,7 @@ class WardSelectWindow;
 class WardSituationUIPart;
 class WardData;
 struct DispatchData;
+struct DispatchSteps;
 struct FriendData;
 struct InvasionBoostItemData;
 struct InvasionBoostShopData;
@@ -156,17 +157,6 @@ public:
 
     // Page changes: the window's entry side, then its mode.
 
-    void ToWardSelect(bool isBackIn);
-    void ToCharaSelect(bool isBackIn);
-    void ToFriendSelect(bool isBackIn);
-    void ToAddCost(bool isBackIn);
-    void ToConfirm(bool isBackIn);
-    void ToDispatchCheck(bool isBackIn);
-    void ToMultiWardSelect(bool isBackIn);
-    void ToMultiAddCost(bool isBackIn);
-    void ToMultiConfirm(bool isBackIn);
-    /// The helper window, serving the confirm window of several wards: both its ways lead back there.
-    void ToMultiFriendWindow(bool isBackIn);
     void ToResultPoint(bool isBackIn);
     void ToResultExp(bool isBackIn);
     void ToResultFailedPoint(bool isBackIn);
@@ -184,8 +174,10 @@ public:
 
     // The scene's buttons.
 
-    void TransitDispatch() { ToWardSelect(false); }
-    void TransitDispatchCheck() { ToDispatchCheck(false); }
+    /// The first step of a dispatch, on the stack of screens.
+    void TransitDispatch();
+    /// The running dispatch of the selected ward, on the stack of screens.
+    void TransitDispatchCheck();
     void TransitInformation() { ToInformation(false); }
 
     /// Back from a list: closes a dialog if one is open, else returns to the mode before the list.
@@ -253,10 +245,8 @@ public:
     void OnClickForceEndNext(const InvasionSpecialBoostItemData& item);
     void OnClickRescueForceEndNext(const InvasionSpecialBoostItemData& item);
 
-    // The road of a dispatch (invasion_contents_orders.cpp).
+    // The road of a dispatch (invasion_contents_orders.cpp); its steps make their own moves.
 
-    /// Both confirm windows lead here: the start animation, a fresh dispatch, and the list of dispatches.
-    void ToStart(bool isBackIn);
     /// Collects the selected ward's finished dispatch.
     void TransitDispatchResult();
     /// Collects several finished dispatches at once.
@@ -433,6 +423,8 @@ private:
     void PlayEndAnim(int wardNumber, Callback<void()> then);
     /// The rescue's windows, with the next and back of each.
     void WireRescue(Callback<void()> close);
+    /// The steps of a dispatch, each with the others and its close button.
+    void WireDispatchSteps(Callback<void()> close);
     static Units BeforeUnits(const InvOrderResult& result);
 
     // Part templates.
@@ -480,6 +472,8 @@ private:
     Ref<BaseInvasionWindow> multiWardSelectWindow;
     Ref<BaseInvasionWindow> multiAddCostWindow;
     Ref<BaseInvasionWindow> multiConfirmWindow;
+    /// The steps of a dispatch, for their moves between them.
+    std::shared_ptr<DispatchSteps> dispatchSteps;
     // A rescue's steps and results.
     Ref<BaseInvasionWindow> rescueWardSelectWindow;
     Ref<BaseInvasionWindow> rescueCharaSelectWindow;

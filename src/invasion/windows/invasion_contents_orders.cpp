@@ -1,4 +1,4 @@
-// The hub's part in the road of a dispatch: its start, the collection of its result, its cancel.
+// The hub's part in the road of a dispatch: the way in to its steps, the collection of its result, its cancel.
 #include "api/time/time_manager.h"
 #include "assets/sound/sound_manager.h"
 #include "invasion/dispatch/dispatch_manager.h"
@@ -12,8 +12,12 @@
 #include "ui/guides/description_popups.h"
 #include "ui/pages/page_navigator.h"
 
+#include "invasion/multi/multi_dispatch_windows.h"
+#include "invasion/windows/chara_select_window.h"
 #include "invasion/windows/dispatch_check_window.h"
+#include "invasion/windows/dispatch_step_windows.h"
 #include "invasion/windows/result_multi_list_window.h"
+#include "invasion/windows/ward_select_window.h"
 #include "shell/shared_objects_user_info.h"
 #include "ui/pages/modes/dispatch.h"
 #include "units/params/chara_param.h"
@@ -42,20 +46,47 @@ bool InGuidedTutorial() {
 
 } // namespace
 
-void InvasionContents::ToStart(bool) {
-    DispatchManager& manager = *invasionInfo->dispatchManager;
-    if (const int ward = manager.GetDispatchData()->targetWardNum; ward > 0) {
-        dispatchStartAnim->SetWard(ward);
-    } else {
-        dispatchStartAnim->SetMultiWard();
-    }
-    Sound().PlaySe(SeId::SE_INV_01);
-    SetEventSystem(false);
-    dispatchStartAnim->Play();
-    dispatchStartAnim->SetData(Bind([] { SetEventSystem(true); }));
-    manager.Initialize();
-    ToInvasionList_Dispatch(false);
-    ShowFooter(true);
+void InvasionContents::WireDispatchSteps(Callback<void()> close) {
+    const Ref<InvasionContents> self = this;
+    auto steps = std::make_shared<DispatchSteps>();
+    steps->wardSelect = wardSelectWindow;
+    steps->charaSelect = charaSelectWindow;
+    steps->friendSelect = friendSelectWindow;
+    steps->addCost = addCostWindow;
+    steps->confirm = confirmWindow;
+    // Several wards at once only once their windows are there.
+    steps->multiWardSelect = multiWardSelectWindow.As<MultiWardSelectWindow>();
+    steps->multiAddCost = multiAddCostWindow.As<MultiAddCostWindow>();
+    steps->multiConfirm = multiConfirmWindow.As<MultiConfirmWindow>();
+    steps->check = dispatchCheckWindow.As<DispatchCheckWindow>();
+    steps->startAnim = dispatchStartAnim;
+    steps->info = invasionInfo;
+    steps->hub = self;
+    dispatchSteps = steps;
+    const auto wire = [&](const auto& step, Callback<void()> closeButton) {
+        if (step) {
+            step->Initialize(invasionInfo, self, {}, {}, std::move(closeButton));
+            step->SetSteps(steps);
+        }
+    };
+    wire(steps->wardSelect, close);
+    wire(steps->charaSelect, close);
+    wire(steps->friendSelect, close);
+    wire(steps->addCost, close);
+    wire(steps->confirm, close);
+    wire(steps->multiWardSelect, close);
+    wire(steps->multiAddCost, close);
+    wire(steps->multiConfirm, close);
+    wire(steps->check, {});
+    charaSelectWindow->SetData(Bind([](Callback<void()> callback) { ToSortFilter(std::move(callback)); }));
+}
+
+void InvasionContents::TransitDispatch() {
+    StartDispatchStep(dispatchSteps->wardSelect, {});
+}
+
+void InvasionContents::TransitDispatchCheck() {
+    StartDispatchStep(dispatchSteps->check, invasionInfo->GetSelectedWardData());
 }
 
 void InvasionContents::WhenOrdersOver(std::vector<int> wards, Callback<void()> then) {
@@ -297,8 +328,9 @@ void InvasionContents::OpenWardCharaSelect(int wardNumber) {
         return;
     }
     invasionInfo->SetLastSelectWard(wardNumber);
-    invasionInfo->dispatchManager->GetDispatchData()->targetWardNum = wardNumber;
-    ToCharaSelect(false);
+    const auto order = invasionInfo->dispatchManager->GetDispatchData();
+    order->targetWardNum = wardNumber;
+    StartDispatchStep(dispatchSteps->charaSelect, order);
 }
 
 void InvasionContents::SelectMultiWardChara(const std::vector<std::shared_ptr<DispatchData>>& datas) {
@@ -316,7 +348,7 @@ void InvasionContents::SelectMultiWardChara(const std::vector<std::shared_ptr<Di
                                  DispatchManager& manager = *invasionInfo->dispatchManager;
                                  manager.helpers = response->helpers;
                                  manager.SetMultiDispatchData(datas, response->helpers.front());
-                                 ToMultiAddCost(false);
+                                 StartDispatchStep(dispatchSteps->multiAddCost, manager.GetMultiDispatchData());
                              }));
 }
 

@@ -9,7 +9,9 @@
 #include "invasion/map/map_ui.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
+#include "invasion/multi/multi_dispatch_windows.h"
 #include "invasion/top/affiliation_gauge.h"
+#include "invasion/windows/chara_select_window.h"
 #include "invasion/windows/invasion_contents.h"
 #include "invasion/windows/ward_select.h"
 
@@ -131,12 +133,18 @@ void WardEffectUIPart::SetText(const WardData& targetWard) {
 void WardSelectWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts,
                                   Callback<void(bool)> next, Callback<void(bool)> back, Callback<void()> close) {
     BaseInvasionWindow::Initialize(std::move(info), uiParts, std::move(next), std::move(back), std::move(close));
+    SetButtonCallback({}, Bind([this](bool isBackIn) { uiPartsManager->ToInvasionTop(isBackIn); }));
     SetButtonType(BasicWindowUIPart::ButtonType::Back);
 }
 
-void WardSelectWindow::SetDispatchTypeButtonCallback(Callback<void(bool)> onlySelect, Callback<void(bool)> anySelect) {
-    onlySelectCallback = std::move(onlySelect);
-    anySelectCallback = std::move(anySelect);
+void WardSelectWindow::ToCharaSelect() {
+    StepStack().Push(*this, *Steps().charaSelect, invasionInfo->dispatchManager->GetDispatchData());
+}
+
+void WardSelectWindow::ToMultiWardSelect() {
+    if (Steps().multiWardSelect) {
+        StepStack().Push(*this, *Steps().multiWardSelect, {});
+    }
 }
 
 void WardSelectWindow::SetWindow() {
@@ -189,14 +197,12 @@ void WardSelectWindow::OnClickOnlySelectBtton() {
     }
     Sound().PlaySeOk();
     invasionInfo->dispatchManager->GetDispatchData()->targetWardNum = selectWardData->wardNumber;
-    const auto only = onlySelectCallback;
-    only(false);
+    ToCharaSelect();
 }
 
 void WardSelectWindow::OnClickAnySelectBtton() {
     Sound().PlaySeOk();
-    const auto any = anySelectCallback;
-    any(false);
+    ToMultiWardSelect();
 }
 
 void WardSelectWindow::NextButton() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "invasion/windows/base_invasion_window.h"
+#include "invasion/windows/dispatch_steps.h"
 #include "ui/pages/modes/dispatch.h"
 #include "units/enums/unit_invasion.h"
 
@@ -92,13 +93,18 @@ private:
 /// The ward effects as lines, each ended by a line feed.
 std::string WardEffectLines(const WardData& ward);
 
-/// The first step of a dispatch: the map, the wards that can take one, and the choice of one ward or several.
-class WardSelectWindow : public BaseInvasionWindow {
+/// The first step of a dispatch, from the map: the wards that can take one, and the choice of one ward or several.
+class WardSelectWindow : public BaseInvasionWindow,
+                         public DispatchStep<WardSelectWindow, NoScreenData, transit::Home_DispatchWardSelect> {
 public:
     bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchWardSelect; }
     void Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts, Callback<void(bool)> next,
                     Callback<void(bool)> back, Callback<void()> close) override;
-    void SetDispatchTypeButtonCallback(Callback<void(bool)> onlySelect, Callback<void(bool)> anySelect);
+    void OnEnter(const NoScreenData&, Slide slide) override { Enter(slide); }
+    /// The units for the chosen ward.
+    void ToCharaSelect();
+    /// The wards ticked on the map, when the scene has that step.
+    void ToMultiWardSelect();
     void UpdateWindow(std::shared_ptr<WardData> wardData);
     void OnClickOnlySelectBtton();
     void OnClickAnySelectBtton();
@@ -117,8 +123,6 @@ private:
     Ref<WardSituationUIPart> wardSituation;
     std::vector<std::shared_ptr<WardData>> selectWardDataList;
     std::shared_ptr<WardData> selectWardData;
-    Callback<void(bool)> onlySelectCallback;
-    Callback<void(bool)> anySelectCallback;
 };
 
 } // namespace drevan
