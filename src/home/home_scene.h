@@ -84,8 +84,8 @@ public:
     void RequestHomeData();
     void OnInit();
     /// Does nothing for an area that the scene lacks.
-    void ChangeTopMode(TopSceneMode mode);
-    bool HasArea(TopSceneMode mode) const;
+    void ChangeTopMode(TopSceneMode mode) override;
+    bool HasArea(TopSceneMode mode) const override;
     void CloseTop();
     void ChangeBGM();
     static bool IsStartOpenFade(TopSceneMode topMode);
@@ -194,8 +194,6 @@ private:
     void StartAreaFightBattle();
     void TopInit();
     void InitTopManager();
-    /// Greys out the footer buttons of the areas that this scene lacks.
-    void MarkAbsentAreas();
     void OpenPartyArea(void (PartyEditManager::*open)(), bool marksFooter);
     /// Runs a hub entry, when there is a hub, and shows the footer.
     void EnterHub(FunctionRef<void(HomeManager&)> entry);

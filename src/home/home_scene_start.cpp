@@ -154,12 +154,7 @@ Routine HomeScene::Init() {
     if (UserInfoManager::IsExist()) {
         UserInfoManager::Instance().SetDisplayImmediate(true);
     }
-    _footerManager->SetHomeData(Bind(&HomeScene::OnClickPartyEditTopButton), Bind(&HomeScene::OnClickStoryTopButton),
-                                Bind(&HomeScene::OnClickHomeTopButton), Bind(&HomeScene::OnClickGashaTopButton),
-                                Bind(&HomeScene::OnClickShopTopButton), Bind(&HomeScene::OnClickInvasionTopButton),
-                                Bind(&HomeScene::InvasionDialogClose),
-                                HomeHub().eventMassageData ? *HomeHub().eventMassageData : FooterMessageData{});
-    MarkAbsentAreas();
+    _footerManager->SetHomeData(Bind(&HomeScene::InvasionDialogClose));
 
     HomeInfo& homeInfo = NextHome();
     if (!IsTutorialUser() && SharedInvasion() && Invasion().IsTransitJoin()) {
@@ -179,12 +174,6 @@ Callback<void()> HomeScene::HubResetUnitList() {
             _homeManager->ResetUnitList();
         }
     });
-}
-
-void HomeScene::MarkAbsentAreas() {
-    const bool story = _homeManager && _homeManager->HasMode(QuestMode::Story);
-    _footerManager->SetAvailable({true, story, HasArea(TopSceneMode::PartyEditTop), HasArea(TopSceneMode::GashaTop),
-                                  HasArea(TopSceneMode::ShopTop)});
 }
 
 bool HomeScene::IsStartOpenFade(TopSceneMode topMode) {

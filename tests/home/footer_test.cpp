@@ -14,24 +14,28 @@ protected:
     void SetUp() override {
         root = Build(R"(
             <Group>
-              <HomeFooterManager _tween="#this" _canvas="#this" _homeFooterItems="#item*"/>
+              <HomeFooterManager _tween="#this" _canvas="#this" _homeAreaObj="#row"/>
               <Tween isAutoPanelEnable="false"/>
-              <Repeat count="5">
-                <Panel id="item$i">
-                  <HomeFooterItem _offImageObj="#off$i" _onImageObj="#on$i" _campaignObj="#badge$i"
-                                  _campaignText="#text$i"/>
-                  <Panel id="off$i"/>
-                  <Panel id="on$i" active="false"/>
-                  <Panel id="badge$i" active="false"/>
-                  <Text id="text$i"/>
-                </Panel>
-              </Repeat>
+              <Panel id="row"/>
+              <Panel id="item" active="false">
+                <HomeFooterItem _offImageObj="#off" _onImageObj="#on" _campaignObj="#campaign" _campaignText="#badge"/>
+                <Panel id="off"/>
+                <Panel id="on" active="false"/>
+                <Panel id="campaign" active="false"/>
+                <Text id="badge"/>
+              </Panel>
             </Group>)");
         footer = root->GetComponent<HomeFooterManager>();
-        items = root->GetComponentsInTree<HomeFooterItem>();
+        // Given after waking, so that the footer makes these entries' buttons and not the game's.
+        SetField(footer, "_itemTemplate", root->FindInTree("item"));
+        std::vector<FooterEntry> entries;
+        for (int slot = 0; slot < 5; ++slot) {
+            entries.push_back({.slot = TopSceneMode(slot), .open = [this, slot] { ran.push_back(slot); }});
+        }
+        footer->MakeButtons(entries);
+        footer->SetHomeData({});
+        items = root->FindInTree("row")->GetComponentsInTree<HomeFooterItem>();
         ASSERT_EQ(items.size(), 5u);
-        const auto action = [this](int index) { return [this, index] { ran.push_back(index); }; };
-        footer->SetHomeData(action(2), action(1), {}, action(3), action(4), action(0), {}, {});
     }
 
     Ref<SceneObject> root;
@@ -76,10 +80,27 @@ TEST_F(FooterTest, OneButtonIsSelectedAndIndexesAreClamped) {
     EXPECT_EQ(ran, std::vector<int>{4});
 }
 
+TEST_F(FooterTest, EachEntryMakesANumberedButtonAndTheSlotsRunWithoutAGap) {
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(items[size_t(i)]->object().name(), "item" + std::to_string(i));
+    }
+    // The game's own entries fill the bar, each from its feature.
+    std::vector<std::string> keys;
+    for (const FooterEntry& entry : FooterEntries()) {
+        EXPECT_EQ(int(entry.slot), int(keys.size()));
+        keys.push_back(entry.key);
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"HO_FOOTER_HOME", "HO_FOOTER_STORY", "HO_FOOTER_TEAM", "HO_FOOTER_GACHA",
+                                              "HO_FOOTER_SHOP"}));
+
+    const std::vector<FooterEntry> gap{{.slot = TopSceneMode::HomeTop}, {.slot = TopSceneMode::PartyEditTop}};
+    EXPECT_THROW(footer->MakeButtons(gap), Fault);
+}
+
 TEST_F(FooterTest, TheBadgeShowsTheOpenMessageOfHighestPriorityAndFollowsTheClock) {
     TimeManager::UpdateServerTime(1000);
-    const Ref<SceneObject> badge = root->FindInTree("badge1");
-    const Ref<Text> text = root->FindInTree("text1")->GetComponent<Text>();
+    const Ref<SceneObject> badge = root->FindInTree("campaign1");
+    const Ref<Text> text = root->FindInTree("badge1")->GetComponent<Text>();
     items[1]->SetCampaignData({{"first", 1, 900, 1100}, {"equal", 1, 900, 1100}, {"later", 5, 1500, 2000}});
     EXPECT_TRUE(badge->active());
     EXPECT_EQ(text->text(), "first");

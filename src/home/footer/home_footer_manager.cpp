@@ -1,6 +1,8 @@
 #include "home/footer/home_footer_manager.h"
 
 #include "assets/sound/sound_manager.h"
+#include "engine/archives/object_template.h"
+#include "engine/archives/resources.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
@@ -15,12 +17,16 @@
 
 namespace drevan {
 
-SCHEMA(HomeFooterManager, FIELDS(_homeFooterItems, _tween, _canvas),
-       OPTIONAL_FIELDS(_homeAreaObj, _homeBackButton, _homeBackOnImage, _homeBackOffImage, _mixAlertImage),
+SCHEMA(HomeFooterManager, FIELDS(_tween, _canvas),
+       OPTIONAL_FIELDS(_homeAreaObj, _itemTemplate, _homeBackButton, _homeBackOnImage, _homeBackOffImage,
+                       _mixAlertImage),
        HANDLERS(BackKeyButton, OnInvasionButton, OnStoryTopButton, OnShow, OnHide));
 
 void HomeFooterManager::OnAwake() {
     PageFooter::Register(this);
+    if (_itemTemplate && _homeAreaObj) {
+        MakeButtons(FooterEntries());
+    }
 }
 
 void HomeFooterManager::Cleanup() {
@@ -93,58 +99,67 @@ void HomeFooterManager::ListenForTutorial() {
     }
 }
 
-void HomeFooterManager::SetHomeData(Callback<void()> teamTopCallback, Callback<void()> storyTopCallback,
-                                    Callback<void()>, Callback<void()> gasyaTopCallback,
-                                    Callback<void()> shopTopCallback, Callback<void()> invasionCallback,
-                                    Callback<void()> invasionCloseDialogCallback,
-                                    const FooterMessageData& eventMassage) {
-    _items.clear();
-    _sortyCallback = storyTopCallback;
-    ListenForTutorial();
-
-    struct Wiring {
-        FooterMode mode;
-        Callback<void()> action;
-        bool playsSwipe;
-        bool selects;
-        bool hidesNotice;
-        const std::vector<FooterCampaignData>* campaign;
-    };
-    const Wiring wiring[] = {
-        {FooterMode::HomeTop, invasionCallback, false, false, true, &eventMassage.invasion},
-        {FooterMode::StoryTop, storyTopCallback, true, true, false, &eventMassage.story},
-        {FooterMode::PartyEditTop, teamTopCallback, false, true, true, &eventMassage.team},
-        {FooterMode::GashaTop, gasyaTopCallback, false, true, false, &eventMassage.gacha},
-        {FooterMode::ShopTop, shopTopCallback, false, true, true, &eventMassage.shop},
-    };
-    for (const Wiring& wire : wiring) {
-        const size_t index = static_cast<size_t>(wire.mode);
-        if (index >= _homeFooterItems.size()) {
-            break;
+void HomeFooterManager::MakeButtons(std::span<const FooterEntry> entries) {
+    for (const Ref<HomeFooterItem>& item : _homeFooterItems) {
+        if (item) {
+            item->object().SetActive(false);
+            Destroy(&item->object());
         }
-        HomeFooterItem& item = *_homeFooterItems[index];
-        item.OnClickCallback = Bind([this, mode = wire.mode, action = wire.action, swipe = wire.playsSwipe,
-                                     selects = wire.selects, invasionCloseDialogCallback] {
+    }
+    _homeFooterItems.clear();
+    _items.clear();
+    _entries.assign(entries.begin(), entries.end());
+    for (size_t i = 0; i < _entries.size(); ++i) {
+        const FooterEntry& entry = _entries[i];
+        if (static_cast<size_t>(entry.slot) != i) {
+            throw Fault(fmt::format("the footer has no button {} before the entry of slot {}", i, int(entry.slot)));
+        }
+        const Ref<SceneObject> button = entry.layout.empty()
+                                            ? Instantiate(_itemTemplate, _homeAreaObj)
+                                            : Resources::Load<ObjectTemplate>(entry.layout)->Instantiate(_homeAreaObj);
+        button->SetName(fmt::format("item{}", i));
+        button->SetActive(true);
+        const Ref<HomeFooterItem> item = button->GetComponent<HomeFooterItem>();
+        if (!item) {
+            throw Fault(button->path() + " is no footer button");
+        }
+        item->SetLook(entry.icon, entry.key);
+        item->NumberParts(int(i));
+        for (const Ref<SceneObject>& part : item->overBar()) {
+            part->SetParent(&object(), Keep::Local);
+        }
+        if (const Ref<Image> alert = item->alert(); alert && !_mixAlertImage) {
+            _mixAlertImage = alert;
+        }
+        _homeFooterItems.push_back(item);
+    }
+}
+
+void HomeFooterManager::SetHomeData(Callback<void()> afterEveryTap) {
+    _items.clear();
+    ListenForTutorial();
+    for (size_t i = 0; i < _entries.size() && i < _homeFooterItems.size(); ++i) {
+        const FooterEntry& entry = _entries[i];
+        HomeFooterItem& item = *_homeFooterItems[i];
+        item.OnClickCallback = Bind([this, slot = int(entry.slot), open = entry.open, swipe = entry.swipe,
+                                     selects = entry.selects, afterEveryTap] {
             if (swipe) {
                 Sound().PlaySeSwipe();
             }
-            if (action) {
-                action();
-            }
+            open();
             if (selects) {
-                SetScrollPos(static_cast<int>(mode));
+                SetScrollPos(slot);
             }
-            if (invasionCloseDialogCallback) {
-                invasionCloseDialogCallback();
-            }
+            afterEveryTap();
         });
-        item.NextSceneMode = Bind([this, mode = wire.mode, hides = wire.hidesNotice] {
+        item.NextSceneMode = Bind([this, mode = FooterMode(int(entry.slot)), hides = entry.hidesNotice] {
             _nextMode = mode;
             if (hides && HubExists()) {
                 Marquee::Disable();
             }
         });
-        item.SetCampaignData(*wire.campaign);
+        item.SetCampaignData(entry.campaign ? entry.campaign() : std::vector<FooterCampaignData>{});
+        item.SetAvailable(!entry.available || entry.available());
     }
 }
 
@@ -204,9 +219,10 @@ void HomeFooterManager::OnInvasionButton() {
 }
 
 void HomeFooterManager::OnStoryTopButton() {
-    if (_sortyCallback) {
-        const auto story = _sortyCallback;
-        story();
+    const size_t story = static_cast<size_t>(FooterMode::StoryTop);
+    if (story < _entries.size()) {
+        const auto open = _entries[story].open;
+        open();
     }
 }
 
@@ -234,12 +250,6 @@ void HomeFooterManager::SetEnableMixAlert(bool enable) {
 
 bool HomeFooterManager::IsOpenHome() const {
     return _homeAreaObj && _homeAreaObj->active();
-}
-
-void HomeFooterManager::SetAvailable(const std::vector<bool>& available) {
-    for (size_t i = 0; i < available.size() && i < _homeFooterItems.size(); ++i) {
-        _homeFooterItems[i]->SetAvailable(available[i]);
-    }
 }
 
 } // namespace drevan

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/scene/single_component.h"
-#include "shell/player/footer_message_data.h"
+#include "ui/pages/footer_entries.h"
+
+#include <span>
 
 namespace drevan {
 
@@ -13,18 +15,20 @@ namespace Vosk {
 class Tween;
 }
 
-/// The five big buttons at the foot of the home scene, the back button and the mix-alert badge.
+/// The big buttons at the foot of the home scene, one for each registered `FooterEntry`, the back button and the
+/// mix-alert badge.
 class HomeFooterManager : public SingleComponent<HomeFooterManager>, public PageFooter {
 public:
     using SingleComponent<HomeFooterManager>::Instance;
     using SingleComponent<HomeFooterManager>::IsExist;
     using SingleComponent<HomeFooterManager>::Existing;
 
-    /// `homeTopCallback` is not used: the home button opens the invasion top.
-    void SetHomeData(Callback<void()> teamTopCallback, Callback<void()> storyTopCallback,
-                     Callback<void()> homeTopCallback, Callback<void()> gasyaTopCallback,
-                     Callback<void()> shopTopCallback, Callback<void()> invasionCallback,
-                     Callback<void()> invasionCloseDialogCallback, const FooterMessageData& eventMassage);
+    /// Makes a button for each entry from the template, or from the entry's own layout, in place of those there were.
+    /// The footer makes those of the registered entries as it wakes.
+    void MakeButtons(std::span<const FooterEntry> entries);
+    /// Gives each button its entry's action, badge and availability, once the scene is ready. Every tap then runs
+    /// `afterEveryTap` last, which closes the invasion's dialogs.
+    void SetHomeData(Callback<void()> afterEveryTap);
     void SetCampaignData(FooterMode mode, std::vector<FooterCampaignData> campaign) override;
     /// Shows that button selected and the others not; an index outside 0..4 selects none.
     void SetScrollPos(int scrollIndex) override;
@@ -40,8 +44,6 @@ public:
     void SetEnableCollider(bool enable) override;
     void SetEnableMixAlert(bool enable);
     bool IsOpenHome() const;
-    /// Greys out the buttons of the areas that this scene lacks; in `FooterMode` order.
-    void SetAvailable(const std::vector<bool>& available);
 
 private:
     COMPONENT(HomeFooterManager, SingleComponent<HomeFooterManager>);
@@ -56,6 +58,7 @@ private:
     void ListenForTutorial();
 
     Ref<SceneObject> _homeAreaObj;
+    Ref<SceneObject> _itemTemplate;
     std::vector<Ref<HomeFooterItem>> _homeFooterItems;
     Ref<Button> _homeBackButton;
     Ref<SceneObject> _homeBackOnImage;
@@ -64,7 +67,7 @@ private:
     Ref<CanvasGroup> _canvas;
     Ref<Image> _mixAlertImage;
 
-    Callback<void()> _sortyCallback;
+    std::vector<FooterEntry> _entries;
     std::vector<Ref<HomeFooterItem>> _items;
     FooterMode _nextMode = FooterMode::HomeTop;
     int _backIndex = -1;

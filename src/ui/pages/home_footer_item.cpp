@@ -3,12 +3,15 @@
 #include "api/time/time_manager.h"
 #include "engine/animation/tweens.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/icon.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace drevan {
 
 SCHEMA(HomeFooterItem, FIELDS(_offImageObj, _onImageObj, _campaignObj, _campaignText),
-       OPTIONAL_FIELDS(_effectBefore, _effectAfter, _selectEffect, _offBaseScaleAnim, _onBaseScaleAnim, _button),
+       OPTIONAL_FIELDS(_effectBefore, _effectAfter, _selectEffect, _offBaseScaleAnim, _onBaseScaleAnim, _button, _icons,
+                       _labels, _alert, _overBar),
        HANDLERS(OnClick, OnDownButton, OnUpButton));
 
 void HomeFooterItem::OnClick() {
@@ -83,6 +86,23 @@ void HomeFooterItem::SetAvailable(bool available) {
     if (_button) {
         _button->SetInteractable(available);
     }
+}
+
+void HomeFooterItem::SetLook(const std::string& icon, const std::string& key) {
+    for (const Ref<Icon>& look : _icons) {
+        look->SetIcon(icon);
+    }
+    for (const Ref<Text>& label : _labels) {
+        label->SetKey(key);
+    }
+}
+
+void HomeFooterItem::NumberParts(int slot) {
+    const std::string number = std::to_string(slot);
+    _offImageObj->SetName("off" + number);
+    _onImageObj->SetName("on" + number);
+    _campaignObj->SetName("campaign" + number);
+    _campaignText->object().SetName("badge" + number);
 }
 
 bool HomeFooterItem::IsActiveStale() const {

@@ -8,6 +8,8 @@
 namespace drevan {
 
 class Button;
+class Icon;
+class Image;
 class ScaleTween;
 class Text;
 
@@ -33,6 +35,16 @@ public:
     void UpdateCampaignData();
     /// Greys the button out for an area that this scene does not have.
     void SetAvailable(bool available);
+    /// The icon of both looks and the text key of both labels.
+    void SetLook(const std::string& icon, const std::string& key);
+    /// Names the looks and the badge after the button's place in the bar ("on2", "badge2"), so that a path reaches
+    /// them below any button.
+    void NumberParts(int slot);
+    /// The dot in its corner, for a button that has one.
+    Ref<Image> alert() const { return _alert; }
+    /// The parts of its layout that stand over the whole bar rather than in the button, as a strip that a long press
+    /// opens; the footer moves them there.
+    const std::vector<Ref<SceneObject>>& overBar() const { return _overBar; }
 
 private:
     COMPONENT(HomeFooterItem, Component);
@@ -49,6 +61,10 @@ private:
     Ref<ScaleTween> _offBaseScaleAnim;
     Ref<ScaleTween> _onBaseScaleAnim;
     Ref<Button> _button;
+    std::vector<Ref<Icon>> _icons;
+    std::vector<Ref<Text>> _labels;
+    Ref<Image> _alert;
+    std::vector<Ref<SceneObject>> _overBar;
 
     std::vector<FooterCampaignData> _campaignDatas;
     std::optional<FooterCampaignData> _activeCampaignData;

@@ -40,6 +40,12 @@ public:
     virtual Ref<Camera> EffectCameraBack() const = 0;
     virtual Ref<Camera> UiCameraBack() const = 0;
 
+    // The top areas; a host without them has none.
+    /// Opens a top area (a footer button's, or the friends'); nothing for one that the scene lacks.
+    virtual void ChangeTopMode(TopSceneMode) {}
+    /// Whether the scene holds that top area.
+    virtual bool HasArea(TopSceneMode) const { return false; }
+
     // The quest hub; each does nothing in a scene without it.
     virtual void ChangeQuestMode(QuestMode mode, bool isTransit) = 0;
     /// Whether the quest hub has the page of that mode.

@@ -1,0 +1,30 @@
+#include "home/home_scene.h"
+#include "shell/player/footer_message_data.h"
+#include "shell/shared_objects_home.h"
+#include "ui/pages/footer_entries.h"
+
+namespace drevan {
+namespace {
+
+// The first button leads to the invasion's top, which is this game's home, and marks itself once that is up.
+const FooterEntry::Maker homeEntry({
+    .slot = TopSceneMode::HomeTop,
+    .icon = "home",
+    .key = "HO_FOOTER_HOME",
+    .campaign =
+        [] {
+            const auto& messages = HomeHub().eventMassageData;
+            return messages ? messages->invasion : std::vector<FooterCampaignData>{};
+        },
+    .open =
+        [] {
+            if (HomeScene::IsExist()) {
+                HomeScene::Instance().OnClickInvasionTopButton();
+            }
+        },
+    .selects = false,
+    .hidesNotice = true,
+});
+
+} // namespace
+} // namespace drevan

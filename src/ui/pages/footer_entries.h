@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/callback.h"
+#include "ui/pages/home_modes.h"
+#include "ui/pages/page_footer.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace drevan {
+
+/// A big button of the home footer, declared by the feature whose area it opens with a constant `FooterEntry::Maker`
+/// in that feature's own source. The footer makes one button for each entry, left to right in slot order, and wires
+/// it from the entry alone.
+struct FooterEntry {
+    /// The button's place in the bar and the top area that it stands for; the slots of the entries run from 0 with no
+    /// gap. They are the numbers that the pages and the server's messages use for the footer's buttons.
+    TopSceneMode slot = TopSceneMode::HomeTop;
+    std::string icon;
+    /// The text key of its label.
+    std::string key;
+    /// A layout of the feature's own that is made for the button in place of the bar's template, for a button that
+    /// carries more than the common look (the party's strip); its root is a `FooterButton`. Empty for the template.
+    std::string layout;
+    /// The messages on its badge, from the player data; none without.
+    Callback<std::vector<FooterCampaignData>()> campaign;
+    /// Whether this scene holds what the button opens; one that does not is greyed out. Always, without.
+    Callback<bool()> available;
+    /// The tap's own action.
+    Callback<void()> open;
+    /// The swipe sound plays before the action, for an action that plays none of its own.
+    bool swipe = false;
+    /// The button marks itself after the action; the home button is marked by the page it leads to.
+    bool selects = true;
+    /// A tap hides the header's scrolling notice.
+    bool hidesNotice = false;
+
+    /// Registers an entry: a constant in the feature's source file.
+    struct Maker {
+        explicit Maker(FooterEntry entry);
+    };
+};
+
+/// Every registered entry, in slot order.
+std::span<const FooterEntry> FooterEntries();
+
+} // namespace drevan
