@@ -215,6 +215,28 @@ TEST(SandboxStore, AWriteAheadFileDeletedWhileItRunsCostsNothingInACrash) {
     EXPECT_EQ(server.Command("get coin"), std::to_string(kLastGrant));
 }
 
+TEST(SandboxStore, AWriteAheadFileCutWhileItRunsLeavesTheStoreAsItWasAtTheLastStop) {
+    // SQLite goes on as if the lost frames were there: it acknowledged what came after the cut, and the stop folded
+    // it all into the store without a word.
+    const TemporaryDirectory folder;
+    SandboxProcess server(folder.path());
+    const std::string kept = server.PrepareAccount("new").userId;
+    server.Command("use " + kept);
+    server.Command(fmt::format("set coin {}", kLastGrant));
+    server.Command("end");
+    server.Command("start");
+    server.PrepareAccount("new");
+    fs::resize_file(WriteAhead(folder.path()), fs::file_size(WriteAhead(folder.path())) / 2);
+    // Refused, where it was acknowledged and then lost.
+    EXPECT_THROW(server.PrepareAccount("new"), std::runtime_error);
+    server.Command("end");
+    server.Command("start");
+    EXPECT_NE(server.TakeDamagedStore(), "");
+    server.Command("use " + kept);
+    EXPECT_EQ(server.Command("get coin"), std::to_string(kLastGrant));
+    EXPECT_NO_THROW(server.PrepareAccount("new"));
+}
+
 TEST(SandboxStore, WhatCannotBeOpenedIsNamedAndLeftWhereItIs) {
     // Not damage that a new store could stand in for: someone's folder, or a link to itself.
     for (const bool isLink : {false, true}) {

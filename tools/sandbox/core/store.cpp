@@ -1,6 +1,7 @@
 #include "sandbox/core/store.h"
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -9,19 +10,16 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include "engine/core/files.h"
 #include "engine/storage/database_files.h"
 #include "sandbox/core/refusal.h"
 
 namespace drevan::sandbox {
 namespace {
 
-/// The file's device and inode; none when there is no file.
-std::optional<std::pair<std::uintmax_t, std::uintmax_t>> FileId(const std::filesystem::path& file) {
-    struct stat found{};
-    if (stat(file.c_str(), &found) != 0) {
-        return std::nullopt;
-    }
-    return std::pair<std::uintmax_t, std::uintmax_t>(found.st_dev, found.st_ino);
+/// Beside the store, what its next start is to tell of it: that its write-ahead file was cut while it ran.
+std::filesystem::path CutNoteOf(const std::filesystem::path& file) {
+    return std::filesystem::path(file) += "-cut";
 }
 
 } // namespace
@@ -45,8 +43,9 @@ Store::Store(const std::filesystem::path& file, Mode mode) : _mode(mode) {
         Run("PRAGMA synchronous = FULL");
         Run("CREATE TABLE IF NOT EXISTS documents (owner INTEGER, name TEXT, json TEXT, PRIMARY KEY (name, owner))");
         Run("CREATE TABLE IF NOT EXISTS keys (key TEXT PRIMARY KEY, owner INTEGER)");
+        _file = file;
         _writeAhead = DatabaseFiles::WriteAheadOf(file);
-        _writeAheadId = FileId(_writeAhead);
+        _writeAheadState = StateOf(_writeAhead);
     } catch (const std::exception& error) {
         sqlite3_close(_database);
         throw std::runtime_error(fmt::format("cannot open {}: {}", file.string(), error.what()));
@@ -60,31 +59,72 @@ Store::~Store() {
     sqlite3_close(_database);
 }
 
+std::optional<Store::FileState> Store::StateOf(const std::filesystem::path& file) {
+    struct stat found{};
+    if (stat(file.c_str(), &found) != 0) {
+        return std::nullopt;
+    }
+    return FileState{found.st_dev, found.st_ino, std::uintmax_t(found.st_size)};
+}
+
 bool Store::Checkpoint() {
-    return sqlite3_wal_checkpoint_v2(_database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK;
+    // What SQLite took for frames of a cut file would be folded into the store as pages of nothing.
+    if (_mode == Mode::Writes && LookAtWriteAhead() == WriteAhead::Cut) {
+        return false;
+    }
+    const bool folded =
+        sqlite3_wal_checkpoint_v2(_database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK;
+    if (_writeAheadFate == WriteAhead::Kept) {
+        _writeAheadState = StateOf(_writeAhead);
+    }
+    return folded;
 }
 
 void Store::Begin() {
+    if (_mode == Mode::Writes && LookAtWriteAhead() == WriteAhead::Cut) {
+        throw std::runtime_error(fmt::format("the store's write-ahead file {} was cut while the sandbox ran, so "
+                                             "nothing more is written until the sandbox starts again",
+                                             _writeAhead.string()));
+    }
     // A reader's snapshot is taken at its first read; a writer takes the file's lock at once.
     Run(_mode == Mode::Reads ? "BEGIN" : "BEGIN IMMEDIATE");
 }
 
 void Store::Commit() {
     Run("COMMIT");
-    if (_mode == Mode::Writes && !KeepsItsWriteAhead()) {
+    if (_mode != Mode::Writes) {
+        return;
+    }
+    if (const WriteAhead fate = LookAtWriteAhead(); fate == WriteAhead::Gone) {
         Checkpoint();
+    } else if (fate == WriteAhead::Kept) {
+        _writeAheadState = StateOf(_writeAhead);
     }
 }
 
-bool Store::KeepsItsWriteAhead() {
-    if (_writeAheadId && FileId(_writeAhead) != _writeAheadId) {
-        _writeAheadId.reset();
+Store::WriteAhead Store::LookAtWriteAhead() {
+    if (_writeAheadFate != WriteAhead::Kept || !_writeAheadState) {
+        return _writeAheadFate;
+    }
+    const std::optional<FileState> now = StateOf(_writeAhead);
+    if (!now || now->device != _writeAheadState->device || now->inode != _writeAheadState->inode) {
+        _writeAheadFate = WriteAhead::Gone;
         fmt::print(stderr,
                    "drevan-sandbox: the store's write-ahead file {} was deleted or replaced while the sandbox ran: "
                    "every commit from now on is folded into the store at once, so that a crash loses none of it\n",
                    _writeAhead.string());
+    } else if (now->size < _writeAheadState->size) {
+        _writeAheadFate = WriteAhead::Cut;
+        const std::string cut = fmt::format("its write-ahead file was cut from {} to {} bytes while the sandbox ran",
+                                            _writeAheadState->size, now->size);
+        fmt::print(stderr,
+                   "drevan-sandbox: the store's {}: what it held past that is lost, the store is no longer written, "
+                   "and the next start sets it aside and keeps what can be read of it\n",
+                   cut.substr(4));
+        // The next start reads the note: a file cut between two frames is what a crash leaves too.
+        std::ofstream(CutNoteOf(_file)) << cut;
     }
-    return _writeAheadId.has_value();
+    return _writeAheadFate;
 }
 
 void Store::RollBack() noexcept {
@@ -331,7 +371,10 @@ std::optional<Repair> RepairIfDamaged(const std::filesystem::path& file) {
         !std::filesystem::exists(std::filesystem::symlink_status(DatabaseFiles::WriteAheadOf(file), missing))) {
         return std::nullopt;
     }
-    std::optional<std::string> damage = DatabaseFiles::FindDamage(file);
+    std::optional<std::string> damage = TryReadFile(CutNoteOf(file));
+    if (!damage) {
+        damage = DatabaseFiles::FindDamage(file);
+    }
     if (!damage) {
         damage = FindDamageWithin(file);
     }
@@ -342,6 +385,7 @@ std::optional<Repair> RepairIfDamaged(const std::filesystem::path& file) {
     // Read before it is moved, so that a new store never stands in its place with less than could be read of it.
     const Readable readable = ReadWhatRemains(file);
     Repair repair{.damage = std::move(*damage), .aside = DatabaseFiles::SetAside(file)};
+    std::filesystem::remove(CutNoteOf(file), missing);
     Store store(file);
     store.Begin();
     for (const auto& [owner, name, json] : readable.records) {

@@ -36,9 +36,12 @@ public:
     ~Store();
 
     /// Folds the write-ahead file into the database and empties it, so that everything committed lies in the one
-    /// file. Only with no transaction open on any connection; false when one kept it from being done whole.
+    /// file. Only with no transaction open on any connection; false when one kept it from being done whole, or when
+    /// the write-ahead file was cut while the store was open, which is left as it is.
     bool Checkpoint();
 
+    /// On the connection that writes, refused once the write-ahead file was cut while the store was open: what is
+    /// written after that could not be kept.
     void Begin();
     /// Commits; on the connection that writes, first of all after the write-ahead file was deleted while the store
     /// was open, folds what it holds into the database, as every commit after it does, so that a crash loses none of
@@ -67,15 +70,25 @@ private:
     void Each(const char* sql, std::initializer_list<Argument> arguments,
               const std::function<void(sqlite3_stmt*)>& row);
 
-    /// Whether the write-ahead file at its path is still the one that SQLite writes to. SQLite writes on to a
-    /// deleted one, which a crash would then lose with everything since the last fold.
-    bool KeepsItsWriteAhead();
+    struct FileState {
+        std::uintmax_t device, inode, size;
+    };
+    /// None when there is no file.
+    static std::optional<FileState> StateOf(const std::filesystem::path& file);
+
+    /// What has become of the write-ahead file since the store was opened, by another hand than SQLite's: deleted or
+    /// replaced, SQLite writes on to the file it has open, which a crash would lose; cut, SQLite reads its lost
+    /// frames as pages of nothing. Told once, on the standard error, as it is first seen.
+    enum class WriteAhead { Kept, Gone, Cut };
+    WriteAhead LookAtWriteAhead();
 
     sqlite3* _database = nullptr;
     Mode _mode;
+    std::filesystem::path _file;
     std::filesystem::path _writeAhead;
-    /// The write-ahead file's device and inode, from when the store was opened; none once it has gone.
-    std::optional<std::pair<std::uintmax_t, std::uintmax_t>> _writeAheadId;
+    /// As it was after the last commit, which SQLite never makes shorter while the store is open.
+    std::optional<FileState> _writeAheadState;
+    WriteAhead _writeAheadFate = WriteAhead::Kept;
     /// Each statement as first prepared, by its text, for the requests after: preparing one costs more than most
     /// of them take to run.
     std::map<std::string, sqlite3_stmt*, std::less<>> _statements;
