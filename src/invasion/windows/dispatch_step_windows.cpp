@@ -9,6 +9,7 @@
 #include "invasion/model/ward_data.h"
 #include "invasion/server/order_calls.h"
 #include "invasion/windows/dispatch_info_parts.h"
+#include "invasion/windows/friend_request_dialogs.h"
 #include "invasion/windows/invasion_contents.h"
 #include "results/friends/friend_bonus_list_item.h"
 #include "shell/shared_objects_user_info.h"
@@ -180,7 +181,9 @@ void FriendSelectWindow::UpdateFriend(Callback<void()> callback) {
 }
 
 void FriendSelectWindow::RequestFriend(Ref<FriendBonusListItem> item) {
-    uiPartsManager->OpenFriendRequest(std::move(item));
+    if (const auto dialog = uiPartsManager->friendRequest()) {
+        dialog->OpenFriendRequest(std::move(item));
+    }
 }
 
 // The added credit.

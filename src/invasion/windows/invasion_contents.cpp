@@ -178,6 +178,9 @@ void InvasionContents::Initialize(Ref<Camera> camera) {
         charaListWindow->Initialize(invasionInfo, this, {}, {}, {});
     }
     jailInformationNode->SetCharaListCallback(Bind(&InvasionContents::OnClickJailedCharaList));
+    if (friendRequestDialog) {
+        friendRequestDialog->SetUp(self, friendRequestConfirmDialog);
+    }
     // Only once the rescue's windows are there.
     if (rescueWardSelectWindow) {
         jailInformationNode->SetCallback(Bind([this](const WardData& ward) { OnClickRescue(ward); }));

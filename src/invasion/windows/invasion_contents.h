@@ -151,6 +151,8 @@ public:
     Ref<RescueInformationUIPart> rescueInformationTemplate() const { return rescueInformation; }
     Ref<DispatchControlUIPart> dispatchControlTemplate() const { return dispatchControl; }
     Ref<BoostItemListUIPart> boostItemListTemplate() const { return boostItemList; }
+    /// The friend request to a helper's player, which the helper step offers; absent in a scene without it.
+    Ref<InvasionFriendRequestDialog> friendRequest() const { return friendRequestDialog; }
     Ref<Camera> GetEffectCamera() const { return effectCamera; }
     /// When the steps of an order result's show begin.
     ResultEffectParam resultEffectParam;
@@ -342,15 +344,6 @@ public:
     void OpenJailedInfo(int wardNumber);
     /// The units that one result left captured.
     void OpenJailedInfo(const Units& jailedUnits);
-
-    // A friend request to a helper's player (invasion_contents_friends.cpp).
-
-    void OpenFriendRequest(Ref<FriendBonusListItem> item);
-    void CloseFriendRequest() { CheckOpenDialog(); }
-    void OpenFriendRequestConfirm(const FriendData& friendData);
-    void CloseFriendRequestConfirm() { CheckOpenDialog(); }
-    /// Sends the request; on success the confirmation follows and the row shows the request as sent.
-    void RequestFriend(Ref<FriendBonusListItem> item);
 
     // The rankings and their rewards (rankings/invasion_contents_rankings.cpp).
 
