@@ -42,6 +42,16 @@ constexpr auto kWorstWait = std::chrono::milliseconds(3000);
 #else
 constexpr auto kWorstWait = std::chrono::milliseconds(1000);
 #endif
+/// How many new players come at once, and the longest that one of their calls may wait: each of those calls writes,
+/// and those run one at a time, so the bound is the client's, which gives up on a call after 30 s. The sanitizers
+/// slow the sandbox some ten times, and there fewer come and the bound only catches a sandbox that stalls.
+#if defined(DREVAN_CHECKED_BUILD)
+constexpr int kNewPlayers = 100;
+constexpr auto kLongestNewPlayerWait = std::chrono::seconds(120);
+#else
+constexpr int kNewPlayers = 500;
+constexpr auto kLongestNewPlayerWait = std::chrono::seconds(30);
+#endif
 #if !defined(DREVAN_CHECKED_BUILD)
 /// How much more than at rest the sandbox may hold under large bodies: their 64 MB, with what copies them on the way
 /// to an endpoint.
@@ -223,13 +233,13 @@ int AccountsHeld(SandboxProcess& server) {
 
 /// Players who all come at once as new ones do: each signs up from a device of its own, logs in, reads its data,
 /// joins the PvP season and reads its top. Every call is answered and every account is kept, the calls waiting their
-/// turn. 500 here; `DREVAN_CROWD_PLAYERS` sets another number, as 1,000 by hand.
+/// turn. `DREVAN_CROWD_PLAYERS` sets another number than `kNewPlayers`, as 1,000 by hand.
 TEST_F(TimedCrowd, NewPlayersWhoAllComeAtOnceAreAllKept) {
     server.Command("signup new");
     Ok("login/startup");
     const int before = AccountsHeld(server);
     const char* asked = std::getenv("DREVAN_CROWD_PLAYERS");
-    const int count = asked ? std::stoi(asked) : 500;
+    const int count = asked ? std::stoi(asked) : kNewPlayers;
     const std::vector<std::string> headers = {"X-App-Version: 1.0.0", "language: en"};
     const Json season = {{"invasionId", kInvasion}, {"pvpId", kSeason}};
     std::mutex mutex;
@@ -288,9 +298,7 @@ TEST_F(TimedCrowd, NewPlayersWhoAllComeAtOnceAreAllKept) {
     const std::string figures = rush.Figures();
     std::cout << count << " players in " << took << " ms: " << figures << "\n";
     ASSERT_TRUE(rush.failures.empty()) << figures << "; the first: " << rush.failures.front();
-    // Each of these calls writes, and those run one at a time: the bound is the client's, which gives up on a call
-    // after 30 s.
-    EXPECT_LT(rush.waits.back(), std::chrono::seconds(30)) << figures;
+    EXPECT_LT(rush.waits.back(), kLongestNewPlayerWait) << figures;
 
     // After a crash, each of them is there as it was left.
     server.Command("stop");
