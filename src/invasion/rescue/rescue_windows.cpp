@@ -10,6 +10,7 @@
 #include "invasion/model/ward_data.h"
 #include "invasion/server/order_calls.h"
 #include "invasion/windows/chara_select_window.h"
+#include "invasion/windows/dispatch_anims.h"
 #include "invasion/windows/dispatch_info_parts.h"
 #include "invasion/windows/dispatch_step_windows.h"
 #include "invasion/windows/invasion_contents.h"
@@ -36,6 +37,19 @@ InvasionCalculation::DispatchCalcInfo RescueFigures(const InvasionCalculation::U
 } // namespace
 
 // The ward.
+
+void RescueWardSelectWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts,
+                                        Callback<void(bool)> next, Callback<void(bool)> back, Callback<void()> close) {
+    BaseInvasionWindow::Initialize(std::move(info), uiParts, std::move(next), std::move(back), std::move(close));
+    SetButtonCallback(Bind([this](bool) { ToRescueCharaSelect(); }),
+                      Bind([this](bool isBackIn) { uiPartsManager->ToInvasionTop(isBackIn); }));
+}
+
+void RescueWardSelectWindow::ToRescueCharaSelect() {
+    const DispatchOrder rescue = invasionInfo->dispatchManager->GetDispatchData();
+    rescue->targetWardNum = selectWardData->wardNumber;
+    StepStack().Push(*this, *Steps().charaSelect, rescue);
+}
 
 void RescueWardSelectWindow::Open() {
     BaseInvasionWindow::Open();
@@ -89,7 +103,6 @@ void RescueWardSelectWindow::NextButton() {
         Sound().PlaySeCancel();
         return;
     }
-    invasionInfo->dispatchManager->GetDispatchData()->targetWardNum = selectWardData->wardNumber;
     Sound().PlaySeOk();
     BaseInvasionWindow::NextButton();
 }
@@ -131,6 +144,22 @@ void RescueWardSelectWindow::OnClickForceEndCancel() {
 
 // Who goes.
 
+void RescueCharaSelectWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts,
+                                         Callback<void(bool)> next, Callback<void(bool)> back, Callback<void()> close) {
+    BaseInvasionWindow::Initialize(std::move(info), uiParts, std::move(next), std::move(back), std::move(close));
+    SetButtonCallback(Bind([this](bool) { ToRescueAddCost(); }),
+                      Bind([this](bool isBackIn) { uiPartsManager->ToInvasionList_Rescue(isBackIn); }));
+}
+
+void RescueCharaSelectWindow::OnEnter(const DispatchOrder& data, Slide slide) {
+    order = data;
+    Enter(slide);
+}
+
+void RescueCharaSelectWindow::ToRescueAddCost() {
+    StepStack().Push(*this, *Steps().addCost, order);
+}
+
 void RescueCharaSelectWindow::Open() {
     BaseInvasionWindow::Open();
     HideFooter();
@@ -161,7 +190,7 @@ Routine RescueCharaSelectWindow::Create() {
     } else {
         charaSelect->Reset();
         charaSelect->UpdateCharaSelect();
-        dispatchInfo->SetArea(invasionInfo->dispatchManager->GetDispatchData()->targetWardNum);
+        dispatchInfo->SetArea(order->targetWardNum);
         OnChangeCalc({});
         charaSelect->UpdateCharaSelect();
     }
@@ -173,7 +202,7 @@ void RescueCharaSelectWindow::OnChangeCalc(Units units) {
     if (!dispatchInfo) {
         return;
     }
-    const auto ward = invasionInfo->dispatchManager->GetDispatchData()->targetWard();
+    const auto ward = order ? order->targetWard() : nullptr;
     const auto figures = RescueFigures(units, ward.get());
     dispatchInfo->SetText(figures.time, figures.cost, figures.successRate);
     ChangeButtonUI();
@@ -190,7 +219,7 @@ void RescueCharaSelectWindow::NextButton() {
         Sound().PlaySeCancel();
         return;
     }
-    invasionInfo->dispatchManager->GetDispatchData()->targetParams = charaSelect->GetSelectedUnits();
+    order->targetParams = charaSelect->GetSelectedUnits();
     Sound().PlaySeOk();
     BaseInvasionWindow::NextButton();
 }
@@ -205,8 +234,24 @@ void RescueCharaSelectWindow::ToUnitDetail(std::shared_ptr<CharaParamBase> unit)
 
 // The added credit.
 
+void RescueAddCostWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts,
+                                     Callback<void(bool)> next, Callback<void(bool)> back, Callback<void()> close) {
+    BaseInvasionWindow::Initialize(std::move(info), uiParts, std::move(next), std::move(back), std::move(close));
+    SetButtonCallback(Bind([this](bool) { ToRescueConfirm(); }),
+                      Bind([this](bool) { StepStack().Pop(*this, Slide::Back); }));
+}
+
+void RescueAddCostWindow::OnEnter(const DispatchOrder& data, Slide slide) {
+    order = data;
+    Enter(slide);
+}
+
+void RescueAddCostWindow::ToRescueConfirm() {
+    StepStack().Push(*this, *Steps().confirm, order);
+}
+
 void RescueAddCostWindow::SetWindow() {
-    const auto data = invasionInfo->dispatchManager->GetDispatchData();
+    const auto& data = order;
     const auto ward = data->targetWard();
     if (!isInitialized) {
         dispatchAllInfo = AddPart(uiPartsManager->dispatchInfoConfirmAllTemplate(), {0, 420});
@@ -237,9 +282,8 @@ void RescueAddCostWindow::SetWindow() {
 }
 
 void RescueAddCostWindow::OnChangeCost() {
-    const auto data = invasionInfo->dispatchManager->GetDispatchData();
-    data->UpdateDispatchCalcInfo(calcInfo);
-    dispatchAllInfo->SetText(calcInfo.time, data->allCost(), data->allSuccessRate());
+    order->UpdateDispatchCalcInfo(calcInfo);
+    dispatchAllInfo->SetText(calcInfo.time, order->allCost(), order->allSuccessRate());
 }
 
 void RescueAddCostWindow::OnClickCharaList(Units units) {
@@ -248,7 +292,7 @@ void RescueAddCostWindow::OnClickCharaList(Units units) {
 }
 
 void RescueAddCostWindow::NextButton() {
-    const auto data = invasionInfo->dispatchManager->GetDispatchData();
+    const DispatchOrder data = order;
     QvApi::Call_rescue_startpreview(QvApi::Create_rescue_startpreview(*data),
                                     Bind([this, data](bool success, std::shared_ptr<Response_rescue_startpreview> res) {
                                         if (!success) {
@@ -263,6 +307,36 @@ void RescueAddCostWindow::NextButton() {
 }
 
 // The confirmation.
+
+void RescueConfirmWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts,
+                                     Callback<void(bool)> next, Callback<void(bool)> back, Callback<void()> close) {
+    BaseInvasionWindow::Initialize(std::move(info), uiParts, std::move(next), std::move(back), std::move(close));
+    SetButtonCallback(Bind([this](bool) { ToRescueStart(); }),
+                      Bind([this](bool) { StepStack().Pop(*this, Slide::Back); }));
+}
+
+void RescueConfirmWindow::OnEnter(const DispatchOrder& data, Slide slide) {
+    order = data;
+    Enter(slide);
+}
+
+void RescueConfirmWindow::ToRescueStart() {
+    const Ref<RescueAnim> anim = Steps().anim;
+    const auto result = invasionInfo->dispatchManager->GetDispatchResult();
+    anim->SetWard(result->wardData ? result->wardData->wardNumber : 0);
+    Sound().PlaySe(SeId::SE_INV_01);
+    InvasionContents::SetEventSystem(false);
+    anim->Play();
+    anim->SetData(Bind([this] {
+        InvasionContents::SetEventSystem(true);
+        const auto shown = invasionInfo->dispatchManager->GetDispatchResult();
+        if (shown->GetSuccessStatus() == DipatchResultStatus::Failed) {
+            uiPartsManager->ToRescueResultFailedPoint(false);
+        } else {
+            uiPartsManager->ToRescueResultPoint(false);
+        }
+    }));
+}
 
 void RescueConfirmWindow::SetWindow() {
     if (!isInitialized) {
@@ -286,9 +360,8 @@ void RescueConfirmWindow::OnClickCharaList(Units units) {
 
 void RescueConfirmWindow::NextButton() {
     Sound().PlaySeDecision();
-    const auto data = invasionInfo->dispatchManager->GetDispatchData();
-    const int wardNumber = data->targetWardNum;
-    QvApi::Call_rescue_start(QvApi::Create_rescue_start(*data),
+    const int wardNumber = order->targetWardNum;
+    QvApi::Call_rescue_start(QvApi::Create_rescue_start(*order),
                              Bind([this, wardNumber](bool success, std::shared_ptr<Response_rescue_start> res) {
                                  if (!success) {
                                      return;

@@ -2,6 +2,7 @@
 
 #include "invasion/dispatch/invasion_calculation.h"
 #include "invasion/windows/base_invasion_window.h"
+#include "invasion/windows/dispatch_steps.h"
 #include "ui/pages/modes/dispatch.h"
 
 #include <memory>
@@ -18,19 +19,42 @@ class DispatchInfoConfirmAllUIPart;
 class DispatchInfoConfirmSoloUIPart;
 class DispatchInfoUIPart;
 class MapImageUIPart;
+class RescueAddCostWindow;
+class RescueAnim;
+class RescueCharaSelectWindow;
+class RescueConfirmWindow;
+class RescueWardSelectWindow;
 class Sprite;
 class WardData;
 class WardSituationUIPart;
 struct InvasionSpecialBoostItemData;
 struct Response_rescue_forceend;
 
+/// The screens of a rescue's road, which its steps push and pop between them, found once as the scene is set up.
+/// The planned rescue is the dispatch model's order to one ward, handed from each step to the next.
+struct RescueSteps {
+    Ref<RescueWardSelectWindow> wardSelect;
+    Ref<RescueCharaSelectWindow> charaSelect;
+    Ref<RescueAddCostWindow> addCost;
+    Ref<RescueConfirmWindow> confirm;
+    /// The show that a started rescue plays before its results.
+    Ref<RescueAnim> anim;
+};
+
 /// The first step of a rescue: the wards that hold units of the player, how many each holds, and a way to free them
-/// at once with a special boost.
-class RescueWardSelectWindow : public BaseInvasionWindow {
+/// at once with a special boost. Back leads to the map.
+class RescueWardSelectWindow
+    : public BaseInvasionWindow,
+      public DispatchStep<RescueWardSelectWindow, NoScreenData, transit::Home_DispatchRescueWardSelect, RescueSteps> {
 public:
     using Units = std::vector<std::shared_ptr<CharaParam>>;
 
     bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchRescueWardSelect; }
+    void Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts, Callback<void(bool)> next,
+                    Callback<void(bool)> back, Callback<void()> close) override;
+    void OnEnter(const NoScreenData&, Slide slide) override { Enter(slide); }
+    /// Who goes to the chosen ward.
+    void ToRescueCharaSelect();
     void Open() override;
     void UpdateWindow(std::shared_ptr<WardData> ward);
     void NextButton() override;
@@ -53,12 +77,20 @@ private:
     std::shared_ptr<WardData> selectWardData;
 };
 
-/// The second step of a rescue: who goes. A rescue takes no time, so none is shown.
-class RescueCharaSelectWindow : public BaseInvasionWindow {
+/// The second step of a rescue: who goes to the order's ward. A rescue takes no time, so none is shown. Back leads to
+/// the rescue list, whichever way the rescue began.
+class RescueCharaSelectWindow : public BaseInvasionWindow,
+                                public DispatchStep<RescueCharaSelectWindow, DispatchOrder,
+                                                    transit::Home_DispatchRescueCharaSelect, RescueSteps> {
 public:
     using Units = std::vector<std::shared_ptr<CharaParam>>;
 
     bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchRescueCharaSelect; }
+    void Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts, Callback<void(bool)> next,
+                    Callback<void(bool)> back, Callback<void()> close) override;
+    void OnEnter(const DispatchOrder& data, Slide slide) override;
+    /// The added credit, once the units are chosen.
+    void ToRescueAddCost();
     void Open() override;
     void SetData(Callback<void(Callback<void()>)> onSortFilter) { onSortFilterCallback = std::move(onSortFilter); }
     void OnChangeCalc(Units units);
@@ -78,14 +110,22 @@ private:
     std::shared_ptr<Sprite> buttonEnableSprite;
     std::shared_ptr<Sprite> buttonDisableSprite;
     Callback<void(Callback<void()>)> onSortFilterCallback;
+    DispatchOrder order;
 };
 
 /// The third step of a rescue: added credit, then the server's preview.
-class RescueAddCostWindow : public BaseInvasionWindow {
+class RescueAddCostWindow
+    : public BaseInvasionWindow,
+      public DispatchStep<RescueAddCostWindow, DispatchOrder, transit::Home_DispatchRescueAddCost, RescueSteps> {
 public:
     using Units = std::vector<std::shared_ptr<CharaParam>>;
 
     bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchRescueAddCost; }
+    void Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts, Callback<void(bool)> next,
+                    Callback<void(bool)> back, Callback<void()> close) override;
+    void OnEnter(const DispatchOrder& data, Slide slide) override;
+    /// The confirmation, once the server has previewed the rescue.
+    void ToRescueConfirm();
     void OnChangeCost();
     void OnClickCharaList(Units units);
     void NextButton() override;
@@ -100,14 +140,22 @@ private:
     Ref<DispatchInfoConfirmSoloUIPart> dispatchSoloInfo;
     Ref<AddCostUIPart> addCost;
     InvasionCalculation::DispatchCalcInfo calcInfo;
+    DispatchOrder order;
 };
 
 /// The last step of a rescue: the server's figures, and the start, which brings the result with it.
-class RescueConfirmWindow : public BaseInvasionWindow {
+class RescueConfirmWindow
+    : public BaseInvasionWindow,
+      public DispatchStep<RescueConfirmWindow, DispatchOrder, transit::Home_DispatchRescueConfirm, RescueSteps> {
 public:
     using Units = std::vector<std::shared_ptr<CharaParam>>;
 
     bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchRescueConfirm; }
+    void Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts, Callback<void(bool)> next,
+                    Callback<void(bool)> back, Callback<void()> close) override;
+    void OnEnter(const DispatchOrder& data, Slide slide) override;
+    /// The rescue's show, once the server has settled it, then its first result page.
+    void ToRescueStart();
     void OnClickCharaList(Units units);
     void NextButton() override;
 
@@ -120,6 +168,7 @@ private:
     Ref<DispatchInfoConfirmAllUIPart> dispatchAllInfo;
     Ref<DispatchInfoConfirmSoloUIPart> dispatchSoloInfo;
     Ref<ConfirmUIPart> confirm;
+    DispatchOrder order;
 };
 
 } // namespace drevan

@@ -61,9 +61,10 @@ ScreenStack& StepStack();
 /// Sets the window's slide and changes the host to its page; false when the host refused.
 bool ShowStepPage(BaseInvasionWindow& window, TransitMode page, Slide slide);
 
-/// A step of a dispatch as a screen of the stack: it shows itself on its page, and the back key reaches it through
-/// the stack. `Window` derives from this and from `BaseInvasionWindow`.
-template <class Window, class Data, TransitMode Page>
+/// A step of a dispatch or of a rescue as a screen of the stack: it shows itself on its page, and the back key reaches
+/// it through the stack. `Window` derives from this and from `BaseInvasionWindow`; `Road` holds the screens of its
+/// road.
+template <class Window, class Data, TransitMode Page, class Road = DispatchSteps>
 class DispatchStep : public ScreenOf<Data> {
 public:
     bool ShowsMode(TransitMode mode) const override { return mode == Page; }
@@ -75,7 +76,7 @@ public:
     bool OnBackKey() override { return !window().IsReady(); }
 
     /// Once, as the scene is set up.
-    void SetSteps(std::shared_ptr<const DispatchSteps> flow) { steps = std::move(flow); }
+    void SetSteps(std::shared_ptr<const Road> flow) { steps = std::move(flow); }
 
 protected:
     /// For `OnEnter`: shows the page. When the host refuses the change the step leaves the stack again, and the page
@@ -86,12 +87,12 @@ protected:
         }
     }
 
-    const DispatchSteps& Steps() const { return *steps; }
+    const Road& Steps() const { return *steps; }
 
 private:
     Window& window() { return static_cast<Window&>(*this); }
 
-    std::shared_ptr<const DispatchSteps> steps;
+    std::shared_ptr<const Road> steps;
 };
 
 /// Begins a dispatch's road at `step`, from outside the stack: the map, a list. A second tap on the way in starts

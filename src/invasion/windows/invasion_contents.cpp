@@ -192,14 +192,24 @@ void InvasionContents::WireRescue(Callback<void()> close) {
     const auto to = [this](void (InvasionContents::*step)(bool)) {
         return Bind([this, step](bool isBackIn) { (this->*step)(isBackIn); });
     };
-    Wire(rescueWardSelectWindow, invasionInfo, self, to(&InvasionContents::ToRescueCharaSelect),
-         to(&InvasionContents::ToInvasionTop), close);
-    Wire(rescueCharaSelectWindow, invasionInfo, self, to(&InvasionContents::ToRescueAddCost),
-         to(&InvasionContents::ToInvasionList_Rescue), close);
-    Wire(rescueAddCostWindow, invasionInfo, self, to(&InvasionContents::ToRescueConfirm),
-         to(&InvasionContents::ToRescueCharaSelect), close);
-    Wire(rescueConfirmWindow, invasionInfo, self, to(&InvasionContents::ToRescueStart),
-         to(&InvasionContents::ToRescueAddCost), close);
+    // The steps move between themselves; each is given the others and the close button here.
+    auto steps = std::make_shared<RescueSteps>();
+    steps->wardSelect = rescueWardSelectWindow.As<RescueWardSelectWindow>();
+    steps->charaSelect = rescueCharaSelectWindow.As<RescueCharaSelectWindow>();
+    steps->addCost = rescueAddCostWindow.As<RescueAddCostWindow>();
+    steps->confirm = rescueConfirmWindow.As<RescueConfirmWindow>();
+    steps->anim = rescueAnim;
+    rescueSteps = steps;
+    const auto wire = [&](const auto& step) {
+        if (step) {
+            step->Initialize(invasionInfo, self, {}, {}, close);
+            step->SetSteps(steps);
+        }
+    };
+    wire(steps->wardSelect);
+    wire(steps->charaSelect);
+    wire(steps->addCost);
+    wire(steps->confirm);
     const auto toExp = to(&InvasionContents::ToRescueResultExp);
     Wire(rescueResultPointWindow, invasionInfo, self, toExp, toExp, {});
     const auto toRescues = to(&InvasionContents::ToInvasionList_Rescue);

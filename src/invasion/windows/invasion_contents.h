@@ -71,6 +71,7 @@ class JailInformationNode;
 class DispatchInformationNode;
 class MapImageUIPart;
 class RescueAnim;
+struct RescueSteps;
 class ResultExpUIPart;
 class ResultInformationUIPart;
 class ResultRewardUIPart;
@@ -187,25 +188,20 @@ public:
     /// The close buttons of the step windows: a dialog if one is open, else the invasion top.
     void OnClickCloseButton();
 
-    // A rescue (invasion_contents_rescue.cpp).
+    // A rescue (invasion_contents_rescue.cpp); its steps make their own moves.
 
-    void ToRescueWardSelect(bool isBackIn);
-    void ToRescueCharaSelect(bool isBackIn);
-    void ToRescueAddCost(bool isBackIn);
-    void ToRescueConfirm(bool isBackIn);
     void ToRescueResultPoint(bool isBackIn);
     void ToRescueResultExp(bool isBackIn);
     void ToRescueResultFailedPoint(bool isBackIn);
     void ToRescueResultFailedExp(bool isBackIn);
-    void TransitRescue() { ToRescueWardSelect(false); }
+    /// The first step of a rescue, on the stack of screens.
+    void TransitRescue();
     /// A rescue of the units held in that ward, from its units on.
     void OpenRescueCharaSelect(int wardNumber);
     /// The jail page's rescue button.
     void OnClickRescue(const WardData& wardData);
     /// The model, the units and the result to show; nothing is shown yet.
     void UpdateRescueResult(const WardData& ward, const Response_rescue_start& res);
-    /// The rescue's show, then its first result page.
-    void ToRescueStart(bool isBackIn);
     /// The boost window (its content is filled by the boost shop's answer).
     void ToBoostList(bool isBackIn);
     /// The units held in that ward.
@@ -477,6 +473,8 @@ private:
     Ref<BaseInvasionWindow> rescueResultFailedPointWindow;
     Ref<BaseInvasionWindow> rescueResultFailedExpWindow;
     Ref<RescueAnim> rescueAnim;
+    /// The steps of a rescue, for their moves between them.
+    std::shared_ptr<RescueSteps> rescueSteps;
     Ref<BaseInvasionWindow> boostListWindow;
 
     Ref<InformationWindow> informationWindow;

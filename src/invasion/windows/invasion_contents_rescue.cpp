@@ -1,32 +1,16 @@
-// The hub's part in a rescue: its pages, the result it brings at once, and its show.
+// The hub's part in a rescue: the ways into its steps, the result that it brings at once, and its result pages.
 #include "assets/sound/sound_manager.h"
 #include "invasion/boosts/boost_data.h"
 #include "invasion/dispatch/dispatch_manager.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
+#include "invasion/rescue/rescue_windows.h"
 #include "invasion/server/order_calls.h"
-#include "invasion/windows/dispatch_anims.h"
 #include "invasion/windows/invasion_contents.h"
 #include "ui/pages/modes/dispatch.h"
 #include "units/player/player_data.h"
 
 namespace drevan {
-
-void InvasionContents::ToRescueWardSelect(bool isBackIn) {
-    ShowWindow(rescueWardSelectWindow, isBackIn, transit::Home_DispatchRescueWardSelect);
-}
-
-void InvasionContents::ToRescueCharaSelect(bool isBackIn) {
-    ShowWindow(rescueCharaSelectWindow, isBackIn, transit::Home_DispatchRescueCharaSelect);
-}
-
-void InvasionContents::ToRescueAddCost(bool isBackIn) {
-    ShowWindow(rescueAddCostWindow, isBackIn, transit::Home_DispatchRescueAddCost);
-}
-
-void InvasionContents::ToRescueConfirm(bool isBackIn) {
-    ShowWindow(rescueConfirmWindow, isBackIn, transit::Home_DispatchRescueConfirm);
-}
 
 void InvasionContents::ToRescueResultPoint(bool isBackIn) {
     ShowWindow(rescueResultPointWindow, isBackIn, transit::Home_DispatchRescueResultPoint);
@@ -57,14 +41,19 @@ void InvasionContents::OpenRescueChara(const Units& units) {
     OpenCharaListDialog(CharaListType::Return, units, Bind([this] { CloseCharaListDialog(); }));
 }
 
+void InvasionContents::TransitRescue() {
+    StartDispatchStep(rescueSteps->wardSelect, {});
+}
+
 void InvasionContents::OpenRescueCharaSelect(int wardNumber) {
     invasionInfo->SetLastSelectWard(wardNumber);
-    invasionInfo->dispatchManager->GetDispatchData()->targetWardNum = wardNumber;
-    ToRescueCharaSelect(false);
+    const auto rescue = invasionInfo->dispatchManager->GetDispatchData();
+    rescue->targetWardNum = wardNumber;
+    StartDispatchStep(rescueSteps->charaSelect, rescue);
 }
 
 void InvasionContents::OnClickRescue(const WardData&) {
-    ToRescueWardSelect(false);
+    TransitRescue();
 }
 
 void InvasionContents::UpdateRescueResult(const WardData& ward, const Response_rescue_start& res) {
@@ -75,23 +64,6 @@ void InvasionContents::UpdateRescueResult(const WardData& ward, const Response_r
     invasionInfo->SetLastSelectWard(wardNumber);
     invasionInfo->dispatchManager->UpdateMultiResult(invasionInfo->GetWardByNumber(wardNumber), res.orderResult,
                                                      std::move(before), false);
-}
-
-void InvasionContents::ToRescueStart(bool) {
-    const auto result = invasionInfo->dispatchManager->GetDispatchResult();
-    rescueAnim->SetWard(result->wardData ? result->wardData->wardNumber : 0);
-    Sound().PlaySe(SeId::SE_INV_01);
-    SetEventSystem(false);
-    rescueAnim->Play();
-    rescueAnim->SetData(Bind([this] {
-        SetEventSystem(true);
-        const auto shown = invasionInfo->dispatchManager->GetDispatchResult();
-        if (shown->GetSuccessStatus() == DipatchResultStatus::Failed) {
-            ToRescueResultFailedPoint(false);
-        } else {
-            ToRescueResultPoint(false);
-        }
-    }));
 }
 
 } // namespace drevan
