@@ -34,9 +34,9 @@
 namespace drevan {
 
 SCHEMA(HomeScene, FIELDS(_homeScrollObj, _footerManager),
-       OPTIONAL_FIELDS(_homeManager, _partyEditManager, _gashaManager, _shopManager, _storyManager, _uiCameraFront,
-                       _uiCameraBack, _effectCameraBack, _presentBoxManager, _menuManager, _unitDetailManager,
-                       _friendManager, _orderResultUtill, _invasionHeader));
+       OPTIONAL_FIELDS(_homeManager, _partyEditManager, _shopManager, _storyManager, _uiCameraFront, _uiCameraBack,
+                       _effectCameraBack, _presentBoxManager, _menuManager, _unitDetailManager, _orderResultUtill,
+                       _invasionHeader));
 
 namespace {
 

@@ -14,7 +14,6 @@
 namespace drevan {
 
 class Camera;
-class GashaManager;
 struct AchievementInfo;
 class CharaParam;
 class CharaParamBase;
@@ -23,7 +22,6 @@ class MixAlertManager;
 class HomeFooterManager;
 class HomeManager;
 class PartyEditManager;
-class FriendManager;
 class PresentBoxManager;
 class ShopManager;
 class InvasionHeader;
@@ -88,6 +86,11 @@ public:
     bool HasArea(TopSceneMode mode) const override;
     void CloseTop();
     void ChangeBGM();
+    // The quest hub's area, the home top.
+    void PrepareQuestHub();
+    void EnterQuestHub();
+    void LeaveQuestHub();
+    void ResetHubUnitList() override;
     static bool IsStartOpenFade(TopSceneMode topMode);
     static bool IsInvasionQuestMode(QuestMode mode);
     static bool IsClearHomeQuestInfo(TopSceneMode topscene);
@@ -206,7 +209,6 @@ private:
     Ref<SceneObject> _homeScrollObj;
     Ref<HomeManager> _homeManager;
     Ref<PartyEditManager> _partyEditManager;
-    Ref<GashaManager> _gashaManager;
     Ref<ShopManager> _shopManager;
     Ref<StoryManager> _storyManager;
     Ref<HomeFooterManager> _footerManager;
@@ -217,7 +219,6 @@ private:
     Ref<OrderResultTextureUtill> _orderResultUtill;
     Ref<InvasionHeader> _invasionHeader;
     Ref<PresentBoxManager> _presentBoxManager;
-    Ref<FriendManager> _friendManager;
     Ref<MenuPageManager> _menuManager;
     Ref<UnitDetailManager> _unitDetailManager;
     std::shared_ptr<MixAlertManager> mixAlertManager;

@@ -1,17 +1,13 @@
 #include "api/login/login.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/flow/battle_info.h"
-#include "battle/presentation/backgrounds/bg2d_manager.h"
 #include "battle/presentation/effects/effect_manager.h"
-#include "gacha/gacha_lineup.h"
-#include "gacha/hub/gasha_manager.h"
-#include "gacha/shop/hub/shop_manager.h"
 #include "home/footer/home_footer_manager.h"
 #include "home/home_scene.h"
-#include "results/friends/friend_manager.h"
 #include "story/quests/home_info.h"
 #include "ui/guides/description_popups.h"
 #include "ui/guides/tutorial_steps.h"
+#include "ui/pages/home_areas.h"
 
 #include "assets/icons/icon_atlas_manager.h"
 #include "data/run/tutorial_state.h"
@@ -23,7 +19,6 @@
 #include "invasion/scene/invasion_scene.h"
 #include "party/hub/party_edit_manager.h"
 #include "shell/game_manager.h"
-#include "shell/header/marquee.h"
 #include "shell/header/user_info_manager.h"
 #include "shell/shared_objects_battle_start.h"
 #include "shell/shared_objects_exists.h"
@@ -38,11 +33,8 @@
 #include "story/player/story_manager.h"
 #include "story/quests/master/quest_info.h"
 #include "story/quests/master/quest_master_holder.h"
-#include "ui/pages/modes/friend.h"
-#include "ui/pages/modes/gacha.h"
 #include "ui/pages/modes/home.h"
 #include "ui/pages/modes/menu.h"
-#include "ui/pages/modes/shop.h"
 #include "ui/pages/modes/story.h"
 #include "ui/pages/transition_manager.h"
 #include "units/detail/unit_detail.h"
@@ -52,12 +44,57 @@
 namespace drevan {
 namespace {
 
-/// The gacha and the shop stand on the city alone, without the picture that the quest hub lays over it.
-void HideFrontBackground() {
-    if (Bg2DManager::IsExist()) {
-        Bg2DManager::Instance().UnsetBg(Bg2DManager::Layer::Bg_1);
-    }
+Ref<HomeScene> Home() {
+    return HomeScene::Existing();
 }
+
+// The quest hub, where the home button's invasion top stands.
+const HomeArea::Maker questHub({
+    .mode = TopSceneMode::HomeTop,
+    .prepare =
+        [] {
+            if (const Ref<HomeScene> home = Home()) {
+                home->PrepareQuestHub();
+            }
+        },
+    .enter =
+        [] {
+            if (const Ref<HomeScene> home = Home()) {
+                home->EnterQuestHub();
+            }
+        },
+    .leave =
+        [] {
+            if (const Ref<HomeScene> home = Home()) {
+                home->LeaveQuestHub();
+            }
+        },
+    .music = [] { Sound().PlayBgm(SharedInvasion() ? Invasion().GetBgmId() : BgmId::BGM_HOM_01); },
+    .keepsReturnPoint = true,
+});
+
+// The story of the quest just fought, before the home top.
+const HomeArea::Maker epilogue({
+    .mode = TopSceneMode::Epilogue,
+    .enter =
+        [] {
+            if (const Ref<HomeScene> home = Home()) {
+                home->ToEpilogue();
+            }
+        },
+    .keepsReturnPoint = true,
+});
+
+// The invasion's join page, when the invasion says that it is due.
+const HomeArea::Maker invasionJoin({
+    .mode = TopSceneMode::InvasionStartTop,
+    .enter =
+        [] {
+            if (const Ref<HomeScene> home = Home(); home && home->GetInvasionScene()) {
+                home->GetInvasionScene()->ToInvasionJoin();
+            }
+        },
+});
 
 } // namespace
 
@@ -169,11 +206,7 @@ Routine HomeScene::Init() {
 }
 
 Callback<void()> HomeScene::HubResetUnitList() {
-    return Bind([this] {
-        if (_homeManager) {
-            _homeManager->ResetUnitList();
-        }
-    });
+    return Bind(&HomeScene::ResetHubUnitList);
 }
 
 bool HomeScene::IsStartOpenFade(TopSceneMode topMode) {
@@ -196,8 +229,8 @@ bool HomeScene::IsInvasionQuestMode(QuestMode mode) {
 }
 
 bool HomeScene::IsClearHomeQuestInfo(TopSceneMode topscene) {
-    return topscene != TopSceneMode::HomeTop && topscene != TopSceneMode::StoryTop &&
-           topscene != TopSceneMode::Epilogue;
+    const HomeArea* area = FindHomeArea(topscene);
+    return !area || !area->keepsReturnPoint;
 }
 
 void HomeScene::TopInit() {
@@ -216,28 +249,14 @@ void HomeScene::TopInit() {
 }
 
 void HomeScene::InitTopManager() {
-    if (_homeManager) {
-        _homeManager->ResetUnitList();
-        _homeManager->Init(LaunchActions(), Bind(&HomeScene::OnSelectRaid), Bind(&HomeScene::OnSelectAreaFight),
-                           Bind(&HomeScene::OnInvasionPV));
-    }
-    if (_partyEditManager) {
-        _partyEditManager->ResetUnitList();
-        _partyEditManager->Init(HubResetUnitList());
-    }
-    if (_shopManager) {
-        _shopManager->Init();
+    for (const HomeArea& area : HomeAreas()) {
+        area.prepare();
     }
 }
 
 bool HomeScene::HasArea(TopSceneMode mode) const {
-    switch (mode) {
-    case TopSceneMode::PartyEditTop: return bool(_partyEditManager);
-    case TopSceneMode::GashaTop: return bool(_gashaManager);
-    case TopSceneMode::FriendTop: return bool(_friendManager);
-    case TopSceneMode::ShopTop: return bool(_shopManager);
-    default: return true;
-    }
+    const HomeArea* area = FindHomeArea(mode);
+    return !area || !area->present || area->present();
 }
 
 void HomeScene::ChangeTopMode(TopSceneMode mode) {
@@ -249,75 +268,16 @@ void HomeScene::ChangeTopMode(TopSceneMode mode) {
     CloseTop();
     UserInfoManager::SetActive(true);
     ChangeBGM();
-    switch (mode) {
-    case TopSceneMode::HomeTop:
-        TransitTo(transit::Home_HomeTop);
-        if (_homeManager) {
-            _homeManager->ResetUnitList();
-            _homeManager->SetData(LaunchActions(), Bind(&HomeScene::OnSelectRaid), Bind(&HomeScene::OnSelectAreaFight),
-                                  Bind(&HomeScene::OnInvasionPV));
-        }
-        break;
-    case TopSceneMode::StoryTop:
-        if (_homeManager) {
-            _homeManager->ResetUnitList();
-            _homeManager->ChangeQuestMode(QuestMode::Story, true);
-        }
-        break;
-    case TopSceneMode::Epilogue: ToEpilogue(); break;
-    case TopSceneMode::PartyEditTop:
-        if (_partyEditManager) {
-            _partyEditManager->ResetUnitList();
-            _partyEditManager->SetData(HubResetUnitList());
-        }
-        break;
-    case TopSceneMode::InvasionStartTop:
-        if (invasionScene) {
-            invasionScene->ToInvasionJoin();
-        }
-        break;
-    case TopSceneMode::GashaTop:
-        if (_gashaManager) {
-            HideFrontBackground();
-            TransitTo(transit::Gasha_GashaTop);
-            _gashaManager->SetData(Gachas().gashaDatas, Gachas().gachaDrawToken,
-                                   Bind([this](bool active) { SetFooterActive(active); }));
-            Marquee::Disable();
-        }
-        break;
-    case TopSceneMode::FriendTop:
-        if (_friendManager) {
-            _friendManager->CreateFirstPage();
-            TransitTo(transit::Friend_ListManager);
-            _friendManager->InitRequest();
-        }
-        break;
-    case TopSceneMode::ShopTop:
-        if (_shopManager) {
-            HideFrontBackground();
-            TransitTo(transit::Shop_ShopTop);
-            _shopManager->Init();
-        }
-        break;
-    default: break;
+    if (const HomeArea* area = FindHomeArea(mode)) {
+        area->enter();
     }
 }
 
 void HomeScene::CloseTop() {
-    if (_homeManager && _topSceneMode != TopSceneMode::HomeTop) {
-        _homeManager->Close();
-    }
-    if (_partyEditManager && _topSceneMode != TopSceneMode::PartyEditTop) {
-        _partyEditManager->Close();
-    }
-    if (_gashaManager && _topSceneMode != TopSceneMode::GashaTop) {
-        _gashaManager->Close();
-    }
-    if (_shopManager && _topSceneMode != TopSceneMode::ShopTop) {
-        _shopManager->Close();
-    }
-    if (_friendManager && _topSceneMode != TopSceneMode::FriendTop) {
-        _friendManager->Close();
+    for (const HomeArea& area : HomeAreas()) {
+        if (area.mode != _topSceneMode) {
+            area.leave();
+        }
     }
     if (IsClearHomeQuestInfo(_topSceneMode)) {
         BattleStartHub().ResetBattleQuestInfo();
@@ -329,11 +289,37 @@ void HomeScene::CloseTop() {
 }
 
 void HomeScene::ChangeBGM() {
-    switch (_topSceneMode) {
-    case TopSceneMode::HomeTop: Sound().PlayBgm(SharedInvasion() ? Invasion().GetBgmId() : BgmId::BGM_HOM_01); break;
-    case TopSceneMode::PartyEditTop: Sound().PlayBgm(BgmId::BGM_HOM_01); break;
-    case TopSceneMode::ShopTop: Sound().PlayBgm(BgmId::BGM_HOM_03); break;
-    default: break;
+    if (const HomeArea* area = FindHomeArea(_topSceneMode)) {
+        area->music();
+    }
+}
+
+void HomeScene::PrepareQuestHub() {
+    if (_homeManager) {
+        _homeManager->ResetUnitList();
+        _homeManager->Init(LaunchActions(), Bind(&HomeScene::OnSelectRaid), Bind(&HomeScene::OnSelectAreaFight),
+                           Bind(&HomeScene::OnInvasionPV));
+    }
+}
+
+void HomeScene::EnterQuestHub() {
+    TransitTo(transit::Home_HomeTop);
+    if (_homeManager) {
+        _homeManager->ResetUnitList();
+        _homeManager->SetData(LaunchActions(), Bind(&HomeScene::OnSelectRaid), Bind(&HomeScene::OnSelectAreaFight),
+                              Bind(&HomeScene::OnInvasionPV));
+    }
+}
+
+void HomeScene::LeaveQuestHub() {
+    if (_homeManager) {
+        _homeManager->Close();
+    }
+}
+
+void HomeScene::ResetHubUnitList() {
+    if (_homeManager) {
+        _homeManager->ResetUnitList();
     }
 }
 
@@ -422,20 +408,8 @@ void HomeScene::PlayStory(std::shared_ptr<StoryDataManager> story, Callback<void
 }
 
 void HomeScene::CloseAllScene() {
-    if (_homeManager) {
-        _homeManager->Close();
-    }
-    if (_partyEditManager) {
-        _partyEditManager->Close();
-    }
-    if (_gashaManager) {
-        _gashaManager->Close();
-    }
-    if (_shopManager) {
-        _shopManager->Close();
-    }
-    if (_friendManager) {
-        _friendManager->Close();
+    for (const HomeArea& area : HomeAreas()) {
+        area.leave();
     }
     _homeScrollObj->SetActive(false);
 }

@@ -141,14 +141,18 @@ void HomeFooterManager::SetHomeData(Callback<void()> afterEveryTap) {
     for (size_t i = 0; i < _entries.size() && i < _homeFooterItems.size(); ++i) {
         const FooterEntry& entry = _entries[i];
         HomeFooterItem& item = *_homeFooterItems[i];
-        item.OnClickCallback = Bind([this, slot = int(entry.slot), open = entry.open, swipe = entry.swipe,
+        item.OnClickCallback = Bind([this, slot = entry.slot, open = entry.open, swipe = entry.swipe,
                                      selects = entry.selects, afterEveryTap] {
             if (swipe) {
                 Sound().PlaySeSwipe();
             }
-            open();
+            if (open) {
+                open();
+            } else if (HomeScene::IsExist()) {
+                HomeScene::Instance().ChangeTopMode(slot);
+            }
             if (selects) {
-                SetScrollPos(slot);
+                SetScrollPos(static_cast<int>(slot));
             }
             afterEveryTap();
         });
@@ -159,7 +163,9 @@ void HomeFooterManager::SetHomeData(Callback<void()> afterEveryTap) {
             }
         });
         item.SetCampaignData(entry.campaign ? entry.campaign() : std::vector<FooterCampaignData>{});
-        item.SetAvailable(!entry.available || entry.available());
+        const bool available = entry.available ? entry.available()
+                                               : !HomeScene::IsExist() || HomeScene::Instance().HasArea(entry.slot);
+        item.SetAvailable(available);
     }
 }
 
@@ -219,10 +225,8 @@ void HomeFooterManager::OnInvasionButton() {
 }
 
 void HomeFooterManager::OnStoryTopButton() {
-    const size_t story = static_cast<size_t>(FooterMode::StoryTop);
-    if (story < _entries.size()) {
-        const auto open = _entries[story].open;
-        open();
+    if (HomeScene::IsExist()) {
+        HomeScene::Instance().ChangeTopMode(TopSceneMode::StoryTop);
     }
 }
 

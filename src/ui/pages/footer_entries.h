@@ -25,9 +25,10 @@ struct FooterEntry {
     std::string layout;
     /// The messages on its badge, from the player data; none without.
     Callback<std::vector<FooterCampaignData>()> campaign;
-    /// Whether this scene holds what the button opens; one that does not is greyed out. Always, without.
+    /// Whether this scene holds what the button opens; one that does not is greyed out. Without, whether the scene
+    /// holds the slot's area.
     Callback<bool()> available;
-    /// The tap's own action.
+    /// The tap's own action; without, the slot's area opens (`PageNavigator::ChangeTopMode`).
     Callback<void()> open;
     /// The swipe sound plays before the action, for an action that plays none of its own.
     bool swipe = false;

@@ -45,6 +45,8 @@ public:
     virtual void ChangeTopMode(TopSceneMode) {}
     /// Whether the scene holds that top area.
     virtual bool HasArea(TopSceneMode) const { return false; }
+    /// The quest hub takes fresh copies of the player's parties, as after the party editor saved.
+    virtual void ResetHubUnitList() {}
 
     // The quest hub; each does nothing in a scene without it.
     virtual void ChangeQuestMode(QuestMode mode, bool isTransit) = 0;

@@ -1,0 +1,32 @@
+#include "results/friends/friend_manager.h"
+#include "ui/pages/home_areas.h"
+#include "ui/pages/modes/friend.h"
+#include "ui/pages/page_navigator.h"
+
+namespace drevan {
+namespace {
+
+// The friend list, which the header's friend button opens.
+const HomeArea::Maker friendArea({
+    .mode = TopSceneMode::FriendTop,
+    .present = [] { return bool(AreaPanel<FriendManager>()); },
+    .enter =
+        [] {
+            const Ref<FriendManager> friends = AreaPanel<FriendManager>();
+            if (!friends || !PageNavigator::IsExist()) {
+                return;
+            }
+            friends->CreateFirstPage();
+            PageNavigator::Instance().TransitTo(transit::Friend_ListManager);
+            friends->InitRequest();
+        },
+    .leave =
+        [] {
+            if (const Ref<FriendManager> friends = AreaPanel<FriendManager>()) {
+                friends->Close();
+            }
+        },
+});
+
+} // namespace
+} // namespace drevan

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/callback.h"
+#include "engine/scene/scene.h"
+#include "ui/pages/home_modes.h"
+
+#include <span>
+
+namespace drevan {
+
+/// A top area of the home scene (a footer button's, the friends', or one that the scene's start asks for), declared
+/// by the feature that shows it with a constant `HomeArea::Maker` in its own source. Changing the top area leaves
+/// every other one, shows the header, plays the area's music and enters it.
+struct HomeArea {
+    TopSceneMode mode = TopSceneMode::HomeTop;
+    /// Whether this scene holds it: an area that the scene lacks is no place to go. Always, without.
+    Callback<bool()> present;
+    /// Once the scene is ready, before the first area is entered.
+    Callback<void()> prepare;
+    /// Entering it, after the others were left.
+    Callback<void()> enter;
+    /// Another area is entered, or a story plays over all of them.
+    Callback<void()> leave;
+    /// Its music; without, whatever plays goes on.
+    Callback<void()> music;
+    /// Entering it keeps the battle's and the quest's return point, which any other area clears.
+    bool keepsReturnPoint = false;
+
+    /// Registers an area: a constant in the feature's source file.
+    struct Maker {
+        explicit Maker(HomeArea area);
+    };
+};
+
+/// Every registered area, in the order of their modes.
+std::span<const HomeArea> HomeAreas();
+/// Null for a mode that no feature registered.
+const HomeArea* FindHomeArea(TopSceneMode mode);
+
+/// The scene's one `T`, found once and kept while it lives: the panel that an area's hooks work on.
+template <class T>
+Ref<T> AreaPanel() {
+    static Ref<T> kept;
+    if (!kept) {
+        kept = Scenes::FindComponent<T>(Include::Inactive);
+    }
+    return kept;
+}
+
+} // namespace drevan
