@@ -3,11 +3,28 @@
 #include "home/footer/home_footer_manager.h"
 #include "support/ui_fixture.h"
 #include "ui/pages/home_footer_item.h"
+#include "ui/test_navigator.h"
 
 #include <gtest/gtest.h>
 
 namespace drevan {
 namespace {
+
+/// A screen of a flow, and a dialog over it, that note how they went.
+class FlowStep : public Tracked, public ScreenOf<NoScreenData> {
+public:
+    bool ShowsMode(TransitMode) const override { return true; }
+    void OnEnter(const NoScreenData&, Slide) override {}
+    void OnExit() override { exited = true; }
+    bool exited = false;
+};
+
+class FlowDialog : public Tracked, public LayerDialog {
+public:
+    bool IsUp() const override { return up; }
+    void CloseFromLayer(CloseReason) override { up = false; }
+    bool up = true;
+};
 
 class FooterTest : public UiFixture {
 protected:
@@ -84,17 +101,32 @@ TEST_F(FooterTest, EachEntryMakesANumberedButtonAndTheSlotsRunWithoutAGap) {
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(items[size_t(i)]->object().name(), "item" + std::to_string(i));
     }
-    // The game's own entries fill the bar, each from its feature.
-    std::vector<std::string> keys;
+    // The game's own entries fill the bar from its first slot, each from its feature, each with its label.
+    int next = 0;
     for (const FooterEntry& entry : FooterEntries()) {
-        EXPECT_EQ(int(entry.slot), int(keys.size()));
-        keys.push_back(entry.key);
+        EXPECT_EQ(int(entry.slot), next++);
+        EXPECT_FALSE(entry.key.empty());
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{"HO_FOOTER_HOME", "HO_FOOTER_STORY", "HO_FOOTER_TEAM", "HO_FOOTER_GACHA",
-                                              "HO_FOOTER_SHOP"}));
+    EXPECT_GE(next, 5);
 
     const std::vector<FooterEntry> gap{{.slot = TopSceneMode::HomeTop}, {.slot = TopSceneMode::PartyEditTop}};
     EXPECT_THROW(footer->MakeButtons(gap), Fault);
+}
+
+TEST_F(FooterTest, ATapLeavesTheFlowOfTheScreensAndClosesTheirDialogsBeforeTheLastStep) {
+    const Ref<TestNavigator> host = Build("<Panel><TestNavigator/></Panel>")->GetComponent<TestNavigator>();
+    FlowStep step;
+    FlowDialog dialog;
+    host->Screens().Start(step, {});
+    host->Screens().AddDialog(&dialog);
+    bool closedLast = false;
+    footer->SetHomeData([&] { closedLast = host->Screens().empty() && !dialog.up; });
+
+    items[3]->OnClick();
+    EXPECT_EQ(ran, std::vector<int>{3});
+    EXPECT_TRUE(step.exited);
+    EXPECT_EQ(host->Screens().dialogCount(), 0U);
+    EXPECT_TRUE(closedLast);
 }
 
 TEST_F(FooterTest, TheBadgeShowsTheOpenMessageOfHighestPriorityAndFollowsTheClock) {

@@ -11,6 +11,7 @@
 #include "shell/shared_objects_exists.h"
 #include "ui/guides/tutorial_steps.h"
 #include "ui/pages/home_footer_item.h"
+#include "ui/pages/page_navigator.h"
 #include "ui/pages/tween.h"
 
 #include <algorithm>
@@ -141,21 +142,28 @@ void HomeFooterManager::SetHomeData(Callback<void()> afterEveryTap) {
     for (size_t i = 0; i < _entries.size() && i < _homeFooterItems.size(); ++i) {
         const FooterEntry& entry = _entries[i];
         HomeFooterItem& item = *_homeFooterItems[i];
-        item.OnClickCallback = Bind([this, slot = entry.slot, open = entry.open, swipe = entry.swipe,
-                                     selects = entry.selects, afterEveryTap] {
-            if (swipe) {
-                Sound().PlaySeSwipe();
-            }
-            if (open) {
-                open();
-            } else if (HomeScene::IsExist()) {
-                HomeScene::Instance().ChangeTopMode(slot);
-            }
-            if (selects) {
-                SetScrollPos(static_cast<int>(slot));
-            }
-            afterEveryTap();
-        });
+        item.OnClickCallback = Bind(
+            [this, slot = entry.slot, open = entry.open, swipe = entry.swipe, selects = entry.selects, afterEveryTap] {
+                if (swipe) {
+                    Sound().PlaySeSwipe();
+                }
+                if (open) {
+                    open();
+                } else if (HomeScene::IsExist()) {
+                    HomeScene::Instance().ChangeTopMode(slot);
+                }
+                if (selects) {
+                    SetScrollPos(static_cast<int>(slot));
+                }
+                // The tap leaves the flow that the screens were in: they go, their dialogs close, and the invasion's
+                // last.
+                if (PageNavigator::IsExist()) {
+                    ScreenStack& screens = PageNavigator::Instance().Screens();
+                    screens.Clear();
+                    screens.CloseAllDialogs();
+                }
+                afterEveryTap();
+            });
         item.NextSceneMode = Bind([this, mode = FooterMode(int(entry.slot)), hides = entry.hidesNotice] {
             _nextMode = mode;
             if (hides && HubExists()) {
@@ -163,8 +171,8 @@ void HomeFooterManager::SetHomeData(Callback<void()> afterEveryTap) {
             }
         });
         item.SetCampaignData(entry.campaign ? entry.campaign() : std::vector<FooterCampaignData>{});
-        const bool available = entry.available ? entry.available()
-                                               : !HomeScene::IsExist() || HomeScene::Instance().HasArea(entry.slot);
+        const bool available =
+            entry.available ? entry.available() : !HomeScene::IsExist() || HomeScene::Instance().HasArea(entry.slot);
         item.SetAvailable(available);
     }
 }

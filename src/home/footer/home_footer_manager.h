@@ -26,8 +26,9 @@ public:
     /// Makes a button for each entry from the template, or from the entry's own layout, in place of those there were.
     /// The footer makes those of the registered entries as it wakes.
     void MakeButtons(std::span<const FooterEntry> entries);
-    /// Gives each button its entry's action, badge and availability, once the scene is ready. Every tap then runs
-    /// `afterEveryTap` last, which closes the invasion's dialogs.
+    /// Gives each button its entry's action, badge and availability, once the scene is ready. Every tap then takes the
+    /// screens off the page host's stack, closes the dialogs of its layer, and runs `afterEveryTap` last, which closes
+    /// the invasion's dialogs.
     void SetHomeData(Callback<void()> afterEveryTap);
     void SetCampaignData(FooterMode mode, std::vector<FooterCampaignData> campaign) override;
     /// Shows that button selected and the others not; an index outside 0..4 selects none.
