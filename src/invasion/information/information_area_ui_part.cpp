@@ -105,6 +105,9 @@ void InformationAreaUIPart::SetAreaInfo(const WardData& ward, const InvasionSche
     default: break;
     }
     dispatchCountText->SetText(std::to_string(count));
+    // A ward that holds nobody still answers the rescue's tap, with a word that nobody is held; the button says so
+    // beforehand by its disabled look.
+    rescueButton->SetLooksDisabled(targetLayoutType == LayoutType::rescue && count == 0);
 }
 
 std::string InformationAreaUIPart::FormatRemainingTime(int secondsLeft) {
