@@ -133,16 +133,29 @@ void DispatchCheckWindow::OnClickCharaList(std::vector<std::shared_ptr<CharaPara
 }
 
 void DispatchCheckWindow::OnClickDispatchCancel(std::shared_ptr<WardData> ward) {
+    OpenDispatchCancel(std::move(ward), Bind([this] {
+                           OnBackCallback();
+                           uiPartsManager->CloseDispatchCancelDialog();
+                       }));
+}
+
+void DispatchCheckWindow::OpenDispatchCancel(std::shared_ptr<WardData> ward, Callback<void()> cancelled) {
     if (!ward) {
         return;
     }
-    uiPartsManager->OpenDispatchCancelDialog(Bind([this, ward] {
-                                                 uiPartsManager->OnClickCancelDispatch(*ward, Bind([this] {
-                                                     OnBackCallback();
-                                                     uiPartsManager->CloseDispatchCancelDialog();
-                                                 }));
-                                             }),
+    uiPartsManager->OpenDispatchCancelDialog(Bind([this, ward, cancelled] { OnClickCancelDispatch(*ward, cancelled); }),
                                              Bind([this] { uiPartsManager->CloseDispatchCancelDialog(); }));
+}
+
+void DispatchCheckWindow::OnClickCancelDispatch(const WardData& wardData, Callback<void()> callback) {
+    QvApi::Call_order_cancel(QvApi::Create_order_cancel(wardData),
+                             Bind([this, callback](bool success, std::shared_ptr<Response_order_cancel> response) {
+                                 if (!success) {
+                                     return;
+                                 }
+                                 invasionInfo->UpdateInvasionInfo(response->invasionInfo);
+                                 callback();
+                             }));
 }
 
 void DispatchCheckWindow::OnClickDispatchForceEnd(std::shared_ptr<WardData> ward) {

@@ -64,7 +64,13 @@ public:
     void OnEnter(const std::shared_ptr<WardData>& ward, Slide slide) override;
 
     void OnClickCharaList(std::vector<std::shared_ptr<CharaParam>> units);
+    /// The cancel button: once the order is called off, back to the map.
     void OnClickDispatchCancel(std::shared_ptr<WardData> ward);
+    /// Asks before the running order of `ward` is called off, from this window or from its row in the list of
+    /// dispatches; `cancelled` runs once the server has called it off, with the dialog still open.
+    void OpenDispatchCancel(std::shared_ptr<WardData> ward, Callback<void()> cancelled);
+    /// Calls the order of `wardData` off and takes the invasion's state that the server answers.
+    void OnClickCancelDispatch(const WardData& wardData, Callback<void()> callback);
     /// Once the special boost that ends it is bought: the dispatch ends at once.
     void OnClickForceEndNext(const InvasionSpecialBoostItemData& item);
     void OnClickDispatchForceEnd(std::shared_ptr<WardData> ward);

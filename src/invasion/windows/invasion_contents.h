@@ -277,8 +277,6 @@ public:
     void OpenWardCharaSelect(int wardNumber);
     /// A dispatch to several wards, chosen in the list, from their added cost on.
     void SelectMultiWardChara(const std::vector<std::shared_ptr<DispatchData>>& datas);
-    void OpenDispatchCancel(int wardNumber);
-    void OnClickCancelDispatch(const WardData& wardData, Callback<void()> callback);
     /// After a failed dispatch: on to the rescues, or back to the dispatches.
     void OpenDispatchFailedDialog(Callback<void(bool)> next, Callback<void(bool)> back);
     void CloseDispatchFailedDialog() { CheckOpenDialog(); }

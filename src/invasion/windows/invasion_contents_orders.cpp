@@ -314,8 +314,13 @@ void InvasionContents::SelectWard(int wardNumber) {
     }
     if (ward->dispatchStatus.IsFinishOrder()) {
         TransitDispatchResult();
-    } else if (ward->dispatchStatus.IsStartOrder()) {
-        OpenDispatchCancel(wardNumber);
+    } else if (ward->dispatchStatus.IsStartOrder() && dispatchSteps->check &&
+               (!_orderListWindow || _orderListWindow->IsFinishTween())) {
+        // The check window's own cancel, offered from the row; once called off the list shows what is left.
+        dispatchSteps->check->OpenDispatchCancel(ward, Bind([this] {
+                                                     CheckOpenDialog();
+                                                     ToInvasionList_Dispatch(false);
+                                                 }));
     }
 }
 
@@ -349,35 +354,6 @@ void InvasionContents::SelectMultiWardChara(const std::vector<std::shared_ptr<Di
                                  manager.helpers = response->helpers;
                                  manager.SetMultiDispatchData(datas, response->helpers.front());
                                  StartDispatchStep(dispatchSteps->multiAddCost, manager.GetMultiDispatchData());
-                             }));
-}
-
-void InvasionContents::OpenDispatchCancel(int wardNumber) {
-    if (_orderListWindow && !_orderListWindow->IsFinishTween()) {
-        return;
-    }
-    invasionInfo->SetLastSelectWard(wardNumber);
-    OpenDispatchCancelDialog(Bind([this] {
-                                 const auto ward = invasionInfo->GetSelectedWardData();
-                                 if (!ward) {
-                                     return;
-                                 }
-                                 OnClickCancelDispatch(*ward, Bind([this] {
-                                     CheckOpenDialog();
-                                     ToInvasionList_Dispatch(false);
-                                 }));
-                             }),
-                             Bind(&InvasionContents::CloseDispatchCancelDialog));
-}
-
-void InvasionContents::OnClickCancelDispatch(const WardData& wardData, Callback<void()> callback) {
-    QvApi::Call_order_cancel(QvApi::Create_order_cancel(wardData),
-                             Bind([this, callback](bool success, std::shared_ptr<Response_order_cancel> response) {
-                                 if (!success) {
-                                     return;
-                                 }
-                                 invasionInfo->UpdateInvasionInfo(response->invasionInfo);
-                                 callback();
                              }));
 }
 
