@@ -193,6 +193,36 @@ TEST_F(DispatchRoad, TheHelpersOfSeveralWardsComeBackToTheirConfirmationEitherWa
     }
 }
 
+TEST_F(DispatchRoad, EachConfirmationShowsTheOrdersItWasEnteredWith) {
+    using namespace transit;
+    // The dispatch model holds other orders than the ones shown: the blocks read only what the step was handed.
+    DispatchManager& manager = *Invasion().dispatchManager;
+    manager.GetDispatchData()->targetWardNum = 1;
+    manager.SetMultiDispatchData({}, nullptr);
+    const auto single = std::make_shared<DispatchData>();
+    single->targetWardNum = 2;
+    const auto confirm = Window<ConfirmWindow>();
+    screens().Start(*confirm, single);
+    ASSERT_EQ(Shown(), Home_DispatchConfirm);
+    const auto block = confirm->object().GetComponentInTree<DispatchInfoConfirmSoloUIPart>(Include::Inactive);
+    EXPECT_EQ(block->GetTargetDispatchData(), single);
+    ASSERT_TRUE(block->GetSelectWard());
+    EXPECT_EQ(block->GetSelectWard()->wardNumber, 2);
+
+    DispatchDataList several;
+    for (const int ward : {1, 2}) {
+        several.push_back(std::make_shared<DispatchData>());
+        several.back()->targetWardNum = ward;
+    }
+    const auto multi = Window<MultiConfirmWindow>();
+    screens().Start(*multi, several);
+    ASSERT_EQ(Shown(), Home_DispatchMultiConfirm);
+    const auto wards = multi->object().GetComponentInTree<DispatchInfoConfirmSoloUIPart>(Include::Inactive);
+    EXPECT_EQ(wards->GetTargetDispatchData(), several.front());
+    wards->OnChangeWardSelect(several.back()->targetWard());
+    EXPECT_EQ(wards->GetTargetDispatchData(), several.back());
+}
+
 TEST(DispatchTexts, TheLengthShowsHoursMinutesAndNoSeconds) {
     EXPECT_EQ(DispatchTimeText(0), "0:00:00");
     EXPECT_EQ(DispatchTimeText(59), "0:59:00");

@@ -189,8 +189,8 @@ void MultiAddCostWindow::SetWindow() {
         SetButtonText(Localize("HO_INV_COM_28"), Localize("HO_DIS_12"));
         isInitialized = true;
     }
-    const auto wards = manager.GetMultiDispatchTargetWards();
-    dispatchSoloInfo->Initialize(invasionInfo, false, true, wards, false);
+    const auto wards = DispatchInfoConfirmSoloUIPart::TargetWards(orders);
+    dispatchSoloInfo->Initialize(invasionInfo, false, true, orders, false);
     dispatchSoloInfo->SetWardChangeCallback(Bind(&MultiAddCostWindow::OnChangeCost));
     dispatchSoloInfo->SetCharaListCallback(Bind(&MultiAddCostWindow::OnClickCharaList));
     multiDispatchInfo = manager.GetMultiDispatchInfo();
@@ -267,8 +267,8 @@ void MultiConfirmWindow::SetWindow() {
         SetButtonText(Localize("HO_DIS_31_GO"), Localize("HO_DIS_12"));
         isInitialized = true;
     }
-    const auto wards = manager.GetMultiDispatchTargetWards();
-    dispatchSoloInfo->Initialize(invasionInfo, false, true, wards, true);
+    const auto wards = DispatchInfoConfirmSoloUIPart::TargetWards(orders);
+    dispatchSoloInfo->Initialize(invasionInfo, false, true, orders, true);
     dispatchSoloInfo->SetCharaListCallback(Bind(&MultiConfirmWindow::OnClickCharaList));
     dispatchSoloInfo->SetChangeFriendCallback(Bind(&MultiConfirmWindow::OnClickFriendChange));
     confirm->Initialize(false);

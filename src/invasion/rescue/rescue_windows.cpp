@@ -260,7 +260,7 @@ void RescueAddCostWindow::SetWindow() {
         SetTitleText(Localize("HO_DIS_TIT_04"));
         SetButtonText(Localize("HO_INV_COM_28"), Localize("HO_INV_COM_27"));
     }
-    dispatchSoloInfo->Initialize(invasionInfo, true, false, ward, false);
+    dispatchSoloInfo->Initialize(invasionInfo, true, false, data, false);
     dispatchSoloInfo->SetCharaListCallback(Bind(&RescueAddCostWindow::OnClickCharaList));
     dispatchAllInfo->SetArea(data->targetWardNum);
     // The totals show the rescue's time as a dispatch's do; a rescue is over as it sets out, as a note says.
@@ -346,8 +346,8 @@ void RescueConfirmWindow::SetWindow() {
         SetTitleText(Localize("HO_DIS_TIT_10"));
         SetButtonText(Localize("HO_DIS_57"), Localize("HO_DIS_12"));
     }
-    ShowOrderConfirmation(invasionInfo, true, *dispatchAllInfo, *dispatchSoloInfo, *confirm,
-                          Bind(&RescueConfirmWindow::OnClickCharaList));
+    ShowOrderConfirmation(invasionInfo, invasionInfo->dispatchManager->GetDispatchData(), true, *dispatchAllInfo,
+                          *dispatchSoloInfo, *confirm, Bind(&RescueConfirmWindow::OnClickCharaList));
     dispatchAllInfo->SetTimeAside();
     isInitialized = true;
     OnFinishSetWindow();

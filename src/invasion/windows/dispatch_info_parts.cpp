@@ -9,6 +9,7 @@
 #include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
 #include "invasion/windows/ward_select.h"
+#include "shell/util/picking.h"
 #include "ui/widgets/theme_color.h"
 #include "units/abilities/ability_info.h"
 #include "units/params/chara_param.h"
@@ -114,18 +115,19 @@ void DispatchInfoConfirmSoloUIPart::OnCreate() {
 }
 
 void DispatchInfoConfirmSoloUIPart::Initialize(std::shared_ptr<InvasionInfo> info, bool isRescueFlow, bool multi,
-                                               const std::shared_ptr<WardData>& targetWard, bool confirm) {
-    Initialize(std::move(info), isRescueFlow, multi, Wards{targetWard}, confirm);
+                                               const std::shared_ptr<DispatchData>& order, bool confirm) {
+    Initialize(std::move(info), isRescueFlow, multi, Orders{order}, confirm);
 }
 
 void DispatchInfoConfirmSoloUIPart::Initialize(std::shared_ptr<InvasionInfo> info, bool isRescueFlow, bool multi,
-                                               const Wards& targetWards, bool confirm) {
+                                               Orders shown, bool confirm) {
     isMulti = multi;
     isConfirm = confirm;
     mapUI->Initialize(info, false, true, {}, {}, {}, {}, {});
     invInfo = std::move(info);
     isRescue = isRescueFlow;
-    UpdateTargetWard(targetWards);
+    orders = std::move(shown);
+    UpdateTargetWard(TargetWards(orders));
     if (isRescue) {
         onlyTimeObj->SetActive(false);
     }
@@ -154,12 +156,19 @@ void DispatchInfoConfirmSoloUIPart::SetInfoDisp() {
     onlyInfoObj->SetActive(!isMulti);
 }
 
-std::shared_ptr<DispatchData> DispatchInfoConfirmSoloUIPart::GetTargetDispatchData() const {
-    const DispatchManager& manager = *invInfo->dispatchManager;
-    if (isMulti) {
-        return selectWard ? manager.GetDispatchData(selectWard->wardNumber) : nullptr;
+DispatchInfoConfirmSoloUIPart::Wards DispatchInfoConfirmSoloUIPart::TargetWards(const Orders& shown) {
+    Wards wards;
+    for (const auto& order : shown) {
+        wards.push_back(order ? order->targetWard() : nullptr);
     }
-    return manager.GetDispatchData();
+    return wards;
+}
+
+std::shared_ptr<DispatchData> DispatchInfoConfirmSoloUIPart::GetTargetDispatchData() const {
+    if (isMulti) {
+        return selectWard ? FirstWhere(orders, &DispatchData::targetWardNum, selectWard->wardNumber) : nullptr;
+    }
+    return orders.empty() ? nullptr : orders.front();
 }
 
 std::shared_ptr<DispatchData> DispatchInfoConfirmSoloUIPart::ShowHelper() {

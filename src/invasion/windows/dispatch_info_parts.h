@@ -77,10 +77,15 @@ public:
     using Units = std::vector<std::shared_ptr<CharaParam>>;
     using Wards = std::vector<std::shared_ptr<WardData>>;
 
+    using Orders = std::vector<std::shared_ptr<DispatchData>>;
+
+    /// The block of `order`, the order that the step shows, on its ward.
     void Initialize(std::shared_ptr<InvasionInfo> info, bool isRescue, bool isMulti,
-                    const std::shared_ptr<WardData>& targetWard, bool isConfirm);
-    void Initialize(std::shared_ptr<InvasionInfo> info, bool isRescue, bool isMulti, const Wards& targetWards,
-                    bool isConfirm);
+                    const std::shared_ptr<DispatchData>& order, bool isConfirm);
+    /// The block of `shown`, the orders that the step shows, on the first one's ward.
+    void Initialize(std::shared_ptr<InvasionInfo> info, bool isRescue, bool isMulti, Orders shown, bool isConfirm);
+    /// The wards of `shown`, in their order.
+    static Wards TargetWards(const Orders& shown);
     void UpdateTargetWard(const Wards& targetWards);
     void UpdateTargetWard(const std::shared_ptr<WardData>& targetWard) { UpdateTargetWard(Wards{targetWard}); }
     /// The full block for several wards, the time alone for one.
@@ -134,6 +139,7 @@ private:
 
     std::shared_ptr<WardData> selectWard;
     std::shared_ptr<InvasionInfo> invInfo;
+    Orders orders;
     Callback<void()> wardChangeCallback;
     Callback<void()> changeFriendButtonCallback;
     Callback<void(Units)> charaListButtonCallback;

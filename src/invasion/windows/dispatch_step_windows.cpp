@@ -343,7 +343,7 @@ void AddCostWindow::SetWindow() {
         SetTitleText(Localize("HO_DIS_TIT_04"));
         SetButtonText(Localize("HO_INV_COM_28"), Localize("HO_DIS_12"));
     }
-    dispatchSoloInfo->Initialize(invasionInfo, false, false, ward, false);
+    dispatchSoloInfo->Initialize(invasionInfo, false, false, data, false);
     dispatchSoloInfo->SetCharaListCallback(Bind(&AddCostWindow::OnClickCharaList));
     dispatchAllInfo->SetArea(data->targetWardNum);
     calcInfo = Figures(*data, true);
@@ -427,19 +427,19 @@ void ConfirmWindow::SetWindow() {
         SetTitleText(Localize("HO_DIS_TIT_05"));
         SetButtonText(Localize("HO_DIS_31_GO"), Localize("HO_DIS_12"));
     }
-    ShowOrderConfirmation(invasionInfo, false, *dispatchAllInfo, *dispatchSoloInfo, *confirm,
+    ShowOrderConfirmation(invasionInfo, order, false, *dispatchAllInfo, *dispatchSoloInfo, *confirm,
                           Bind(&ConfirmWindow::OnClickCharaList));
     isInitialized = true;
     OnFinishSetWindow();
 }
 
-void ShowOrderConfirmation(const std::shared_ptr<InvasionInfo>& info, bool isRescue, DispatchInfoConfirmAllUIPart& all,
-                           DispatchInfoConfirmSoloUIPart& solo, ConfirmUIPart& confirm,
+void ShowOrderConfirmation(const std::shared_ptr<InvasionInfo>& info, const DispatchOrder& data, bool isRescue,
+                           DispatchInfoConfirmAllUIPart& all, DispatchInfoConfirmSoloUIPart& solo,
+                           ConfirmUIPart& confirm,
                            Callback<void(std::vector<std::shared_ptr<CharaParam>>)> onCharaList) {
     const DispatchManager& manager = *info->dispatchManager;
-    const auto data = manager.GetDispatchData();
     const auto ward = data->targetWard();
-    solo.Initialize(info, isRescue, false, ward, true);
+    solo.Initialize(info, isRescue, false, data, true);
     solo.SetCharaListCallback(std::move(onCharaList));
     confirm.Initialize(isRescue);
     all.SetArea(data->targetWardNum);

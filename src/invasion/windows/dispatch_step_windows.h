@@ -199,10 +199,11 @@ private:
     DispatchOrder order;
 };
 
-/// Fills the last step of a single order, a dispatch's or a rescue's, which show alike: the ward's units and figures,
-/// the question, and the server's preview of the whole order.
-void ShowOrderConfirmation(const std::shared_ptr<InvasionInfo>& info, bool isRescue, DispatchInfoConfirmAllUIPart& all,
-                           DispatchInfoConfirmSoloUIPart& solo, ConfirmUIPart& confirm,
+/// Fills the last step of a single order, a dispatch's or a rescue's, which show alike: the units and figures of
+/// `order`, the order the step shows, on its ward, the question, and the server's preview of the whole order.
+void ShowOrderConfirmation(const std::shared_ptr<InvasionInfo>& info, const DispatchOrder& order, bool isRescue,
+                           DispatchInfoConfirmAllUIPart& all, DispatchInfoConfirmSoloUIPart& solo,
+                           ConfirmUIPart& confirm,
                            Callback<void(std::vector<std::shared_ptr<CharaParam>>)> onCharaList);
 
 } // namespace drevan
