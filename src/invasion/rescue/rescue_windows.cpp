@@ -346,8 +346,8 @@ void RescueConfirmWindow::SetWindow() {
         SetTitleText(Localize("HO_DIS_TIT_10"));
         SetButtonText(Localize("HO_DIS_57"), Localize("HO_DIS_12"));
     }
-    ShowOrderConfirmation(invasionInfo, invasionInfo->dispatchManager->GetDispatchData(), true, *dispatchAllInfo,
-                          *dispatchSoloInfo, *confirm, Bind(&RescueConfirmWindow::OnClickCharaList));
+    ShowOrderConfirmation(invasionInfo, order, true, *dispatchAllInfo, *dispatchSoloInfo, *confirm,
+                          Bind(&RescueConfirmWindow::OnClickCharaList));
     dispatchAllInfo->SetTimeAside();
     isInitialized = true;
     OnFinishSetWindow();
