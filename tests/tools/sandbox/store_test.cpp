@@ -131,8 +131,10 @@ TEST(SandboxStore, KeepsWhatItAcknowledgedOrSaysItWasDamagedAndKeepsTheDamagedCo
          [](const fs::path& f) { FillWithNoise(fs::path(Database(f)) += "-journal"); }, false, true},
         {"crashed", true, nothing, false, true},
         {"crashed, write-ahead file flipped", true, [](const fs::path& f) { ChangeBytes(WriteAhead(f)); }, true, {}},
-        // Not found: a frame cut short is what a crash or a full disk leaves of a commit never acknowledged.
-        {"crashed, write-ahead file cut", true, [](const fs::path& f) { Cut(WriteAhead(f)); }, false, {}},
+        // Commits that it acknowledged are gone, where a frame cut short alone is what a crash or a full disk leaves
+        // of a commit never acknowledged: the count beside the store tells the two apart.
+        {"crashed, write-ahead file cut", true, [](const fs::path& f) { Cut(WriteAhead(f)); }, true, false},
+        {"crashed, write-ahead file deleted", true, [](const fs::path& f) { fs::remove(WriteAhead(f)); }, true, false},
         {"crashed, write-ahead file of noise", true, [](const fs::path& f) { FillWithNoise(WriteAhead(f)); }, true, {}},
         {"crashed, main file emptied", true, [](const fs::path& f) { fs::resize_file(Database(f), 0); }, true, {}},
         {"crashed, main file deleted", true, [](const fs::path& f) { fs::remove(Database(f)); }, true, false},
@@ -198,6 +200,32 @@ TEST(SandboxStore, ARepairedStoreIsSoundAtTheNextStart) {
     const Start next = StartOn(folder.path());
     EXPECT_TRUE(next.listened);
     EXPECT_EQ(next.output.find("damaged"), std::string::npos) << next.output;
+}
+
+TEST(SandboxStore, TheCountBesideAStoreNeverCondemnsAnotherStoreInItsPlace) {
+    const auto writeAndGo = [](const fs::path& folder, const char* how) {
+        SandboxProcess server(folder);
+        server.PrepareAccount("new");
+        server.Command(how);
+    };
+    // Another store's count, higher than this one's and left by a crash.
+    const TemporaryDirectory stopped, crashed;
+    writeAndGo(stopped.path(), "end");
+    writeAndGo(crashed.path(), "stop");
+    writeAndGo(crashed.path(), "stop");
+    fs::copy_file(Database(crashed.path()) += "-commits", Database(stopped.path()) += "-commits",
+                  fs::copy_options::overwrite_existing);
+    Start start = StartOn(stopped.path());
+    EXPECT_TRUE(start.listened);
+    EXPECT_EQ(start.output.find("damaged"), std::string::npos) << start.output;
+
+    // An earlier copy of the same store, restored in its place.
+    fs::copy_file(Database(stopped.path()), stopped.path() / "copy.sqlite");
+    writeAndGo(stopped.path(), "end");
+    fs::rename(stopped.path() / "copy.sqlite", Database(stopped.path()));
+    start = StartOn(stopped.path());
+    EXPECT_TRUE(start.listened);
+    EXPECT_EQ(start.output.find("damaged"), std::string::npos) << start.output;
 }
 
 TEST(SandboxStore, AWriteAheadFileDeletedWhileItRunsCostsNothingInACrash) {

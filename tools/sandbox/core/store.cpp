@@ -1,14 +1,18 @@
 #include "sandbox/core/store.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <set>
 #include <stdexcept>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/files.h"
 #include "engine/storage/database_files.h"
@@ -22,7 +26,22 @@ std::filesystem::path CutNoteOf(const std::filesystem::path& file) {
     return std::filesystem::path(file) += "-cut";
 }
 
+/// The tally's one line: the store's id, its main file's inode, and its count of commits, of a fixed width so that each
+/// rewrite covers the last.
+std::string TallyLine(std::string_view id, std::uintmax_t inode, std::int64_t commits) {
+    return fmt::format("{} {} {:020}\n", id, inode, commits);
+}
+
+std::string NewStoreId() {
+    std::random_device device;
+    return fmt::format("{:08x}{:08x}", device(), device());
+}
+
 } // namespace
+
+std::filesystem::path CommitTallyOf(const std::filesystem::path& file) {
+    return std::filesystem::path(file) += "-commits";
+}
 
 Store::Store(const std::filesystem::path& file, Mode mode) : _mode(mode) {
     try {
@@ -46,13 +65,55 @@ Store::Store(const std::filesystem::path& file, Mode mode) : _mode(mode) {
         _file = file;
         _writeAhead = DatabaseFiles::WriteAheadOf(file);
         _writeAheadState = StateOf(_writeAhead);
+        OpenTally();
     } catch (const std::exception& error) {
+        if (_tally >= 0) {
+            close(_tally);
+        }
         sqlite3_close(_database);
         throw std::runtime_error(fmt::format("cannot open {}: {}", file.string(), error.what()));
     }
 }
 
+void Store::OpenTally() {
+    Run("CREATE TABLE IF NOT EXISTS commits (id TEXT, count INTEGER)");
+    Each("SELECT id, count FROM commits", {}, [&](sqlite3_stmt* row) {
+        const auto* id = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+        _id = id ? id : "";
+        _commits = sqlite3_column_int64(row, 1);
+    });
+    if (_id.empty()) {
+        _id = NewStoreId();
+        Run("DELETE FROM commits");
+        Run("INSERT INTO commits VALUES (?, 0)", {std::string_view(_id)});
+        _commits = 0;
+        // Into the main file, which a write-ahead file lost after a crash leaves: without its id the store could not
+        // be told from another.
+        sqlite3_wal_checkpoint_v2(_database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        _writeAheadState = StateOf(_writeAhead);
+    }
+    if (const auto main = StateOf(_file)) {
+        _inode = main->inode;
+    }
+    // Written in place and never synced: a killed process leaves what it wrote in the system's cache, and that is
+    // the crash the tally is for. A crash of the system may leave it behind the store, which it never condemns.
+    _tally = open(CommitTallyOf(_file).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    WriteTally();
+}
+
+void Store::WriteTally() noexcept {
+    if (_tally < 0) {
+        return;
+    }
+    const std::string line = TallyLine(_id, _inode, _commits);
+    // A tally that cannot be written only keeps the next start from seeing lost commits.
+    [[maybe_unused]] const ssize_t written = pwrite(_tally, line.data(), line.size(), 0);
+}
+
 Store::~Store() {
+    if (_tally >= 0) {
+        close(_tally);
+    }
     for (const auto& [sql, statement] : _statements) {
         sqlite3_finalize(statement);
     }
@@ -88,12 +149,21 @@ void Store::Begin() {
     }
     // A reader's snapshot is taken at its first read; a writer takes the file's lock at once.
     Run(_mode == Mode::Reads ? "BEGIN" : "BEGIN IMMEDIATE");
+    _changesAtBegin = sqlite3_total_changes64(_database);
 }
 
 void Store::Commit() {
+    const bool counted = _mode == Mode::Writes && sqlite3_total_changes64(_database) != _changesAtBegin;
+    if (counted) {
+        Run("UPDATE commits SET count = count + 1");
+    }
     Run("COMMIT");
     if (_mode != Mode::Writes) {
         return;
+    }
+    if (counted) {
+        ++_commits;
+        WriteTally();
     }
     if (const WriteAhead fate = LookAtWriteAhead(); fate == WriteAhead::Gone) {
         Checkpoint();
@@ -325,6 +395,46 @@ std::optional<std::string> FindDamageWithin(const std::filesystem::path& file) {
     return std::nullopt;
 }
 
+/// Commits that the store acknowledged and no longer holds, as a write-ahead file deleted or cut after a crash
+/// leaves it: its own count behind the tally beside it. Nothing when the tally is not of this store.
+std::optional<std::string> FindLostCommits(const std::filesystem::path& file) {
+    const std::optional<std::string> line = TryReadFile(CommitTallyOf(file));
+    struct stat main{};
+    if (!line || stat(file.c_str(), &main) != 0) {
+        return std::nullopt;
+    }
+    char id[64] = {};
+    std::uintmax_t inode = 0;
+    long long tallied = 0;
+    if (std::sscanf(line->c_str(), "%63s %ju %lld", id, &inode, &tallied) != 3 || inode != main.st_ino) {
+        return std::nullopt;
+    }
+    Database database(nullptr, sqlite3_close);
+    try {
+        database = OpenToRead(file);
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+    bool counts = false;
+    if (EachRow(database.get(), "SELECT count(*) FROM sqlite_schema WHERE name = 'commits'",
+                [&](sqlite3_stmt* row) { counts = sqlite3_column_int(row, 0) == 1; }) ||
+        !counts) {
+        return std::nullopt;
+    }
+    std::optional<std::int64_t> kept;
+    EachRow(database.get(), "SELECT id, count FROM commits", [&](sqlite3_stmt* row) {
+        if (Column(row, 0) == id) {
+            kept = sqlite3_column_int64(row, 1);
+        }
+    });
+    if (!kept || *kept >= tallied) {
+        return std::nullopt;
+    }
+    return fmt::format("it holds {} of the {} commits that it acknowledged: its write-ahead file was deleted or cut "
+                       "after the sandbox last ended without a stop",
+                       *kept, tallied);
+}
+
 /// What SQLite still reads of a damaged store, opened only to read: the records up to the first that cannot be read,
 /// and the keys of their owners alone, since a key to an owner of whom nothing was read would lead to an empty account.
 struct Readable {
@@ -379,6 +489,9 @@ std::optional<Repair> RepairIfDamaged(const std::filesystem::path& file) {
         damage = FindDamageWithin(file);
     }
     if (!damage) {
+        damage = FindLostCommits(file);
+    }
+    if (!damage) {
         return std::nullopt;
     }
 
@@ -386,6 +499,7 @@ std::optional<Repair> RepairIfDamaged(const std::filesystem::path& file) {
     const Readable readable = ReadWhatRemains(file);
     Repair repair{.damage = std::move(*damage), .aside = DatabaseFiles::SetAside(file)};
     std::filesystem::remove(CutNoteOf(file), missing);
+    std::filesystem::remove(CommitTallyOf(file), missing);
     Store store(file);
     store.Begin();
     for (const auto& [owner, name, json] : readable.records) {

@@ -43,9 +43,10 @@ public:
     /// On the connection that writes, refused once the write-ahead file was cut while the store was open: what is
     /// written after that could not be kept.
     void Begin();
-    /// Commits; on the connection that writes, first of all after the write-ahead file was deleted while the store
-    /// was open, folds what it holds into the database, as every commit after it does, so that a crash loses none of
-    /// it. Only with no transaction open on another connection, as for a request that writes.
+    /// Commits; on the connection that writes, a transaction that changed anything also counts itself in the store and
+    /// then in the tally beside it (see `CommitTallyOf`). First of all after the write-ahead file was deleted while the
+    /// store was open, folds what it holds into the database, as every commit after it does, so that a crash loses none
+    /// of it. Only with no transaction open on another connection, as for a request that writes.
     void Commit();
     void RollBack() noexcept;
 
@@ -89,10 +90,25 @@ private:
     /// As it was after the last commit, which SQLite never makes shorter while the store is open.
     std::optional<FileState> _writeAheadState;
     WriteAhead _writeAheadFate = WriteAhead::Kept;
+
+    /// Gives the store the id and count of its commits that its tally beside it mirrors, made at its first open and
+    /// folded into the main file at once, so that what a write-ahead file loses never takes the id with it.
+    void OpenTally();
+    void WriteTally() noexcept;
+    std::string _id;
+    std::uintmax_t _inode = 0;
+    std::int64_t _commits = 0;
+    std::int64_t _changesAtBegin = 0;
+    int _tally = -1;
     /// Each statement as first prepared, by its text, for the requests after: preparing one costs more than most
     /// of them take to run.
     std::map<std::string, sqlite3_stmt*, std::less<>> _statements;
 };
+
+/// Beside the store, the count of the commits that it acknowledged, rewritten after each: a store whose own count is
+/// behind it lost commits. It names the store by its id and its main file, so that a store copied or restored in its
+/// place is never measured against it.
+std::filesystem::path CommitTallyOf(const std::filesystem::path& file);
 
 /// A store that was found damaged at the start.
 struct Repair {
