@@ -88,8 +88,11 @@ void SandboxStore(Journey& journey, const Line& line) {
         FillWithNoise(file.string() + "-wal");
     } else if (how == "emptied") {
         std::filesystem::resize_file(file, 0);
+    } else if (how == "wal-gone") {
+        std::filesystem::remove(file.string() + "-wal");
     } else {
-        throw Failure("the store's write-ahead file is flipped or filled with noise, or its main file emptied");
+        throw Failure(
+            "the store's write-ahead file is flipped, filled with noise or deleted, or its main file emptied");
     }
 }
 
@@ -125,9 +128,9 @@ const Command store("store folder|read-only|gone|loop|emptied|journal-gone|journ
                     "or deletes its journal or fills it with noise",
                     Store);
 
-const Command sandboxStore("sandbox-store flip|noise|emptied",
+const Command sandboxStore("sandbox-store flip|noise|emptied|wal-gone",
                            "with the sandbox down (`server end` or `server stop`), changes fifty bytes of its store's "
-                           "write-ahead file or fills it with noise, or empties its main file",
+                           "write-ahead file, fills it with noise or deletes it, or empties its main file",
                            SandboxStore);
 
 const Command spoilId("spoil-id nul|foreign|folder",
