@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "engine/core/build_info.h"
+#include "engine/storage/database_files.h"
 #include "engine/storage/settings.h"
 #include "sandbox/core/chance.h"
 #include "sandbox/core/store.h"
@@ -100,10 +101,14 @@ void Run(const Options& options) {
     const auto database = folder / "sandbox.sqlite";
     RequireWritable(folder, database);
     if (const auto repair = RepairIfDamaged(database)) {
+        // A store that lost its write-ahead file is set aside without one: the line says which.
+        std::error_code unknown;
+        const bool keptWithJournal = std::filesystem::exists(DatabaseFiles::WriteAheadOf(repair->aside), unknown);
         fmt::print(stderr,
-                   "drevan-sandbox: the store of accounts was damaged ({}). It is kept as {}, with its write-ahead "
-                   "file, and a new store holds what could still be read of it: {} records of {} accounts\n",
-                   repair->damage, repair->aside.string(), repair->records, repair->accounts);
+                   "drevan-sandbox: the store of accounts was damaged ({}). It is kept as {}{}, and a new store "
+                   "holds what could still be read of it: {} records of {} accounts\n",
+                   repair->damage, repair->aside.string(), keptWithJournal ? ", with its write-ahead file" : "",
+                   repair->records, repair->accounts);
         // Before the line that says it listens, for ./play and the tests, which tell the player in the game's window.
         fmt::print("damaged store: {}\n", repair->aside.string());
         std::fflush(stdout);
