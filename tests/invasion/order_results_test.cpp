@@ -18,9 +18,12 @@
 #include "invasion/windows/invasion_contents.h"
 #include "invasion/windows/result_multi_list_window.h"
 #include "invasion/windows/result_parts.h"
+#include "invasion/windows/dispatch_check_window.h"
 #include "invasion/windows/result_windows.h"
 #include "shell/game_manager.h"
 #include "support/master_data_fixture.h"
+#include "ui/pages/modes/invasion.h"
+#include "ui/test_navigator.h"
 #include "units/icons/icon_array_folder.h"
 #include "units/params/chara_param.h"
 
@@ -400,13 +403,13 @@ TEST_F(OrderResultsTest, TheEndAnimationGivesInputBackWhenThePointPageCannotOpen
     const auto contents = Make<InvasionContents>("invasion/windows/contents");
     contents->Initialize({});
     const auto endAnim = contents->object().GetComponentInTree<DispatchEndAnim>(Include::Inactive);
-    Invasion().dispatchManager->UpdateMultiResult(Invasion().GetWardByNumber(1), InvOrderResult{}, {}, false);
+    const DispatchResult result = DispatchResult::Of(Invasion().GetWardByNumber(1), InvOrderResult{}, {}, false);
     for (const bool success : {true, false}) {
         GameManager::Instance().SetEventSystem(true);
         if (success) {
-            contents->ToFinishSuccess(false);
+            contents->object().GetComponentInTree<ResultPointWindow>(Include::Inactive)->ToFinishSuccess(result);
         } else {
-            contents->ToFinishFailed(false);
+            contents->object().GetComponentInTree<ResultFailedPointWindow>(Include::Inactive)->ToFinishFailed(result);
         }
         EXPECT_FALSE(GameManager::Instance().GetEventSystem()) << "while the end animation plays";
         ASSERT_TRUE(contents->IsAnimPlay());
@@ -452,9 +455,10 @@ TEST_F(OrderResultsTest, TheNewsOfAnOrderPlaysItsEffectForSixFramesThenFadesInOv
     order.areaNumber = 1;
     order.result = DipatchResultStatus::Success;
     order.gainAreaEffect = {{1, 43003, Now() + 3600}};
-    Invasion().dispatchManager->UpdateMultiResult(Invasion().GetWardByNumber(1), order, {}, false);
     const auto window = contents->object().GetComponentInTree<ResultExpWindow>(Include::Inactive);
     ASSERT_TRUE(window);
+    // Without a page host it keeps the result and shows no page: it is opened by hand.
+    window->OnEnter(DispatchResult::Of(Invasion().GetWardByNumber(1), order, {}, false), Slide::Forward);
     window->object().SetActive(true);
     window->Open();
     using State = BaseResultExpWindow::ResultState;
@@ -474,50 +478,126 @@ TEST_F(OrderResultsTest, TheNewsOfAnOrderPlaysItsEffectForSixFramesThenFadesInOv
     EXPECT_EQ(window->state(), State::Finish);
 }
 
-TEST_F(OrderResultsTest, TheBackKeySkipsThePointsShowFirstAndLeavesEachExperienceWindowByItsOwnRule) {
-    const auto contents = Make<InvasionContents>("invasion/windows/contents");
-    contents->Initialize({});
-    InvOrderResult order;
-    order.areaNumber = 1;
-    order.result = DipatchResultStatus::Success;
-    Invasion().dispatchManager->UpdateMultiResult(Invasion().GetWardByNumber(1), order, {}, false);
-    int nexts = 0;
-    const auto open = [&]<class Window>(Ref<Window> window) {
-        window->Initialize(SharedInvasion(), contents, [&](bool) { ++nexts; }, {}, {});
-        window->object().SetActive(true);
-        window->Open();
-        engine.StepFrames(2);
-        nexts = 0;
-    };
-
-    // The points: a first press ends the show, a second goes on.
-    const auto points = contents->object().GetComponentInTree<ResultPointWindow>(Include::Inactive);
-    open(points);
-    for (int frame = 0; frame < 300 && points->state() == BaseResultPointWindow::ResultState::WindowOpen; ++frame) {
-        engine.Step();
+/// The result's windows under a page host of their own, as the home scene holds them.
+class ResultScreensTest : public OrderResultsTest {
+protected:
+    ResultScreensTest() {
+        contents->Initialize({});
+        for (const Ref<BaseInvasionWindow> window :
+             {Ref<BaseInvasionWindow>(points), Ref<BaseInvasionWindow>(exp), Ref<BaseInvasionWindow>(failedPoints),
+              Ref<BaseInvasionWindow>(failedExp), Ref<BaseInvasionWindow>(several)}) {
+            host->AddPage(window);
+        }
+        host->TransitTo(transit::Home_InvasionTop);
     }
+
+    static DispatchResult Outcome(int ward, DipatchResultStatus status, bool isView = false) {
+        InvOrderResult order;
+        order.areaNumber = ward;
+        order.result = status;
+        return DispatchResult::Of(Invasion().GetWardByNumber(ward), order, {}, isView);
+    }
+
+    void Settle(const Ref<BaseResultPointWindow>& window) {
+        for (int frame = 0; frame < 300 && window->state() == BaseResultPointWindow::ResultState::WindowOpen;
+             ++frame) {
+            engine.Step();
+        }
+    }
+
+    static bool Shows(const Ref<Component>& window, const std::string& text) {
+        return std::ranges::any_of(window->object().GetComponentsInTree<Text>(),
+                                   [&](const Ref<Text>& shown) { return shown->text() == text; });
+    }
+
+    ScreenStack& screens() { return host->Screens(); }
+
+    Ref<TestNavigator> host = SceneObject::Create("host")->AddComponent<TestNavigator>();
+    Ref<InvasionContents> contents = Make<InvasionContents>("invasion/windows/contents");
+    template <class T>
+    Ref<T> Find() const {
+        return contents->object().GetComponentInTree<T>(Include::Inactive);
+    }
+    Ref<ResultPointWindow> points = Find<ResultPointWindow>();
+    Ref<ResultExpWindow> exp = Find<ResultExpWindow>();
+    Ref<ResultFailedPointWindow> failedPoints = Find<ResultFailedPointWindow>();
+    Ref<ResultFailedExpWindow> failedExp = Find<ResultFailedExpWindow>();
+    Ref<ResultMultiListWindow> several = Find<ResultMultiListWindow>();
+};
+
+TEST_F(ResultScreensTest, AResultWindowShowsTheResultItIsEnteredWithAndNotTheSelectedWard) {
+    Invasion().SetLastSelectWard(3);
+    screens().Start(*points, Outcome(2, DipatchResultStatus::Success));
+    engine.StepFrames(30);
+    EXPECT_EQ(host->transitMode(), transit::Home_DispatchResultPoint);
+    EXPECT_TRUE(Shows(points, Localize("HO_INV_HAR_05", 2)));
+    EXPECT_FALSE(Shows(points, Localize("HO_INV_HAR_05", 3)));
+}
+
+TEST_F(ResultScreensTest, TheBackKeySkipsThePointsShowFirstAndLeavesEachExperienceWindowByItsOwnRule) {
+    // The points: a first press ends the show, a second goes on to the experience of the same result.
+    screens().Start(*points, Outcome(1, DipatchResultStatus::Success));
+    engine.StepFrames(2);
+    Settle(points);
     ASSERT_NE(points->state(), BaseResultPointWindow::ResultState::Finish);
     points->BackKeyClose();
     EXPECT_EQ(points->state(), BaseResultPointWindow::ResultState::Finish);
-    EXPECT_EQ(nexts, 0);
+    EXPECT_EQ(screens().top(), points.get());
     points->BackKeyClose();
-    EXPECT_EQ(nexts, 1);
+    ASSERT_EQ(screens().top(), exp.get());
+    EXPECT_EQ(exp->result().areaNumber, 1);
+    engine.StepFrames(30);
+    EXPECT_EQ(host->transitMode(), transit::Home_DispatchResultExp);
 
-    // The experience of a success goes on at once; that of a failure only once its show has ended.
-    const auto exp = contents->object().GetComponentInTree<ResultExpWindow>(Include::Inactive);
-    open(exp);
+    // The experience of a success goes on at once, here to the list of dispatches, which ends the flow.
     exp->BackKeyClose();
-    EXPECT_EQ(nexts, 1);
-    const auto failed = contents->object().GetComponentInTree<ResultFailedExpWindow>(Include::Inactive);
-    open(failed);
-    ASSERT_FALSE(failed->IsFinishState());
-    failed->BackKeyClose();
-    EXPECT_EQ(nexts, 0);
-    for (int frame = 0; frame < 300 && !failed->IsFinishState(); ++frame) {
+    EXPECT_TRUE(screens().empty());
+
+    // That of a failure only once its show has ended, and then offers the rescues.
+    const auto dialog = Find<DispatchFailedDialog>();
+    ASSERT_TRUE(dialog);
+    screens().Start(*failedExp, Outcome(1, DipatchResultStatus::Failed));
+    engine.StepFrames(2);
+    ASSERT_FALSE(failedExp->IsFinishState());
+    failedExp->BackKeyClose();
+    EXPECT_FALSE(dialog->IsOpen());
+    for (int frame = 0; frame < 300 && !failedExp->IsFinishState(); ++frame) {
         engine.Step();
     }
-    failed->BackKeyClose();
-    EXPECT_EQ(nexts, 1);
+    failedExp->BackKeyClose();
+    EXPECT_TRUE(dialog->IsOpen());
+    EXPECT_EQ(screens().top(), failedExp.get()) << "the flow ends only once the dialog leads on";
+}
+
+TEST_F(ResultScreensTest, AWardsResultOpenedFromTheListOfSeveralComesBackToItAndIsShownAtItsEndTheSecondTime) {
+    InvOrderResult first;
+    first.areaNumber = 1;
+    first.result = DipatchResultStatus::Success;
+    InvOrderResult second = first;
+    second.areaNumber = 2;
+    screens().Start(*several, MultiDispatchResult{{first, second}, {}});
+    engine.StepFrames(30);
+    ASSERT_EQ(host->transitMode(), transit::Home_DispatchMultiResult);
+
+    for (const bool again : {false, true}) {
+        SCOPED_TRACE(again ? "again" : "first");
+        several->ToResultPointForMulti(second);
+        ASSERT_EQ(screens().top(), points.get());
+        EXPECT_EQ(points->result().areaNumber, 2);
+        EXPECT_EQ(points->result().isView, again);
+        engine.StepFrames(30);
+        points->BackKeyClose();
+        if (points->state() != BaseResultPointWindow::ResultState::Finish) {
+            points->BackKeyClose();
+        }
+        ASSERT_EQ(screens().top(), exp.get());
+        engine.StepFrames(30);
+        exp->BackKeyClose();
+        EXPECT_EQ(screens().top(), several.get()) << "back to the list, not to the dispatches";
+        EXPECT_EQ(screens().size(), 1U);
+        engine.StepFrames(30);
+        EXPECT_EQ(host->transitMode(), transit::Home_DispatchMultiResult);
+    }
 }
 
 } // namespace

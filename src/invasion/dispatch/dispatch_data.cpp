@@ -41,4 +41,15 @@ std::shared_ptr<const AbilityInfo> DispatchData::GetFriendBonusAbility() const {
     return unit ? MasterData().GetAbilityInfo(unit->friendAbilityId) : nullptr;
 }
 
+DispatchResult DispatchResult::Of(std::shared_ptr<WardData> ward, const InvOrderResult& result,
+                                  InvasionCalculation::Units beforeUnits, bool isView) {
+    DispatchResult shown{result, std::move(ward), std::move(beforeUnits), isView};
+    using enum DipatchResultStatus;
+    if (shown.result != Failed && shown.result != Success && shown.result != GreatSuccess &&
+        shown.result != PerfectSuccess) {
+        shown.result = Success;
+    }
+    return shown;
+}
+
 } // namespace drevan

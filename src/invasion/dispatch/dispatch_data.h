@@ -44,12 +44,19 @@ struct DispatchData {
 
 using DispatchDataList = std::vector<std::shared_ptr<DispatchData>>;
 
-/// An outcome, as the result windows show it.
+/// An outcome, as the result windows show it: they are entered with one.
 struct DispatchResult : InvOrderResult {
     using DipatchResultStatus = drevan::DipatchResultStatus;
 
+    /// The server's outcome of that ward; one that the game does not know is shown as a plain success, what it
+    /// brought being in its gains.
+    static DispatchResult Of(std::shared_ptr<WardData> ward, const InvOrderResult& result,
+                             InvasionCalculation::Units beforeUnits, bool isView);
+
     DipatchResultStatus GetSuccessStatus() const { return result; }
     NewInfo GetNewInfo() const { return NewInfo::Of(*this); }
+    /// When the first of the units that it left held escapes by itself; 0 when it left none.
+    int EscapeTime() const { return jailedUnitList.empty() ? 0 : jailedUnitList.front().escapeUtcTime; }
 
     std::shared_ptr<WardData> wardData;
     /// Copies from before the outcome.

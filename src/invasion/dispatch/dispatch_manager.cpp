@@ -10,16 +10,6 @@
 namespace drevan {
 namespace {
 
-/// An outcome that the game does not know is shown as a plain success: what it brought is in its gains.
-InvOrderResult KnownOutcome(InvOrderResult result) {
-    using enum DipatchResultStatus;
-    if (result.result != Failed && result.result != Success && result.result != GreatSuccess &&
-        result.result != PerfectSuccess) {
-        result.result = Success;
-    }
-    return result;
-}
-
 void Recalculate(DispatchData& dispatch) {
     const auto ward = dispatch.targetWard();
     const auto helper = dispatch.helper ? dispatch.helper->UnitData() : nullptr;
@@ -102,7 +92,7 @@ void DispatchManager::SetMultiPreviewCalc(const std::vector<InvResMultiPreviewNo
 void DispatchManager::UpdateMultiResult(std::shared_ptr<WardData> ward, const InvOrderResult& result, Units beforeUnits,
                                         bool isView) {
     dispatchResult =
-        std::make_shared<DispatchResult>(KnownOutcome(result), std::move(ward), std::move(beforeUnits), isView);
+        std::make_shared<DispatchResult>(DispatchResult::Of(std::move(ward), result, std::move(beforeUnits), isView));
 }
 
 void DispatchManager::OpenMemberWarningDialog(DispatchData::FailureReason reason) {

@@ -13,7 +13,7 @@ std::string RescueOutcomeLine(const InvOrderResult& result);
 /// The points of a rescue that freed its units. The home footer stays as it is.
 class RescueResultPointWindow : public BaseResultPointWindow {
 public:
-    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchRescueResultPoint; }
+    TransitMode pageMode() const override { return transit::Home_DispatchRescueResultPoint; }
 
 protected:
     void SetWindow() override;
@@ -26,7 +26,7 @@ private:
 /// The points of a rescue that failed.
 class RescueResultFailedPointWindow : public BaseResultPointWindow {
 public:
-    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchRescueFailedPoint; }
+    TransitMode pageMode() const override { return transit::Home_DispatchRescueFailedPoint; }
 
 protected:
     void SetWindow() override;
@@ -40,7 +40,7 @@ private:
 /// keeps its show where it was.
 class RescueResultExpWindow : public BaseResultExpWindow {
 public:
-    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchRescueResultExp; }
+    TransitMode pageMode() const override { return transit::Home_DispatchRescueResultExp; }
     /// The units freed, once the show is over.
     void OpenRescueCharaList();
 
@@ -54,7 +54,7 @@ private:
 /// The experience of a rescue that failed. The back key acts only once the show is over.
 class RescueResultFailedExpWindow : public BaseResultExpWindow {
 public:
-    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchRescueFailedExp; }
+    TransitMode pageMode() const override { return transit::Home_DispatchRescueFailedExp; }
     void BackKeyClose() override { NextButton(); }
 
 protected:

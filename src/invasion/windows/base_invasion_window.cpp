@@ -230,16 +230,33 @@ void BaseInvasionWindow::BackButton() {
 }
 
 void BaseInvasionWindow::OnNextCallback() {
-    const auto next = nextCallBack;
-    next(false);
+    MoveNext();
 }
 
 void BaseInvasionWindow::OnBackCallback() {
     if (pageTween) {
         pageTween->SetStartOut(Vosk::Tween::Type::Right);
     }
+    MoveBack();
+}
+
+void BaseInvasionWindow::MoveNext() {
+    const auto next = nextCallBack;
+    next(false);
+}
+
+void BaseInvasionWindow::MoveBack() {
     const auto back = backCallBack;
     back(true);
+}
+
+ScreenStack* BaseInvasionWindow::Screens() {
+    return PageNavigator::IsExist() ? &PageNavigator::Instance().Screens() : nullptr;
+}
+
+bool BaseInvasionWindow::ShowPage(TransitMode mode, Slide slide) {
+    SetOpenType(IsBackIn(slide));
+    return PageNavigator::IsExist() && PageNavigator::Instance().TransitTo(mode);
 }
 
 void BaseInvasionWindow::HideFooter() {

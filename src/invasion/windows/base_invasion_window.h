@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/pages/home_ui_base.h"
+#include "ui/pages/screen_stack.h"
 
 namespace drevan {
 
@@ -86,6 +87,7 @@ public:
     void OnClickBackButton();
     virtual void NextButton();
     virtual void BackButton();
+    /// Next leads on, back slides this window out to the right first.
     void OnNextCallback();
     void OnBackCallback();
 
@@ -94,6 +96,15 @@ public:
     bool IsFinishTween() const;
 
 protected:
+    /// Where next and back lead: by default what the hub gave. A window that is a screen of the stack makes its own
+    /// moves here.
+    virtual void MoveNext();
+    virtual void MoveBack();
+    /// The navigator's stack of screens; null outside the home scene.
+    static ScreenStack* Screens();
+    /// Shows this window's page of that mode, coming in with `slide`; false when the page host did not change pages.
+    bool ShowPage(TransitMode mode, Slide slide);
+
     /// Builds the window's parts on the first run, refreshes its content on every run, and calls
     /// `OnFinishSetWindow` when the content is ready.
     virtual void SetWindow() = 0;

@@ -241,15 +241,13 @@ void DispatchFailedDialog::OnBegin() {
     basicWindow->SetButtonText(Localize("HO_DIS_57"), Localize("HO_DIS_56"));
 }
 
-void DispatchFailedDialog::Initialize(Callback<void()> next, Callback<void()> back) {
+void DispatchFailedDialog::Initialize(int escapeUtcTime, Callback<void()> next, Callback<void()> back) {
     nextCallback = std::move(next);
     backCallback = std::move(back);
     backKeyCallback = Bind([this] { OnClickBackButton(); });
     basicWindow->SetButton(BasicWindowUIPart::ButtonType::NextAndBack);
     basicWindow->ReplaceButtons(Bind([this] { OnClickNextButton(); }), Bind([this] { OnClickBackButton(); }));
-    const auto result = SharedInvasion() ? Invasion().dispatchManager->GetDispatchResult() : nullptr;
-    const bool held = result && !result->jailedUnitList.empty();
-    rescueInfoPart->SetEscapeTime(held ? result->jailedUnitList.front().escapeUtcTime : 0);
+    rescueInfoPart->SetEscapeTime(escapeUtcTime);
 }
 
 void DispatchFailedDialog::OnClickNextButton() {

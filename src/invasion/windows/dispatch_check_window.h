@@ -127,7 +127,8 @@ private:
 /// After a failed dispatch that left units held: the way to their rescue, or back to the dispatches.
 class DispatchFailedDialog : public BaseInvasionDialog {
 public:
-    void Initialize(Callback<void()> next, Callback<void()> back);
+    /// `escapeUtcTime`: when the first held unit escapes by itself, 0 for none.
+    void Initialize(int escapeUtcTime, Callback<void()> next, Callback<void()> back);
     void OnClickNextButton();
     void OnClickBackButton();
 

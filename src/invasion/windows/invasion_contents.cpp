@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "invasion/boosts/boost_dialogs.h"
 #include "invasion/boosts/boost_window.h"
+#include "invasion/dispatch/dispatch_manager.h"
 #include "invasion/effects/special_effect_window.h"
 #include "invasion/information/information_area_ui_part.h"
 #include "invasion/information/information_nodes.h"
@@ -98,23 +99,32 @@ void InvasionContents::Initialize(Ref<Camera> camera) {
     };
     const auto close = Bind(&InvasionContents::OnClickCloseButton);
     const auto toTop = to(&InvasionContents::ToInvasionTop);
-    const auto toList = to(&InvasionContents::ToInvasionList_Dispatch);
 
     // The steps of a dispatch move between themselves; each is given the others and its close button here.
     WireDispatchSteps(close);
     Wire(startWindow, invasionInfo, self, {}, toTop, {});
-    const auto closeMulti = to(&InvasionContents::CloseMultiResult);
-    Wire(resultMultiWindow, invasionInfo, self, closeMulti, closeMulti, {});
-    Wire(resultPointWindow, invasionInfo, self, to(&InvasionContents::ToResultExp), toTop, {});
-    Wire(resultExpWindow, invasionInfo, self, to(&InvasionContents::ToNextExpWindow),
-         to(&InvasionContents::ToResultPoint), {});
-    const auto toFailedExp = to(&InvasionContents::ToResultFailedExp);
-    Wire(resultFailedPointWindow, invasionInfo, self, toFailedExp, toFailedExp, {});
-    Wire(resultFailedExpWindow, invasionInfo, self, Bind([this](bool) {
-             OpenDispatchFailedDialog(Bind([this](bool isBackIn) { ToInvasionList_Rescue(isBackIn); }),
-                                      Bind([this](bool isBackIn) { ToInvasionList_Dispatch(isBackIn); }));
-         }),
-         toList, {});
+    // The result's windows make their own moves, between each other and out to the lists.
+    const DispatchResultScreens results{resultPointWindow.As<ResultPointWindow>(),
+                                        resultExpWindow.As<ResultExpWindow>(),
+                                        resultFailedPointWindow.As<ResultFailedPointWindow>(),
+                                        resultFailedExpWindow.As<ResultFailedExpWindow>(),
+                                        resultMultiWindow.As<ResultMultiListWindow>()};
+    for (const Ref<BaseInvasionWindow>& window :
+         {resultMultiWindow, resultPointWindow, resultExpWindow, resultFailedPointWindow, resultFailedExpWindow}) {
+        Wire(window, invasionInfo, self, {}, {}, {});
+    }
+    if (results.point) {
+        results.point->SetScreens(results);
+    }
+    if (results.failedPoint) {
+        results.failedPoint->SetScreens(results);
+    }
+    if (results.exp) {
+        results.exp->SetScreens(results);
+    }
+    if (results.multi) {
+        results.multi->SetScreens(results);
+    }
     WireRescue(close);
     WireRankings(close);
     if (const auto units = rescueCharaSelectWindow.As<RescueCharaSelectWindow>()) {
@@ -217,7 +227,8 @@ void InvasionContents::WireRescue(Callback<void()> close) {
     const auto toFailedExp = to(&InvasionContents::ToRescueResultFailedExp);
     Wire(rescueResultFailedPointWindow, invasionInfo, self, toFailedExp, toFailedExp, {});
     Wire(rescueResultFailedExpWindow, invasionInfo, self, Bind([this](bool) {
-             OpenDispatchFailedDialog(Bind([this](bool isBackIn) { ToInvasionList_Rescue(isBackIn); }),
+             OpenDispatchFailedDialog(invasionInfo->dispatchManager->GetDispatchResult()->EscapeTime(),
+                                      Bind([this](bool isBackIn) { ToInvasionList_Rescue(isBackIn); }),
                                       Bind([this](bool isBackIn) { ToInvasionList_Dispatch(isBackIn); }));
          }),
          to(&InvasionContents::ToInvasionList_Dispatch), {});
@@ -258,22 +269,6 @@ bool InvasionContents::ShowWindow(const Ref<BaseInvasionWindow>& window, bool is
     }
     window->SetOpenType(isBackIn);
     return PageNavigator::Instance().TransitTo(mode);
-}
-
-void InvasionContents::ToResultPoint(bool isBackIn) {
-    ShowWindow(resultPointWindow, isBackIn, transit::Home_DispatchResultPoint);
-}
-
-void InvasionContents::ToResultExp(bool isBackIn) {
-    ShowWindow(resultExpWindow, isBackIn, transit::Home_DispatchResultExp);
-}
-
-void InvasionContents::ToResultFailedPoint(bool isBackIn) {
-    ShowWindow(resultFailedPointWindow, isBackIn, transit::Home_DispatchResultFailedPoint);
-}
-
-void InvasionContents::ToResultFailedExp(bool isBackIn) {
-    ShowWindow(resultFailedExpWindow, isBackIn, transit::Home_DispatchResultFailedExp);
 }
 
 void InvasionContents::ToInvasionTop(bool) {

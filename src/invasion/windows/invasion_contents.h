@@ -160,10 +160,6 @@ public:
 
     // Page changes: the window's entry side, then its mode.
 
-    void ToResultPoint(bool isBackIn);
-    void ToResultExp(bool isBackIn);
-    void ToResultFailedPoint(bool isBackIn);
-    void ToResultFailedExp(bool isBackIn);
     void ToInformation(bool isBackIn);
     void ToInvasionList_Dispatch(bool isBackIn);
     void ToInvasionList_Rescue(bool isBackIn);
@@ -255,21 +251,14 @@ public:
     void AskDispatchMultiResult(const std::vector<int>& wardNumberList);
     void ApplyOrderResult(const Response_order_result& res) { DispatchEndProcess(res); }
     void DispatchEndProcess(const Response_order_result& res);
-    /// The model, the units and the result to show; then the end animation.
+    /// The model and the units as the answer left them; then the end animation and the result's windows, entered
+    /// with the answer's result.
     void UpdateOrderResult(const Response_order_result& res);
     void UpdateOrderMultiResult(const Response_order_multi_result& res);
     void UpdateResult(const std::optional<UserData>& user, const InvResInvasion& invInfo);
     /// The player's currencies and items as an answer left them; items that are absent stay as they were.
     /// The player's currencies after a payment, when the answer gives them, and the items.
     static void UpdateUserInfo(const std::optional<UserData>& player, const ServerItemList& items);
-    void ToFinishSuccess(bool isBackIn);
-    void ToFinishFailed(bool isBackIn);
-    void ToMultiFinish(bool isBackIn);
-    void ToMultiResult(bool isBackIn);
-    void CloseMultiResult(bool isBackIn);
-    /// After the experience: back to the list of several results, or else to the list of dispatches.
-    void ToNextExpWindow(bool isBackIn);
-    void ToResultPointForMulti(const InvOrderResult& result);
 
     /// A tap on a row of the list of dispatches: a finished one is collected, a running one offered for cancelling.
     void SelectWard(int wardNumber);
@@ -277,8 +266,13 @@ public:
     void OpenWardCharaSelect(int wardNumber);
     /// A dispatch to several wards, chosen in the list, from their added cost on.
     void SelectMultiWardChara(const std::vector<std::shared_ptr<DispatchData>>& datas);
-    /// After a failed dispatch: on to the rescues, or back to the dispatches.
-    void OpenDispatchFailedDialog(Callback<void(bool)> next, Callback<void(bool)> back);
+    /// After a failed dispatch: on to the rescues, or back to the dispatches. `escapeUtcTime` is when the first unit
+    /// that it left held escapes by itself, 0 for none.
+    void OpenDispatchFailedDialog(int escapeUtcTime, Callback<void(bool)> next, Callback<void(bool)> back);
+    /// The end animation of a dispatch to that ward (-1 or 0 for several) with input off; `then` runs at its end.
+    void PlayEndAnim(int wardNumber, Callback<void()> then);
+    /// The banners of the quests that the news of several results opened.
+    void ClearQuestBanners();
     void CloseDispatchFailedDialog() { CheckOpenDialog(); }
 
     // Dialogs.
@@ -397,9 +391,6 @@ public:
     /// The activity list of that mode, or none.
     Ref<InvasionListWindowBase> GetListWindow(TransitMode mode) const;
 
-    const std::vector<InvOrderResult>& multiResultList() const { return _multiResultList; }
-    bool isMultiResult() const { return _isMultiResult; }
-
 private:
     COMPONENT(InvasionContents, Component);
     Ref<InvasionListWindowBase> ListWindow(InvasionListType type) const;
@@ -407,7 +398,6 @@ private:
     bool OpenList(InvasionListType type, TransitMode mode, bool isBackIn);
     /// False when the page did not change.
     bool ShowWindow(const Ref<BaseInvasionWindow>& window, bool isBackIn, TransitMode mode);
-    void PlayEndAnim(int wardNumber, Callback<void()> then);
     /// The rescue's windows, with the next and back of each.
     void WireRescue(Callback<void()> close);
     /// The steps of a dispatch, each with the others and its close button.
@@ -517,12 +507,6 @@ private:
     std::shared_ptr<InvasionInfo> invasionInfo;
     /// Oldest first.
     std::vector<Ref<BaseInvasionDialog>> openDialogList;
-    /// The wards of the last results of several wards that have been opened since they arrived.
-    std::vector<int> _viewAreaList;
-    bool _isMultiResult = false;
-    std::vector<InvOrderResult> _multiResultList;
-    /// The units as they were before the last results of several wards.
-    Units _beforeUnitList;
 };
 
 template <class Part>

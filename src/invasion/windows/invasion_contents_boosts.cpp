@@ -132,7 +132,6 @@ void InvasionContents::OnClickForceEndNext(const InvasionSpecialBoostItemData&) 
                                    if (!success) {
                                        return;
                                    }
-                                   _isMultiResult = false;
                                    DispatchEndProcess(*res);
                                    CheckOpenDialog();
                                }));

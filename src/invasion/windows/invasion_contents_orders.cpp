@@ -17,6 +17,7 @@
 #include "invasion/windows/dispatch_check_window.h"
 #include "invasion/windows/dispatch_step_windows.h"
 #include "invasion/windows/result_multi_list_window.h"
+#include "invasion/windows/result_windows.h"
 #include "invasion/windows/ward_select_window.h"
 #include "shell/shared_objects_user_info.h"
 #include "ui/pages/modes/dispatch.h"
@@ -142,7 +143,6 @@ void InvasionContents::AskDispatchResult() {
                     return;
                 }
                 DescriptionPopups::Instance().UpdateServerDescriptionDataList(response->descriptionIds);
-                _isMultiResult = false;
                 DispatchEndProcess(*response);
             }));
         return;
@@ -152,7 +152,6 @@ void InvasionContents::AskDispatchResult() {
                                  if (!success) {
                                      return;
                                  }
-                                 _isMultiResult = false;
                                  DispatchEndProcess(*response);
                              }));
 }
@@ -179,13 +178,15 @@ void InvasionContents::UpdateOrderResult(const Response_order_result& res) {
     UpdateResult(res.player, res.invasionInfo);
     Units before = BeforeUnits(res.orderResult);
     Player().SetUnitList(res.units);
-    invasionInfo->dispatchManager->UpdateMultiResult(invasionInfo->GetSelectedWardData(), res.orderResult,
-                                                     std::move(before), false);
+    const DispatchResult result =
+        DispatchResult::Of(invasionInfo->GetSelectedWardData(), res.orderResult, std::move(before), false);
     ShowFooter(false);
-    if (invasionInfo->dispatchManager->GetDispatchResult()->GetSuccessStatus() == DipatchResultStatus::Failed) {
-        ToFinishFailed(false);
-    } else {
-        ToFinishSuccess(false);
+    if (result.GetSuccessStatus() == DipatchResultStatus::Failed) {
+        if (const auto failed = resultFailedPointWindow.As<ResultFailedPointWindow>()) {
+            failed->ToFinishFailed(result);
+        }
+    } else if (const auto point = resultPointWindow.As<ResultPointWindow>()) {
+        point->ToFinishSuccess(result);
     }
 }
 
@@ -216,26 +217,6 @@ void InvasionContents::PlayEndAnim(int wardNumber, Callback<void()> then) {
     dispatchEndAnim->SetData(std::move(then));
 }
 
-void InvasionContents::ToFinishSuccess(bool) {
-    const auto result = invasionInfo->dispatchManager->GetDispatchResult();
-    PlayEndAnim(result->wardData ? result->wardData->wardNumber : 0, Bind([this] {
-                    // The result page gives input back once it is open; when the page could not be changed, nothing
-                    // would.
-                    if (!ShowWindow(resultPointWindow, false, transit::Home_DispatchResultPoint)) {
-                        SetEventSystem(true);
-                    }
-                }));
-}
-
-void InvasionContents::ToFinishFailed(bool) {
-    const auto result = invasionInfo->dispatchManager->GetDispatchResult();
-    PlayEndAnim(result->wardData ? result->wardData->wardNumber : 0, Bind([this] {
-                    if (!ShowWindow(resultFailedPointWindow, false, transit::Home_DispatchResultFailedPoint)) {
-                        SetEventSystem(true);
-                    }
-                }));
-}
-
 void InvasionContents::TransitDispatchMultiResult(const std::vector<int>& wardNumberList) {
     WhenOrdersOver(wardNumberList, Bind([this, wardNumberList] { AskDispatchMultiResult(wardNumberList); }));
 }
@@ -246,64 +227,25 @@ void InvasionContents::AskDispatchMultiResult(const std::vector<int>& wardNumber
                                        if (!success) {
                                            return;
                                        }
-                                       _isMultiResult = true;
                                        UpdateOrderMultiResult(*response);
                                    }));
 }
 
 void InvasionContents::UpdateOrderMultiResult(const Response_order_multi_result& res) {
     UpdateResult(res.player, res.invasionInfo);
-    _multiResultList = res.orderResults;
-    _beforeUnitList = Player().CharaParamList();
+    const MultiDispatchResult results{res.orderResults, Player().CharaParamList()};
     Player().SetUnitList(res.units);
     ShowFooter(false);
-    ToMultiFinish(false);
+    if (const auto list = resultMultiWindow.As<ResultMultiListWindow>()) {
+        list->ToMultiFinish(results);
+    }
     UpdateUserInfo(res.player, res.items);
 }
 
-void InvasionContents::ToMultiFinish(bool) {
-    PlayEndAnim(-1, Bind([this] {
-        _viewAreaList.clear();
-        SetEventSystem(true);
-        ToMultiResult(false);
-    }));
-}
-
-void InvasionContents::ToMultiResult(bool isBackIn) {
-    if (const auto window = resultMultiWindow.As<ResultMultiListWindow>()) {
-        window->SetData(
-            _multiResultList, Bind([this](InvOrderResult result) { ToResultPointForMulti(result); }),
-            Bind([this](Units units) { OpenJailedInfo(units); }),
-            Bind([this](std::vector<ItemData> items) { OpenGetItemDialog(items); }),
-            Bind([this](QuestNewsByWard quests, EffectNewsByWard effects) { OpenNewInfoDialog(quests, effects); }));
-    }
-    ShowWindow(resultMultiWindow, isBackIn, transit::Home_DispatchMultiResult);
-}
-
-void InvasionContents::CloseMultiResult(bool) {
+void InvasionContents::ClearQuestBanners() {
     if (newInfoListDialog) {
         newInfoListDialog->ClearQuestBanner();
     }
-    ToInvasionList_Dispatch(false);
-}
-
-void InvasionContents::ToNextExpWindow(bool) {
-    if (_isMultiResult) {
-        ToMultiResult(true);
-    } else {
-        ToInvasionList_Dispatch(false);
-    }
-}
-
-void InvasionContents::ToResultPointForMulti(const InvOrderResult& result) {
-    const bool isView = std::ranges::find(_viewAreaList, result.areaNumber) != _viewAreaList.end();
-    if (!isView) {
-        _viewAreaList.push_back(result.areaNumber);
-    }
-    invasionInfo->SetLastSelectWard(result.areaNumber);
-    invasionInfo->dispatchManager->UpdateMultiResult(invasionInfo->GetSelectedWardData(), result, _beforeUnitList,
-                                                     isView);
-    ToResultPoint(false);
 }
 
 void InvasionContents::SelectWard(int wardNumber) {
@@ -357,7 +299,8 @@ void InvasionContents::SelectMultiWardChara(const std::vector<std::shared_ptr<Di
                              }));
 }
 
-void InvasionContents::OpenDispatchFailedDialog(Callback<void(bool)> next, Callback<void(bool)> back) {
+void InvasionContents::OpenDispatchFailedDialog(int escapeUtcTime, Callback<void(bool)> next,
+                                                 Callback<void(bool)> back) {
     const auto dialog = dispatchFailedDialog.As<DispatchFailedDialog>();
     if (!dialog) {
         return;
@@ -366,7 +309,7 @@ void InvasionContents::OpenDispatchFailedDialog(Callback<void(bool)> next, Callb
         dialog->OnBackkeyClose();
         return;
     }
-    dialog->Initialize(Bind([this, next] {
+    dialog->Initialize(escapeUtcTime, Bind([this, next] {
                            next(false);
                            CheckOpenDialog();
                        }),

@@ -7,25 +7,43 @@
 #include "invasion/rescue/rescue_windows.h"
 #include "invasion/server/order_calls.h"
 #include "invasion/windows/invasion_contents.h"
+#include "invasion/windows/result_windows.h"
 #include "ui/pages/modes/dispatch.h"
+#include "ui/pages/page_navigator.h"
 #include "units/player/player_data.h"
 
 namespace drevan {
 
+namespace {
+
+/// A rescue's result window is a screen entered with the result that it shows, each beginning a flow of its own.
+template <class Screen>
+void StartResult(const Ref<BaseInvasionWindow>& window, const DispatchResult& result, bool isBackIn) {
+    if (const auto screen = window.As<Screen>(); screen && PageNavigator::IsExist()) {
+        PageNavigator::Instance().Screens().Start(*screen, result, SlideOf(isBackIn));
+    }
+}
+
+} // namespace
+
 void InvasionContents::ToRescueResultPoint(bool isBackIn) {
-    ShowWindow(rescueResultPointWindow, isBackIn, transit::Home_DispatchRescueResultPoint);
+    StartResult<BaseResultPointWindow>(rescueResultPointWindow, *invasionInfo->dispatchManager->GetDispatchResult(),
+                                       isBackIn);
 }
 
 void InvasionContents::ToRescueResultExp(bool isBackIn) {
-    ShowWindow(rescueResultExpWindow, isBackIn, transit::Home_DispatchRescueResultExp);
+    StartResult<BaseResultExpWindow>(rescueResultExpWindow, *invasionInfo->dispatchManager->GetDispatchResult(),
+                                     isBackIn);
 }
 
 void InvasionContents::ToRescueResultFailedPoint(bool isBackIn) {
-    ShowWindow(rescueResultFailedPointWindow, isBackIn, transit::Home_DispatchRescueFailedPoint);
+    StartResult<BaseResultPointWindow>(rescueResultFailedPointWindow,
+                                       *invasionInfo->dispatchManager->GetDispatchResult(), isBackIn);
 }
 
 void InvasionContents::ToRescueResultFailedExp(bool isBackIn) {
-    ShowWindow(rescueResultFailedExpWindow, isBackIn, transit::Home_DispatchRescueFailedExp);
+    StartResult<BaseResultExpWindow>(rescueResultFailedExpWindow, *invasionInfo->dispatchManager->GetDispatchResult(),
+                                     isBackIn);
 }
 
 void InvasionContents::OpenCaptureCharaSelect(int wardNumber) {

@@ -289,6 +289,58 @@ void ResultMultiListWindow::SetData(std::vector<InvOrderResult> datas, SelectAct
     _onNewInfo = std::move(onNewInfo);
 }
 
+void ResultMultiListWindow::OnEnter(const MultiDispatchResult& results, Slide slide) {
+    _results = results;
+    _viewedWards.clear();
+    ToMultiResult(slide);
+}
+
+bool ResultMultiListWindow::OnBackKey() {
+    BackKeyClose();
+    return true;
+}
+
+void ResultMultiListWindow::ToMultiFinish(const MultiDispatchResult& results) {
+    uiPartsManager->PlayEndAnim(-1, Bind([this, results] {
+        InvasionContents::SetEventSystem(true);
+        if (Screens()) {
+            Screens()->Start(*this, results);
+        }
+    }));
+}
+
+void ResultMultiListWindow::ToMultiResult(Slide slide) {
+    SetData(_results.results, Bind([this](InvOrderResult result) { ToResultPointForMulti(result); }),
+            Bind([this](std::vector<std::shared_ptr<CharaParam>> units) { uiPartsManager->OpenJailedInfo(units); }),
+            Bind([this](std::vector<ItemData> items) { uiPartsManager->OpenGetItemDialog(items); }),
+            Bind([this](QuestNewsByWard quests, EffectNewsByWard effects) {
+                uiPartsManager->OpenNewInfoDialog(quests, effects);
+            }));
+    if (!ShowPage(transit::Home_DispatchMultiResult, slide) && Screens()) {
+        Screens()->Drop(*this);
+    }
+}
+
+void ResultMultiListWindow::ToResultPointForMulti(const InvOrderResult& result) {
+    const bool isView = std::ranges::find(_viewedWards, result.areaNumber) != _viewedWards.end();
+    if (!isView) {
+        _viewedWards.push_back(result.areaNumber);
+    }
+    invasionInfo->SetLastSelectWard(result.areaNumber);
+    if (Screens() && resultScreens.point) {
+        Screens()->Push(*this, *resultScreens.point,
+                        DispatchResult::Of(invasionInfo->GetSelectedWardData(), result, _results.beforeUnits, isView));
+    }
+}
+
+void ResultMultiListWindow::CloseMultiResult() {
+    uiPartsManager->ClearQuestBanners();
+    if (Screens()) {
+        Screens()->Clear();
+    }
+    uiPartsManager->ToInvasionList_Dispatch(false);
+}
+
 void ResultMultiListWindow::Create() {
     if (!_listUiPart) {
         _listUiPart = AddPart(uiPartsManager->resultOrderListTemplate(), {0, 215});

@@ -3,6 +3,7 @@
 #include "invasion/server/order_records.h"
 #include "invasion/windows/base_invasion_dialog.h"
 #include "invasion/windows/base_invasion_window.h"
+#include "invasion/windows/result_windows.h"
 #include "ui/lists/scroll_manager_item.h"
 #include "ui/pages/modes/dispatch.h"
 #include "units/items/item_data.h"
@@ -98,24 +99,55 @@ private:
     NewsAction _onNewInfo;
 };
 
-/// The window of several results; next and back both leave it.
-class ResultMultiListWindow : public BaseInvasionWindow {
+/// The results of several wards collected at once, as their list shows them.
+struct MultiDispatchResult {
+    std::vector<InvOrderResult> results;
+    /// The player's units before these results.
+    InvasionCalculation::Units beforeUnits;
+};
+
+/// The window of several results, a screen entered with them; next and back both leave it for the list of
+/// dispatches, and a row opens that ward's result over it.
+class ResultMultiListWindow : public BaseInvasionWindow, public ScreenOf<MultiDispatchResult> {
 public:
     using SelectAction = ResultMultiOrderUiPart::SelectAction;
 
     bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchMultiResult; }
+    bool ShowsMode(TransitMode mode) const override { return isOnTransitMode(mode); }
     void Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts, Callback<void(bool)> next,
                     Callback<void(bool)> back, Callback<void()> close) override;
+    void SetScreens(const DispatchResultScreens& screens) { resultScreens = screens; }
     void SetData(std::vector<InvOrderResult> datas, SelectAction onSelect,
                  ResultMultiOrderUiPart::JailedAction onJailedInfo, ResultMultiOrderUiPart::ItemsAction onGetItemInfo,
                  ResultMultiOrderUiPart::NewsAction onNewInfo);
 
+    void OnEnter(const MultiDispatchResult& results, Slide slide) override;
+    /// Back from a ward's result, from the left.
+    void OnResume(Slide slide) override { ToMultiResult(slide); }
+    bool OnBackKey() override;
+
+    /// After the end animation of several dispatches, their list: it begins a flow of its own.
+    void ToMultiFinish(const MultiDispatchResult& results);
+    /// Shows the list and its page.
+    void ToMultiResult(Slide slide);
+    /// That ward's result over the list; one opened before shows itself at its end.
+    void ToResultPointForMulti(const InvOrderResult& result);
+    /// To the list of dispatches.
+    void CloseMultiResult();
+
 protected:
     void SetWindow() override { Create(); }
+    void MoveNext() override { CloseMultiResult(); }
+    void MoveBack() override { CloseMultiResult(); }
 
 private:
     COMPONENT(ResultMultiListWindow, BaseInvasionWindow);
     void Create();
+
+    MultiDispatchResult _results;
+    /// The wards whose result has been opened since the results came.
+    std::vector<int> _viewedWards;
+    DispatchResultScreens resultScreens;
 
     std::vector<InvOrderResult> _data;
     SelectAction _onSelectOrder;

@@ -46,10 +46,6 @@ SCHEMA(ResultExpUIPart, FIELDS(resultUnitScroll, expValueText), OPTIONAL_FIELDS(
 
 namespace {
 
-std::shared_ptr<DispatchResult> CurrentResult() {
-    return Invasion().dispatchManager->GetDispatchResult();
-}
-
 std::vector<ForceSetting> ForceSettings(const InvasionInfo& info) {
     std::vector<ForceSetting> settings;
     for (const InvasionSide side : {InvasionSide::Drevan, InvasionSide::Human}) {
@@ -68,16 +64,12 @@ std::string RemainingTime(int time) {
 
 // The situation.
 
-std::shared_ptr<DispatchResult> ResultSituationUIPart::result() const {
-    return CurrentResult();
-}
-
-void ResultSituationUIPart::Initialize(std::shared_ptr<InvasionInfo> info) {
+void ResultSituationUIPart::Initialize(std::shared_ptr<InvasionInfo> info, const DispatchResult& result) {
     invInfo = std::move(info);
     if (mapUI) {
         mapUI->Initialize(invInfo, false, true, {}, {}, {}, {}, {});
-        if (const auto res = result(); res && res->wardData) {
-            mapUI->OnChangeSelect(*res->wardData);
+        if (result.wardData) {
+            mapUI->OnChangeSelect(*result.wardData);
         }
     }
     if (textTweenAlpha) {
@@ -85,21 +77,18 @@ void ResultSituationUIPart::Initialize(std::shared_ptr<InvasionInfo> info) {
     }
 }
 
-void ResultSituationUIPart::UpdateDisp() {
-    if (const auto res = result(); mapUI && res && res->wardData) {
-        mapUI->OnChangeSelect(*res->wardData);
+void ResultSituationUIPart::UpdateDisp(const DispatchResult& result) {
+    if (mapUI && result.wardData) {
+        mapUI->OnChangeSelect(*result.wardData);
     }
-    SetResult();
-    SetWard();
-    SetImageText();
+    SetResult(result);
+    SetWard(result);
+    SetImageText(result);
 }
 
-void ResultSituationUIPart::SetResult() {
-    const auto res = result();
-    if (!res) {
-        return;
-    }
-    const std::string name = AssetBundleNames::GetOrderResultTextureNameShort(int(res->result));
+void ResultSituationUIPart::SetResult(const DispatchResult& result) {
+    _outcome = result.result;
+    const std::string name = AssetBundleNames::GetOrderResultTextureNameShort(int(result.result));
     for (const Ref<AssetBundleTexture>& loader : resultRawImageAssetBundleTexture) {
         loader->ChangeAssetBundleName(name);
     }
@@ -110,8 +99,8 @@ void ResultSituationUIPart::SetResult() {
     }
 }
 
-void ResultSituationUIPart::SetWard() {
-    const int number = invInfo ? invInfo->GetSelectedWardNumber() : 0;
+void ResultSituationUIPart::SetWard(const DispatchResult& result) {
+    const int number = result.wardData ? result.wardData->wardNumber : invInfo ? invInfo->GetSelectedWardNumber() : 0;
     wardText->SetText(Localize("HO_INV_HAR_05", number));
 }
 
@@ -121,15 +110,11 @@ std::string ResultSituationUIPart::ImageTextKey(InvasionSide side, DipatchResult
                   1, 1 + draw);
 }
 
-void ResultSituationUIPart::SetImageText() {
-    const auto res = result();
-    if (!res) {
-        return;
-    }
-    const bool failed = res->result == DipatchResultStatus::Failed;
+void ResultSituationUIPart::SetImageText(const DispatchResult& result) {
+    const bool failed = result.result == DipatchResultStatus::Failed;
     const int draw = Random::Decor::Range(0, failed ? MaxImageTextNumberFailed : MaxImageTextNumberSuccess);
     const InvasionSide side = invInfo ? invInfo->GetAffiliation() : InvasionSide::None;
-    imageText->SetText(Localize(ImageTextKey(side, res->result, draw)));
+    imageText->SetText(Localize(ImageTextKey(side, result.result, draw)));
 }
 
 void ResultSituationUIPart::ResetEffects() {
@@ -142,15 +127,11 @@ void ResultSituationUIPart::ResetEffects() {
 }
 
 void ResultSituationUIPart::PlayAnim() {
-    const auto res = result();
-    if (!res) {
-        return;
-    }
     textureAnimator->object().SetActive(true);
     textureAnimator->SetEnabled(true);
-    textureAnimator->SetInt("AnimType", int(res->result));
+    textureAnimator->SetInt("AnimType", int(_outcome));
     textureAnimator->RaiseFlag("Play");
-    switch (res->result) {
+    switch (_outcome) {
     case DipatchResultStatus::Failed: Sound().PlaySe(SeId::SE_INV_06); break;
     case DipatchResultStatus::Success: Sound().PlaySe(SeId::SE_INV_04); break;
     default: Sound().PlaySe(SeId::SE_INV_05); break;
@@ -158,13 +139,9 @@ void ResultSituationUIPart::PlayAnim() {
 }
 
 void ResultSituationUIPart::SkipAnim() {
-    const auto res = result();
-    if (!res) {
-        return;
-    }
     textureAnimator->object().SetActive(true);
     textureAnimator->SetEnabled(true);
-    textureAnimator->Play(EnumName(res->result), 0, 1);
+    textureAnimator->Play(EnumName(_outcome), 0, 1);
 }
 
 void ResultSituationUIPart::PlayTextAlphaAnim() {

@@ -27,12 +27,14 @@ public:
     static constexpr int MaxImageTextNumberSuccess = 50;
     static constexpr int MaxImageTextNumberFailed = 13;
 
-    void Initialize(std::shared_ptr<InvasionInfo> info);
-    void UpdateDisp();
-    void SetResult();
-    void SetWard();
-    void SetImageText();
+    /// The map shows the result's ward.
+    void Initialize(std::shared_ptr<InvasionInfo> info, const DispatchResult& result);
+    void UpdateDisp(const DispatchResult& result);
+    void SetResult(const DispatchResult& result);
+    void SetWard(const DispatchResult& result);
+    void SetImageText(const DispatchResult& result);
     void ResetEffects();
+    /// The title of the outcome last shown, and its sound.
     void PlayAnim();
     void SkipAnim();
     void PlayTextAlphaAnim();
@@ -51,7 +53,6 @@ public:
 
 private:
     COMPONENT(ResultSituationUIPart, BaseInvasionUIPart);
-    std::shared_ptr<DispatchResult> result() const;
 
     Ref<MapUI> mapUI;
     Ref<Text> wardText;
@@ -63,6 +64,7 @@ private:
     Ref<Animator> textureAnimator;
     Ref<AlphaTween> textTweenAlpha;
     std::shared_ptr<InvasionInfo> invInfo;
+    DipatchResultStatus _outcome = DipatchResultStatus::Failed;
 };
 
 /// The points that an order earned, counted up on the sides' gauge, and the items it brought, which pop in one by one

@@ -6,6 +6,7 @@
 #include "invasion/dispatch/dispatch_manager.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/windows/invasion_contents.h"
+#include "invasion/windows/result_multi_list_window.h"
 #include "invasion/windows/result_parts.h"
 #include "invasion/windows/ward_select_window.h"
 #include "ui/pages/page_navigator.h"
@@ -25,15 +26,6 @@ SCHEMA(ResultFailedWindow);
 
 namespace {
 
-std::shared_ptr<DispatchResult> CurrentResult() {
-    return Invasion().dispatchManager->GetDispatchResult();
-}
-
-bool IsViewed() {
-    const auto result = CurrentResult();
-    return result && result->isView;
-}
-
 void SetCommonFrame(BaseInvasionWindow& window, const std::string& nextKey) {
     window.SetTitleText(Localize("HO_DIS_TIT_06"));
     window.SetButtonType(BasicWindowUIPart::ButtonType::Next);
@@ -43,6 +35,26 @@ void SetCommonFrame(BaseInvasionWindow& window, const std::string& nextKey) {
 } // namespace
 
 // The points.
+
+void BaseResultPointWindow::OnEnter(const DispatchResult& shown, Slide slide) {
+    _result = shown;
+    Show(slide);
+}
+
+void BaseResultPointWindow::OnResume(Slide slide) {
+    Show(slide);
+}
+
+void BaseResultPointWindow::Show(Slide slide) {
+    if (!ShowPage(pageMode(), slide) && Screens()) {
+        Screens()->Drop(*this);
+    }
+}
+
+bool BaseResultPointWindow::OnBackKey() {
+    BackKeyClose();
+    return true;
+}
 
 void BaseResultPointWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts,
                                        Callback<void(bool)> next, Callback<void(bool)> back, Callback<void()> close) {
@@ -68,7 +80,7 @@ void BaseResultPointWindow::InitState() {
         return stateMachine->CurrentState();
     });
     stateMachine->AddState(S::WindowOpen, Bind([this] {
-                               if (IsViewed()) {
+                               if (result().isView) {
                                    reward->Skip(true);
                                    resultSituation->InitSkip();
                                }
@@ -102,7 +114,7 @@ BaseResultPointWindow::ResultState BaseResultPointWindow::UpdateWindowOpen() {
     if (!IsFinishTween()) {
         return ResultState::WindowOpen;
     }
-    return IsViewed() ? ResultState::Finish : ResultState::SuccessText;
+    return result().isView ? ResultState::Finish : ResultState::SuccessText;
 }
 
 BaseResultPointWindow::ResultState BaseResultPointWindow::UpdateAt(ResultState state, int frame, ResultState next,
@@ -137,7 +149,7 @@ BaseResultPointWindow::ResultState BaseResultPointWindow::UpdateRewardItem() {
 void BaseResultPointWindow::SetWindow() {
     if (!isInitialized) {
         resultSituation = InvasionContents::InstantiateUIPart(uiPartsManager->resultSituationTemplate(), PartsParent());
-        resultSituation->Initialize(invasionInfo);
+        resultSituation->Initialize(invasionInfo, result());
         resultSituation->SetPosition({0, 358});
         reward = AddPart(uiPartsManager->resultRewardTemplate(), {0, -154});
         SetCommonFrame(*this, "HO_INV_COM_28");
@@ -154,10 +166,8 @@ void BaseResultPointWindow::StartState() {
     // Entered again before the hub next sets the way in, it keeps its show; it always comes in from the left.
     isBackIn = true;
     resultSituation->ResetEffects();
-    resultSituation->UpdateDisp();
-    if (const auto result = CurrentResult()) {
-        reward->SetRewardAll(*result);
-    }
+    resultSituation->UpdateDisp(result());
+    reward->SetRewardAll(result());
     stateMachine->Start(ResultState::WindowOpen);
 }
 
@@ -209,7 +219,72 @@ void ResultPointWindow::Open() {
     }
 }
 
+void ResultPointWindow::ToFinishSuccess(const DispatchResult& shown) {
+    uiPartsManager->PlayEndAnim(shown.wardData ? shown.wardData->wardNumber : 0, Bind([this, shown] {
+                                    // The result page gives input back once it is open; when the page could not be
+                                    // changed, nothing would.
+                                    ScreenStack* screens = Screens();
+                                    if (screens) {
+                                        screens->Start(*this, shown);
+                                    }
+                                    if (!screens || !screens->Contains(*this)) {
+                                        InvasionContents::SetEventSystem(true);
+                                    }
+                                }));
+}
+
+void ResultPointWindow::ToResultExp(Slide slide) {
+    if (Screens() && resultScreens.exp) {
+        Screens()->Push(*this, *resultScreens.exp, result(), slide);
+    }
+}
+
+void ResultPointWindow::MoveBack() {
+    if (Screens()) {
+        Screens()->Clear();
+    }
+    uiPartsManager->ToInvasionTop(true);
+}
+
+void ResultFailedPointWindow::ToFinishFailed(const DispatchResult& shown) {
+    uiPartsManager->PlayEndAnim(shown.wardData ? shown.wardData->wardNumber : 0, Bind([this, shown] {
+                                    ScreenStack* screens = Screens();
+                                    if (screens) {
+                                        screens->Start(*this, shown);
+                                    }
+                                    if (!screens || !screens->Contains(*this)) {
+                                        InvasionContents::SetEventSystem(true);
+                                    }
+                                }));
+}
+
+void ResultFailedPointWindow::ToResultFailedExp(Slide slide) {
+    if (Screens() && resultScreens.failedExp) {
+        Screens()->Push(*this, *resultScreens.failedExp, result(), slide);
+    }
+}
+
 // The experience.
+
+void BaseResultExpWindow::OnEnter(const DispatchResult& shown, Slide slide) {
+    _result = shown;
+    Show(slide);
+}
+
+void BaseResultExpWindow::OnResume(Slide slide) {
+    Show(slide);
+}
+
+void BaseResultExpWindow::Show(Slide slide) {
+    if (!ShowPage(pageMode(), slide) && Screens()) {
+        Screens()->Drop(*this);
+    }
+}
+
+bool BaseResultExpWindow::OnBackKey() {
+    BackKeyClose();
+    return true;
+}
 
 BaseResultExpWindow::ResultState BaseResultExpWindow::state() const {
     return stateMachine->started() ? stateMachine->CurrentState() : ResultState::EXP;
@@ -220,7 +295,7 @@ void BaseResultExpWindow::InitializeState() {
     stateFrame = 0;
     stateMachine = std::make_unique<StateMachine<ResultState>>();
     stateMachine->AddState(S::EXP, Bind([this] {
-                               if (IsViewed()) {
+                               if (result().isView) {
                                    information->SetCanvasAlpha(1);
                                }
                                return S::EXP;
@@ -229,25 +304,22 @@ void BaseResultExpWindow::InitializeState() {
                                if (IsTween()) {
                                    return S::EXP;
                                }
-                               if (IsViewed()) {
+                               if (result().isView) {
                                    SkipExp();
                                    return S::Finish;
                                }
                                if (!IsFinishExp()) {
                                    return S::EXP;
                                }
-                               const auto result = CurrentResult();
                                const bool hasNews =
-                                   result && result->GetNewInfo().GetNewInfoType() != NewInfo::NewInfoType::None;
+                                   result().GetNewInfo().GetNewInfoType() != NewInfo::NewInfoType::None;
                                return hasNews ? S::NewInfoEffect : S::Finish;
                            }));
     stateMachine->AddState(S::NewInfoEffect, Bind([this] {
-                               if (const auto result = CurrentResult()) {
-                                   switch (result->GetNewInfo().GetNewInfoType()) {
-                                   case NewInfo::NewInfoType::AreaEffect: information->PlayEffectArea(); break;
-                                   case NewInfo::NewInfoType::QuestUnlock: information->PlayEffectEvent(); break;
-                                   default: break;
-                                   }
+                               switch (result().GetNewInfo().GetNewInfoType()) {
+                               case NewInfo::NewInfoType::AreaEffect: information->PlayEffectArea(); break;
+                               case NewInfo::NewInfoType::QuestUnlock: information->PlayEffectEvent(); break;
+                               default: break;
                                }
                                return S::NewInfoEffect;
                            }),
@@ -268,11 +340,9 @@ void BaseResultExpWindow::SetWindow() {
         SetCommonFrame(*this, "HO_INV_COM_31");
     }
     isInitialized = true;
-    if (const auto result = CurrentResult()) {
-        resultExp->UpdateCharaList(*result);
-        resultExp->SetExpValue(*result);
-        information->SetResult(*result, Bind([this] { Close(); }));
-    }
+    resultExp->UpdateCharaList(result());
+    resultExp->SetExpValue(result());
+    information->SetResult(result(), Bind([this] { Close(); }));
     OnFinishSetWindow();
     InitializeState();
 }
@@ -326,6 +396,45 @@ void BaseResultExpWindow::NextButton() {
 void BaseResultExpWindow::debugCheckEffect() {
     information->SetCanvasAlpha(0);
     InitializeState();
+}
+
+void ResultExpWindow::ToNextExpWindow() {
+    ScreenStack* screens = Screens();
+    if (screens && resultScreens.multi && screens->Contains(*resultScreens.multi)) {
+        screens->PopTo(*this, *resultScreens.multi, Slide::Back);
+        return;
+    }
+    if (screens) {
+        screens->Clear();
+    }
+    uiPartsManager->ToInvasionList_Dispatch(false);
+}
+
+void ResultExpWindow::ToResultPoint() {
+    if (Screens()) {
+        Screens()->Pop(*this, Slide::Back);
+    }
+}
+
+void ResultFailedExpWindow::MoveNext() {
+    // The flow ends only once the dialog leads on: closed, it leaves the player here.
+    const auto leave = [this](void (InvasionContents::*list)(bool)) {
+        return Bind([this, list](bool isBackIn) {
+            if (Screens()) {
+                Screens()->Clear();
+            }
+            ((*uiPartsManager).*list)(isBackIn);
+        });
+    };
+    uiPartsManager->OpenDispatchFailedDialog(result().EscapeTime(), leave(&InvasionContents::ToInvasionList_Rescue),
+                                             leave(&InvasionContents::ToInvasionList_Dispatch));
+}
+
+void ResultFailedExpWindow::MoveBack() {
+    if (Screens()) {
+        Screens()->Clear();
+    }
+    uiPartsManager->ToInvasionList_Dispatch(true);
 }
 
 // The ward page.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "invasion/dispatch/dispatch_data.h"
 #include "invasion/windows/base_invasion_window.h"
 #include "invasion/windows/result_effect_param.h"
 #include "shell/state_machine.h"
@@ -8,18 +9,43 @@
 namespace drevan {
 
 class ResultExpUIPart;
+class ResultExpWindow;
+class ResultFailedExpWindow;
+class ResultFailedPointWindow;
 class ResultInformationUIPart;
+class ResultMultiListWindow;
+class ResultPointWindow;
 class ResultRewardUIPart;
 class ResultSituationUIPart;
 class WardEffectUIPart;
 class WardImageUIPart;
 class WardSituationUIPart;
 
+/// The windows of a dispatch's result, which lead to each other; the hub hands them to each once.
+struct DispatchResultScreens {
+    Ref<ResultPointWindow> point;
+    Ref<ResultExpWindow> exp;
+    Ref<ResultFailedPointWindow> failedPoint;
+    Ref<ResultFailedExpWindow> failedExp;
+    Ref<ResultMultiListWindow> multi;
+};
+
 /// The first window of an order's result: the ward and the outcome's title, a report, the points on the sides'
 /// gauge, then the items popping in. A release of the pointer anywhere skips to the end; next acts only there.
-class BaseResultPointWindow : public BaseInvasionWindow {
+/// A screen entered with the result it shows; each kind names its page.
+class BaseResultPointWindow : public BaseInvasionWindow, public ScreenOf<DispatchResult> {
 public:
     NESTED_ENUM(ResultState, WindowOpen, SuccessText, ImageText, GaugePoint, RewardItem, Finish);
+
+    virtual TransitMode pageMode() const = 0;
+    bool isOnTransitMode(TransitMode mode) const final { return mode == pageMode(); }
+    bool ShowsMode(TransitMode mode) const override { return isOnTransitMode(mode); }
+    /// Shows `result`, which it keeps, and its page; a page that the host did not show takes it off the stack.
+    void OnEnter(const DispatchResult& result, Slide slide) override;
+    /// Comes back, from the left after a back step, with its show as it was left.
+    void OnResume(Slide slide) override;
+    bool OnBackKey() override;
+    const DispatchResult& result() const { return _result; }
 
     void Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts, Callback<void(bool)> next,
                     Callback<void(bool)> back, Callback<void()> close) override;
@@ -37,14 +63,19 @@ protected:
     void OnFrame() override;
     void SetWindow() override;
 
+    /// Its page, coming in with that slide; off the stack when the host did not change pages.
+    void Show(Slide slide);
+
     Ref<ResultSituationUIPart> resultSituation;
     Ref<ResultRewardUIPart> reward;
     std::unique_ptr<StateMachine<ResultState>> stateMachine = std::make_unique<StateMachine<ResultState>>();
     int stateFrame = 0;
     int index = 0;
+    DispatchResultScreens resultScreens;
 
 private:
     COMPONENT(BaseResultPointWindow, BaseInvasionWindow);
+    DispatchResult _result;
     ResultState UpdateWindowOpen();
     ResultState UpdateAt(ResultState state, int frame, ResultState next, void (BaseResultPointWindow::*step)());
     ResultState UpdateRewardItem();
@@ -54,9 +85,18 @@ private:
 };
 
 /// The second window of an order's result: each unit's experience counting up, then the news the order brought.
-class BaseResultExpWindow : public BaseInvasionWindow {
+/// A screen entered with the result it shows.
+class BaseResultExpWindow : public BaseInvasionWindow, public ScreenOf<DispatchResult> {
 public:
     NESTED_ENUM(ResultState, EXP, NewInfoEffect, NewInfoText, Finish);
+
+    virtual TransitMode pageMode() const = 0;
+    bool isOnTransitMode(TransitMode mode) const final { return mode == pageMode(); }
+    bool ShowsMode(TransitMode mode) const override { return isOnTransitMode(mode); }
+    void OnEnter(const DispatchResult& result, Slide slide) override;
+    void OnResume(Slide slide) override;
+    bool OnBackKey() override;
+    const DispatchResult& result() const { return _result; }
 
     void InitializeState();
     void Skip();
@@ -74,29 +114,49 @@ protected:
     void OnFrame() override;
     void SetWindow() override;
 
+    void Show(Slide slide);
+
     Ref<ResultExpUIPart> resultExp;
     Ref<ResultInformationUIPart> information;
     std::unique_ptr<StateMachine<ResultState>> stateMachine = std::make_unique<StateMachine<ResultState>>();
     int stateFrame = 0;
+    DispatchResultScreens resultScreens;
 
 private:
     COMPONENT(BaseResultExpWindow, BaseInvasionWindow);
+    DispatchResult _result;
 };
 
-/// The points of an order that went well.
+/// The points of an order that went well. Next leads to its experience.
 class ResultPointWindow : public BaseResultPointWindow {
 public:
-    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchResultPoint; }
+    TransitMode pageMode() const override { return transit::Home_DispatchResultPoint; }
+    void SetScreens(const DispatchResultScreens& screens) { resultScreens = screens; }
     void Open() override;
+    /// After the end animation of a dispatch, the first window of its result: it begins a flow of its own.
+    void ToFinishSuccess(const DispatchResult& result);
+    void ToResultExp(Slide slide);
+
+protected:
+    void MoveNext() override { ToResultExp(Slide::Forward); }
+    /// To the map.
+    void MoveBack() override;
 
 private:
     COMPONENT(ResultPointWindow, BaseResultPointWindow);
 };
 
-/// The points of an order that failed.
+/// The points of an order that failed. Next and back lead to its experience.
 class ResultFailedPointWindow : public BaseResultPointWindow {
 public:
-    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchResultFailedPoint; }
+    TransitMode pageMode() const override { return transit::Home_DispatchResultFailedPoint; }
+    void SetScreens(const DispatchResultScreens& screens) { resultScreens = screens; }
+    void ToFinishFailed(const DispatchResult& result);
+    void ToResultFailedExp(Slide slide);
+
+protected:
+    void MoveNext() override { ToResultFailedExp(Slide::Forward); }
+    void MoveBack() override { ToResultFailedExp(Slide::Back); }
 
 private:
     COMPONENT(ResultFailedPointWindow, BaseResultPointWindow);
@@ -105,18 +165,32 @@ private:
 /// The experience of an order that went well. The back key moves on at once.
 class ResultExpWindow : public BaseResultExpWindow {
 public:
-    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchResultExp; }
+    TransitMode pageMode() const override { return transit::Home_DispatchResultExp; }
+    void SetScreens(const DispatchResultScreens& screens) { resultScreens = screens; }
     void BackKeyClose() override { OnNextCallback(); }
+    /// Back to the list of several results when the result came from there, or else to the list of dispatches.
+    void ToNextExpWindow();
+    /// Back to the points.
+    void ToResultPoint();
+
+protected:
+    void MoveNext() override { ToNextExpWindow(); }
+    void MoveBack() override { ToResultPoint(); }
 
 private:
     COMPONENT(ResultExpWindow, BaseResultExpWindow);
 };
 
-/// The experience of an order that failed. The back key acts only once the show is over.
+/// The experience of an order that failed. The back key acts only once the show is over. Next offers the rescues,
+/// back leads to the list of dispatches.
 class ResultFailedExpWindow : public BaseResultExpWindow {
 public:
-    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchResultFailedExp; }
+    TransitMode pageMode() const override { return transit::Home_DispatchResultFailedExp; }
     void BackKeyClose() override { NextButton(); }
+
+protected:
+    void MoveNext() override;
+    void MoveBack() override;
 
 private:
     COMPONENT(ResultFailedExpWindow, BaseResultExpWindow);
