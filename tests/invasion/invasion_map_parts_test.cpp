@@ -14,6 +14,7 @@
 #include "invasion/windows/jail_control_ui_part.h"
 #include "invasion/windows/start_window.h"
 #include "ui/pages/modes/dispatch.h"
+#include "ui/test_navigator.h"
 
 namespace drevan {
 namespace {
@@ -140,6 +141,8 @@ TEST_F(InvasionMapParts, TheCapturedUnitsPartCountsTheSelectedWardsCaptivesOutOf
 }
 
 TEST_F(InvasionMapParts, TheGainedItemsListOpensOverTheDimAndASecondAskClosesIt) {
+    // The home scene's place: the hub's dialogs stand on its stack's layer.
+    SceneObject::Create("home")->AddComponent<TestNavigator>();
     const Ref<InvasionContents> hub = Make<InvasionContents>("invasion/windows/contents");
     const Ref<GetItemListDialog> dialog =
         hub->object().FindInTree("getItems", Include::Inactive)->GetComponent<GetItemListDialog>();

@@ -8,6 +8,7 @@
 #include "invasion/windows/invasion_contents.h"
 #include "support/ui_fixture.h"
 #include "ui/pages/tween.h"
+#include "ui/test_navigator.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,9 @@ SCHEMA(TestAnim);
 
 class InvasionWindows : public UiFixture {
 protected:
+    /// The home scene's place: the hub's dialogs stand on its stack's layer.
+    Ref<TestNavigator> navigator = SceneObject::Create("home")->AddComponent<TestNavigator>();
+
     InvasionWindows() {
         const Ref<SceneObject> root = Build(R"(
             <Panel>

@@ -8,6 +8,7 @@
 #include "engine/ui/ui_space.h"
 #include "invasion/dispatch/dispatch_manager.h"
 #include "invasion/event_fixture.h"
+#include "invasion/join/invasion_join.h"
 #include "invasion/lists/activity_list_windows.h"
 #include "invasion/lists/invasion_list_sort_dialog.h"
 #include "invasion/lists/invasion_list_window_base.h"
@@ -15,10 +16,10 @@
 #include "invasion/model/invasion_info.h"
 #include "invasion/server/raid_data.h"
 #include "invasion/windows/dispatch_anims.h"
+#include "invasion/windows/dispatch_check_window.h"
 #include "invasion/windows/invasion_contents.h"
 #include "invasion/windows/result_multi_list_window.h"
 #include "invasion/windows/result_parts.h"
-#include "invasion/windows/dispatch_check_window.h"
 #include "invasion/windows/result_windows.h"
 #include "shell/game_manager.h"
 #include "support/master_data_fixture.h"
@@ -499,8 +500,7 @@ protected:
     }
 
     void Settle(const Ref<BaseResultPointWindow>& window) {
-        for (int frame = 0; frame < 300 && window->state() == BaseResultPointWindow::ResultState::WindowOpen;
-             ++frame) {
+        for (int frame = 0; frame < 300 && window->state() == BaseResultPointWindow::ResultState::WindowOpen; ++frame) {
             engine.Step();
         }
     }
@@ -598,6 +598,56 @@ TEST_F(ResultScreensTest, AWardsResultOpenedFromTheListOfSeveralComesBackToItAnd
         engine.StepFrames(30);
         EXPECT_EQ(host->transitMode(), transit::Home_DispatchMultiResult);
     }
+}
+
+TEST_F(ResultScreensTest, TheHubsDialogsStandOnTheStacksLayerAndTheBackKeyClosesTheOldestFirst) {
+    const auto dim = contents->object().FindInTree("dim", Include::Inactive);
+    const auto join = Find<JoinDialog>();
+    const auto cancel = Find<DispatchCancelDialog>();
+    ASSERT_TRUE(dim && join && cancel);
+    contents->OpenJoinDialog(InvasionSide::Drevan, {}, {});
+    contents->OpenDispatchCancelDialog({}, {});
+    engine.StepFrames(30);
+    EXPECT_EQ(screens().dialogCount(), 2U);
+    EXPECT_TRUE(dim->active());
+
+    // The footer's back reaches the layer through the stack; the hub's own close is the same layer's.
+    host->BackKeyCallback();
+    engine.StepFrames(30);
+    EXPECT_FALSE(join->IsOpen());
+    EXPECT_TRUE(cancel->IsOpen());
+    EXPECT_TRUE(dim->active()) << "the dim goes with the last dialog";
+    EXPECT_TRUE(contents->CheckOpenDialog());
+    engine.StepFrames(30);
+    EXPECT_FALSE(cancel->IsOpen());
+    EXPECT_FALSE(dim->active());
+    EXPECT_FALSE(contents->CheckOpenDialog());
+
+    contents->OpenJoinDialog(InvasionSide::Drevan, {}, {});
+    contents->AllCloseDialog();
+    engine.StepFrames(30);
+    EXPECT_FALSE(join->IsOpen());
+    EXPECT_FALSE(dim->active());
+    EXPECT_EQ(screens().dialogCount(), 0U);
+}
+
+TEST_F(ResultScreensTest, TheBackKeyOnTheDialogAfterAFailedDispatchIsItsBackButton) {
+    const auto dialog = Find<DispatchFailedDialog>();
+    screens().Start(*failedExp, Outcome(1, DipatchResultStatus::Failed));
+    engine.StepFrames(2);
+    for (int frame = 0; frame < 300 && !failedExp->IsFinishState(); ++frame) {
+        engine.Step();
+    }
+    failedExp->BackKeyClose();
+    ASSERT_TRUE(dialog->IsOpen());
+    engine.StepFrames(30);
+
+    // From the stack's layer as from the window: back to the dispatches, which ends the flow.
+    ASSERT_TRUE(screens().BackKey());
+    EXPECT_TRUE(screens().empty());
+    engine.StepFrames(30);
+    EXPECT_FALSE(dialog->IsOpen());
+    EXPECT_EQ(screens().dialogCount(), 0U);
 }
 
 } // namespace

@@ -18,6 +18,14 @@ void BaseInvasionDialog::Close() {
     pageTween->SetStartOut(Vosk::Tween::Type::Right);
 }
 
+void BaseInvasionDialog::CloseFromLayer(CloseReason reason) {
+    if (const auto close = layerClose) {
+        close(*this, reason);
+        return;
+    }
+    Close();
+}
+
 void BaseInvasionDialog::OnBackkeyClose() {
     if (backKeyCallback) {
         const auto callback = backKeyCallback;

@@ -104,11 +104,10 @@ void InvasionContents::Initialize(Ref<Camera> camera) {
     WireDispatchSteps(close);
     Wire(startWindow, invasionInfo, self, {}, toTop, {});
     // The result's windows make their own moves, between each other and out to the lists.
-    const DispatchResultScreens results{resultPointWindow.As<ResultPointWindow>(),
-                                        resultExpWindow.As<ResultExpWindow>(),
-                                        resultFailedPointWindow.As<ResultFailedPointWindow>(),
-                                        resultFailedExpWindow.As<ResultFailedExpWindow>(),
-                                        resultMultiWindow.As<ResultMultiListWindow>()};
+    const DispatchResultScreens results{
+        resultPointWindow.As<ResultPointWindow>(), resultExpWindow.As<ResultExpWindow>(),
+        resultFailedPointWindow.As<ResultFailedPointWindow>(), resultFailedExpWindow.As<ResultFailedExpWindow>(),
+        resultMultiWindow.As<ResultMultiListWindow>()};
     for (const Ref<BaseInvasionWindow>& window :
          {resultMultiWindow, resultPointWindow, resultExpWindow, resultFailedPointWindow, resultFailedExpWindow}) {
         Wire(window, invasionInfo, self, {}, {}, {});
@@ -407,39 +406,65 @@ void InvasionContents::OnClickCloseButton() {
     }
 }
 
+ScreenStack* InvasionContents::Layer() {
+    return PageNavigator::IsExist() ? &PageNavigator::Instance().Screens() : nullptr;
+}
+
+void InvasionContents::PutOnLayer(const Ref<BaseInvasionDialog>& dialog) {
+    dialog->SetLayerClose(Bind(&InvasionContents::CloseFromLayer));
+    if (ScreenStack* layer = Layer()) {
+        layer->AddDialog(dialog);
+    }
+}
+
+void InvasionContents::CloseFromLayer(BaseInvasionDialog& dialog, LayerDialog::CloseReason reason) {
+    if (reason == LayerDialog::CloseReason::BackKey) {
+        CloseDialog(dialog);
+    } else if (dialog.activeAndEnabled()) {
+        dialog.Close();
+    }
+}
+
+void InvasionContents::CloseDialog(BaseInvasionDialog& dialog) {
+    ScreenStack* layer = Layer();
+    if (layer) {
+        layer->RemoveDialog(dialog);
+    }
+    if ((!layer || layer->dialogCount() == 0) && dialogBg) {
+        dialogBg->object().SetActive(false);
+    }
+    Sound().PlaySeCancel();
+    dialog.Close();
+}
+
 void InvasionContents::OpenDialog(Ref<BaseInvasionDialog> dialog) {
     if (dialogBg) {
         dialogBg->object().SetActive(true);
     }
     dialog->Open();
-    openDialogList.push_back(dialog);
+    PutOnLayer(dialog);
 }
 
 bool InvasionContents::CheckOpenDialog() {
-    if (openDialogList.empty() || !openDialogList.front() || !openDialogList.front()->object().active() || !dialogBg ||
-        !dialogBg->activeAndEnabled()) {
+    ScreenStack* layer = Layer();
+    if (!layer || !dialogBg || !dialogBg->activeAndEnabled()) {
         return false;
     }
-    if (openDialogList.size() == 1) {
-        dialogBg->object().SetActive(false);
+    auto* oldest = dynamic_cast<BaseInvasionDialog*>(layer->oldestDialog());
+    if (!oldest || !oldest->IsUp()) {
+        return false;
     }
-    Sound().PlaySeCancel();
-    const Ref<BaseInvasionDialog> oldest = openDialogList.front();
-    openDialogList.erase(openDialogList.begin());
-    oldest->Close();
+    CloseDialog(*oldest);
     return true;
 }
 
 void InvasionContents::AllCloseDialog() {
-    for (const Ref<BaseInvasionDialog>& dialog : openDialogList) {
-        if (dialog && dialog->activeAndEnabled()) {
-            dialog->Close();
-        }
+    if (ScreenStack* layer = Layer()) {
+        layer->CloseAllDialogs();
     }
     if (dialogBg) {
         dialogBg->object().SetActive(false);
     }
-    openDialogList.clear();
 }
 
 void InvasionContents::OpenJoinDialog(InvasionSide affiliation, Callback<void()> next, Callback<void()> back) {
@@ -570,9 +595,12 @@ void InvasionContents::OpenGetItemDialog(const std::vector<ItemData>& items) {
         return;
     }
     if (getItemListDialog->IsOpen()) {
-        // Taken off the stack with it, so that the dim background does not stay behind over the window.
-        std::erase(openDialogList, getItemListDialog);
-        if (openDialogList.empty() && dialogBg) {
+        // Taken off the layer with it, so that the dim background does not stay behind over the window.
+        ScreenStack* layer = Layer();
+        if (layer) {
+            layer->RemoveDialog(*getItemListDialog);
+        }
+        if ((!layer || layer->dialogCount() == 0) && dialogBg) {
             dialogBg->object().SetActive(false);
         }
         getItemListDialog->OnBackkeyClose();
@@ -584,7 +612,7 @@ void InvasionContents::OpenGetItemDialog(const std::vector<ItemData>& items) {
     getItemListDialog->Initialize(items, Bind(&InvasionContents::ToUnitDeteilForGetItemListDialog),
                                   Bind(&InvasionContents::CloseGetItemDialog));
     getItemListDialog->Open();
-    openDialogList.push_back(getItemListDialog);
+    PutOnLayer(getItemListDialog);
 }
 
 void InvasionContents::ToUnitDeteilForGetItemListDialog(std::shared_ptr<CharaParamBase> unit) {

@@ -277,10 +277,12 @@ public:
 
     // Dialogs.
 
-    /// Shows the dim background, opens the dialog and puts it on the stack.
+    /// Shows the dim background, opens the dialog and puts it on the screen stack's dialog layer.
     void OpenDialog(Ref<BaseInvasionDialog> dialog);
-    /// Closes the oldest open dialog: the back key's first use on every window.
+    /// Closes the oldest open dialog of the layer: the back key's first use on every window. Kept for its callers as
+    /// a forward to the layer.
     bool CheckOpenDialog();
+    /// Closes every dialog of the layer and the dim background; a forward to the layer, as above.
     void AllCloseDialog();
     /// Asks the player to confirm the side they join.
     void OpenJoinDialog(InvasionSide affiliation, Callback<void()> next, Callback<void()> back);
@@ -398,6 +400,14 @@ private:
     bool OpenList(InvasionListType type, TransitMode mode, bool isBackIn);
     /// False when the page did not change.
     bool ShowWindow(const Ref<BaseInvasionWindow>& window, bool isBackIn, TransitMode mode);
+    /// The screen stack's dialog layer; none outside the home scene.
+    static ScreenStack* Layer();
+    /// Puts an open dialog on the layer, which takes it down as the hub always has.
+    void PutOnLayer(const Ref<BaseInvasionDialog>& dialog);
+    void CloseFromLayer(BaseInvasionDialog& dialog, LayerDialog::CloseReason reason);
+    /// Closes that dialog, off the layer, as the back key has always closed the hub's: the dim background goes
+    /// with the last one.
+    void CloseDialog(BaseInvasionDialog& dialog);
     /// The rescue's windows, with the next and back of each.
     void WireRescue(Callback<void()> close);
     /// The steps of a dispatch, each with the others and its close button.
@@ -505,8 +515,6 @@ private:
 
     Ref<Camera> effectCamera;
     std::shared_ptr<InvasionInfo> invasionInfo;
-    /// Oldest first.
-    std::vector<Ref<BaseInvasionDialog>> openDialogList;
 };
 
 template <class Part>

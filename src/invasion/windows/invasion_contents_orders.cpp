@@ -300,7 +300,7 @@ void InvasionContents::SelectMultiWardChara(const std::vector<std::shared_ptr<Di
 }
 
 void InvasionContents::OpenDispatchFailedDialog(int escapeUtcTime, Callback<void(bool)> next,
-                                                 Callback<void(bool)> back) {
+                                                Callback<void(bool)> back) {
     const auto dialog = dispatchFailedDialog.As<DispatchFailedDialog>();
     if (!dialog) {
         return;
@@ -309,15 +309,22 @@ void InvasionContents::OpenDispatchFailedDialog(int escapeUtcTime, Callback<void
         dialog->OnBackkeyClose();
         return;
     }
-    dialog->Initialize(escapeUtcTime, Bind([this, next] {
+    dialog->Initialize(escapeUtcTime, Bind([this, next, dialog] {
                            next(false);
-                           CheckOpenDialog();
+                           CloseDialog(*dialog);
                        }),
-                       Bind([this, back] {
+                       Bind([this, back, dialog] {
                            back(false);
-                           CheckOpenDialog();
+                           CloseDialog(*dialog);
                        }));
     OpenDialog(dialog);
+    // Its back key is its back button, from the stack's layer as from its window.
+    dialog->SetLayerClose(Bind([this, back](BaseInvasionDialog& shown, LayerDialog::CloseReason reason) {
+        if (reason == LayerDialog::CloseReason::BackKey) {
+            back(false);
+        }
+        CloseFromLayer(shown, reason);
+    }));
 }
 
 } // namespace drevan
