@@ -66,7 +66,8 @@ struct BattlePlayerMilestone;
 struct QuestParam;
 struct StatisticsData;
 
-/// The battle scene's controller, reached from everywhere as its singleton. It owns the battle's sub-modules, loads
+/// The battle scene's controller. Its parts reach it through `BattleView` and the modes' links; outside the flow only
+/// the camera and its filter still ask for it as the scene's single component. It owns the battle's sub-modules, loads
 /// the battle in a fixed order, and runs the battle state machine in the fixed step; the per-frame loop only drives
 /// what is seen.
 ///
