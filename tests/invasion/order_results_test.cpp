@@ -551,7 +551,7 @@ TEST_F(ResultScreensTest, TheBackKeySkipsThePointsShowFirstAndLeavesEachExperien
 
     // The experience of a success goes on at once, here to the list of dispatches, which ends the flow.
     exp->BackKeyClose();
-    EXPECT_TRUE(screens().empty());
+    EXPECT_FALSE(screens().Contains(*exp));
 
     // That of a failure only once its show has ended, and then offers the rescues.
     const auto dialog = Find<DispatchFailedDialog>();
@@ -644,7 +644,7 @@ TEST_F(ResultScreensTest, TheBackKeyOnTheDialogAfterAFailedDispatchIsItsBackButt
 
     // From the stack's layer as from the window: back to the dispatches, which ends the flow.
     ASSERT_TRUE(screens().BackKey());
-    EXPECT_TRUE(screens().empty());
+    EXPECT_FALSE(screens().Contains(*failedExp));
     engine.StepFrames(30);
     EXPECT_FALSE(dialog->IsOpen());
     EXPECT_EQ(screens().dialogCount(), 0U);

@@ -19,13 +19,18 @@
 #include "invasion/server/pvp_data.h"
 #include "invasion/server/raid_data.h"
 #include "invasion/top/affiliation_gauge.h"
+#include "invasion/top/invasion_top.h"
 #include "invasion/windows/invasion_contents.h"
+#include "invasion/windows/invasion_screens.h"
 #include "lists/sorting/filter_sort_util.h"
 #include "ui/animation/color_animations.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/feature_dialogs.h"
 #include "ui/guides/description_popups.h"
 #include "ui/lists/scroll_manager.h"
+#include "ui/pages/modes/dispatch.h"
+#include "ui/pages/modes/invasion_list.h"
+#include "ui/pages/page_footer.h"
 #include "ui/pages/page_navigator.h"
 #include "ui/pages/transit_mode.h"
 #include "ui/widgets/text_fade_changer.h"
@@ -514,11 +519,111 @@ void InvasionListWindowBase::CloseSortDialog() {
     CreateListItems();
 }
 
+TransitMode InvasionListWindowBase::ModeOf(ListType type) {
+    switch (type) {
+    case ListType::Dispatch: return transit::Home_InvasionList_Dispatch;
+    case ListType::Rescue: return transit::Home_InvasionList_Rescue;
+    case ListType::Event: return transit::Home_InvasionList_Event;
+    case ListType::PvP: return transit::Home_InvasionList_PvP;
+    case ListType::Raid: return transit::Home_InvasionList_Raid;
+    case ListType::AreaFight: return transit::Home_InvasionList_AreaFight;
+    default: return transit::Home_InvasionTop;
+    }
+}
+
+namespace {
+
+/// A page of the order, rescue and result flows, or the list itself: a list opened from one goes back to the map.
+bool IsFlowStep(TransitMode from, TransitMode list) {
+    const int mode = int(from);
+    return from == list ||
+           (mode >= int(transit::Home_DispatchWardSelect) && mode <= int(transit::Home_DispatchRescueFailedExp)) ||
+           from == transit::Home_DispatchMultiResult;
+}
+
+} // namespace
+
+bool InvasionListWindowBase::ToInvasionList(InvasionContents& hub, ListType type, Slide slide, const Screen* from) {
+    const Ref<InvasionListWindowBase> list = hub.ListWindow(type);
+    const bool checked = type != ListType::Event && type != ListType::AreaFight;
+    // The preparation keeps these lists shut, whether or not their window is built.
+    const bool shut = checked && (list ? list->IsNotListCreate() : SharedInvasion()->IsPreparation());
+    if (shut) {
+        if (type != ListType::PvP) {
+            InvasionContents::OpenWarrningDialog(type);
+        } else if (InvasionNavigator::IsExist()) {
+            // Between two events the PvP list gives way to the past seasons, and back leads to the map.
+            InvasionNavigator::Instance().TransitToPvPHistory(
+                [] { InvasionNavigator::Instance().TransitToInvasion(true); });
+        }
+        return false;
+    }
+    if (!list) {
+        return false;
+    }
+    if (!PageNavigator::IsExist()) {
+        list->SetOpenType(IsBackIn(slide));
+        list->SetListType(type);
+        return true;
+    }
+    if (!EnterAlone(*list, type, slide, from)) {
+        return false;
+    }
+    if (type == ListType::Rescue && PageFooter::Existing()) {
+        PageFooter::Existing()->SetScrollPos(0);
+    }
+    return true;
+}
+
+void InvasionListWindowBase::OnEnter(const ListType& type, Slide slide) {
+    SetOpenType(IsBackIn(slide));
+    SetListType(type);
+    if (_adopting || !PageNavigator::IsExist()) {
+        return;
+    }
+    PageNavigator& home = PageNavigator::Instance();
+    const TransitMode mode = ModeOf(type);
+    const TransitMode from = home.transitMode();
+    if (TransitForScreen(*this, mode) && IsFlowStep(from, mode)) {
+        // The steps of an order behind it are spent: back from the list leads to the map, not into them.
+        home.SetBackTransitMode(transit::Home_InvasionTop);
+    }
+}
+
 void InvasionListWindowBase::Open() {
     Super::Open();
-    if (PageNavigator::IsExist()) {
-        PageNavigator::Instance().SetFooterActive(true);
+    if (!PageNavigator::IsExist()) {
+        return;
     }
+    PageNavigator& home = PageNavigator::Instance();
+    home.SetFooterActive(true);
+    if (ScreenStack& screens = home.Screens(); !screens.Contains(*this)) {
+        _adopting = true;
+        screens.Start(*this, _listType);
+        _adopting = false;
+    }
+}
+
+void InvasionListWindowBase::BackTransit() {
+    if (uiPartsManager && uiPartsManager->CheckOpenDialog()) {
+        return;
+    }
+    if (!PageNavigator::IsExist()) {
+        return;
+    }
+    PageNavigator& home = PageNavigator::Instance();
+    // A list reached at the end of an order's steps or results goes back to the map: those pages are done with,
+    // and one shown again would offer a spent preview or a result already collected.
+    const TransitMode before = home.previousTransitMode();
+    const bool afterSteps =
+        (before >= transit::Home_DispatchWardSelect && before <= transit::Home_DispatchRescueFailedExp) ||
+        before == transit::Home_DispatchMultiResult;
+    if (afterSteps) {
+        InvasionTop::ToInvasionTop();
+        return;
+    }
+    home.BackTransitTo();
+    home.SetFooterActive(true);
 }
 
 Callback<void()> InvasionListWindowBase::ReturnAction(Callback<void()> reopen) {

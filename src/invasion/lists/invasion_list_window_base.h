@@ -4,6 +4,7 @@
 #include "invasion/lists/list_enums.h"
 #include "invasion/windows/base_invasion_window.h"
 #include "ui/lists/scroll_manager_item.h"
+#include "ui/pages/screen_stack.h"
 #include "ui/pages/transit_mode.h"
 #include "units/enums/unit_invasion.h"
 
@@ -11,6 +12,7 @@ namespace drevan {
 
 class AffiliationGauge;
 class AlphaAnimation;
+class InvasionContents;
 class Image;
 class ScrollManager;
 class TextFadeChanger;
@@ -81,15 +83,31 @@ private:
 
 /// The common page of the six activity lists: the wards where that activity can be done now, one row each, in the
 /// stored sort, under a rotating line of the side's bonuses and the running boosts, with a cover when nothing is
-/// listed. The hub sets the type, collects the wards and opens the page.
-class InvasionListWindowBase : public BaseInvasionWindow {
+/// listed. A list is a screen of the navigator's stack, entered with its type: it collects the wards and shows its
+/// page. A list stands alone on the stack: the steps of a flow that lead to it are spent.
+class InvasionListWindowBase : public BaseInvasionWindow, public ScreenOf<InvasionListType> {
 public:
     using ListType = InvasionListType;
     using SortType = InvasionListSortType;
     using Action = Callback<void(int)>;
 
+    /// The move into the list of that kind, from the screen on top (`from`, null from outside the stack): unless the
+    /// preparation keeps it shut, it is entered alone on the stack, or, when it is on it already, shown again with
+    /// the screens over it gone. False when it did not open.
+    static bool ToInvasionList(InvasionContents& hub, ListType type, Slide slide, const Screen* from = nullptr);
+    /// The page of that list.
+    static TransitMode ModeOf(ListType type);
+
+    /// A list shown by the page host by itself (its way back, a panel closing over it) is on the stack again.
     void Open() override;
     void BackKeyClose() override;
+    /// Back from the list: a dialog if one is open, else the page before it, or the map after the steps of an order.
+    void BackTransit();
+
+    bool ShowsMode(TransitMode mode) const override { return isOnTransitMode(mode); }
+    void OnEnter(const ListType& type, Slide slide) override;
+    /// With its wards collected again.
+    void OnResume(Slide slide) override { OnEnter(_listType, slide); }
 
     void SetItemCallback(Action first, Action second, Action third);
     virtual void EnableBlind(bool isEnable);
@@ -173,6 +191,8 @@ private:
     int _bestRow = -1;
 
     std::optional<TransitMode> _backModeOnReturn;
+    /// While the list puts itself on the stack for a page that the host has shown.
+    bool _adopting = false;
 };
 
 } // namespace drevan

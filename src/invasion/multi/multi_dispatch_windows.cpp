@@ -4,10 +4,12 @@
 #include "data/text/localize.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
+#include "invasion/lists/invasion_list_window_base.h"
 #include "invasion/map/map_ui.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
 #include "invasion/server/order_calls.h"
+#include "invasion/top/invasion_top.h"
 #include "invasion/windows/dispatch_info_parts.h"
 #include "invasion/windows/dispatch_step_windows.h"
 #include "invasion/windows/invasion_contents.h"
@@ -29,8 +31,7 @@ SCHEMA(MultiConfirmWindow);
 void MultiWardSelectWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts,
                                        Callback<void(bool)> next, Callback<void(bool)> back, Callback<void()> close) {
     BaseInvasionWindow::Initialize(std::move(info), uiParts, std::move(next), std::move(back), std::move(close));
-    SetButtonCallback(Bind([this](bool) { ToMultiAddCost(); }),
-                      Bind([this](bool isBackIn) { uiPartsManager->ToInvasionTop(isBackIn); }));
+    SetButtonCallback(Bind([this](bool) { ToMultiAddCost(); }), Bind([](bool) { InvasionTop::ToInvasionTop(); }));
 }
 
 void MultiWardSelectWindow::ToMultiAddCost() {
@@ -160,8 +161,10 @@ void MultiWardSelectWindow::NextButton() {
 void MultiAddCostWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts,
                                     Callback<void(bool)> next, Callback<void(bool)> back, Callback<void()> close) {
     BaseInvasionWindow::Initialize(std::move(info), uiParts, std::move(next), std::move(back), std::move(close));
-    SetButtonCallback(Bind([this](bool) { ToMultiConfirm(); }),
-                      Bind([this](bool isBackIn) { uiPartsManager->ToInvasionList_Dispatch(isBackIn); }));
+    SetButtonCallback(Bind([this](bool) { ToMultiConfirm(); }), Bind([this](bool isBackIn) {
+                          InvasionListWindowBase::ToInvasionList(*uiPartsManager, InvasionListType::Dispatch,
+                                                                 SlideOf(isBackIn));
+                      }));
 }
 
 void MultiAddCostWindow::OnEnter(const DispatchDataList& data, Slide slide) {

@@ -7,6 +7,7 @@
 #include "invasion/rankings/invasion_ranking_windows.h"
 #include "invasion/rankings/invasion_reward_windows.h"
 #include "invasion/rankings/ranking_history.h"
+#include "invasion/top/invasion_top.h"
 #include "invasion/windows/invasion_contents.h"
 #include "ui/pages/modes/invasion.h"
 #include "ui/pages/page_navigator.h"
@@ -117,8 +118,8 @@ void InvasionContents::OpenRankingHistory() {
     }
     PageNavigator::Instance().TransitTo(transit::Home_InvasionRankingHistory);
     PageNavigator::Instance().SetFooterActive(false);
-    rankingHistory->SetData(Bind([this] { ToInvasionTop(true); }), Bind([this](int id) { SelectPastInvasion(id); }),
-                            invasionInfo->invasionHistory);
+    rankingHistory->SetData(Bind([] { InvasionTop::ToInvasionTop(); }),
+                            Bind([this](int id) { SelectPastInvasion(id); }), invasionInfo->invasionHistory);
 }
 
 void InvasionContents::SelectPastInvasion(int id) {

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "invasion/rankings/invasion_get_reward_dialog.h"
+#include "invasion/top/invasion_top.h"
 #include "invasion/windows/invasion_contents.h"
 #include "ui/pages/modes/invasion.h"
 #include "ui/pages/tween.h"
@@ -311,7 +312,7 @@ void BaseInvasionRankingWindow::Close() {
 void BaseInvasionRankingWindow::BackKeyClose() {
     HomeUIBase::BackKeyClose();
     if (invasionContent) {
-        invasionContent->ToInvasionTop(true);
+        InvasionTop::ToInvasionTop();
     }
 }
 

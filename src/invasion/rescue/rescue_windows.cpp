@@ -5,10 +5,12 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "invasion/dispatch/dispatch_manager.h"
+#include "invasion/lists/invasion_list_window_base.h"
 #include "invasion/map/map_ui.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
 #include "invasion/server/order_calls.h"
+#include "invasion/top/invasion_top.h"
 #include "invasion/windows/chara_select_window.h"
 #include "invasion/windows/dispatch_anims.h"
 #include "invasion/windows/dispatch_info_parts.h"
@@ -41,8 +43,7 @@ InvasionCalculation::DispatchCalcInfo RescueFigures(const InvasionCalculation::U
 void RescueWardSelectWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts,
                                         Callback<void(bool)> next, Callback<void(bool)> back, Callback<void()> close) {
     BaseInvasionWindow::Initialize(std::move(info), uiParts, std::move(next), std::move(back), std::move(close));
-    SetButtonCallback(Bind([this](bool) { ToRescueCharaSelect(); }),
-                      Bind([this](bool isBackIn) { uiPartsManager->ToInvasionTop(isBackIn); }));
+    SetButtonCallback(Bind([this](bool) { ToRescueCharaSelect(); }), Bind([](bool) { InvasionTop::ToInvasionTop(); }));
 }
 
 void RescueWardSelectWindow::ToRescueCharaSelect() {
@@ -135,7 +136,7 @@ void RescueWardSelectWindow::ApplyForceRescue(const Response_rescue_forceend& re
     uiPartsManager->CloseUseSpecialBoostDialog();
     // The boost that paid for it leaves the player's items as every other end does.
     uiPartsManager->UpdateUserInfo(res.player, res.items);
-    uiPartsManager->ToInvasionTop(false);
+    InvasionTop::ToInvasionTop();
 }
 
 void RescueWardSelectWindow::OnClickForceEndCancel() {
@@ -147,8 +148,10 @@ void RescueWardSelectWindow::OnClickForceEndCancel() {
 void RescueCharaSelectWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts,
                                          Callback<void(bool)> next, Callback<void(bool)> back, Callback<void()> close) {
     BaseInvasionWindow::Initialize(std::move(info), uiParts, std::move(next), std::move(back), std::move(close));
-    SetButtonCallback(Bind([this](bool) { ToRescueAddCost(); }),
-                      Bind([this](bool isBackIn) { uiPartsManager->ToInvasionList_Rescue(isBackIn); }));
+    SetButtonCallback(Bind([this](bool) { ToRescueAddCost(); }), Bind([this](bool isBackIn) {
+                          InvasionListWindowBase::ToInvasionList(*uiPartsManager, InvasionListType::Rescue,
+                                                                 SlideOf(isBackIn));
+                      }));
 }
 
 void RescueCharaSelectWindow::OnEnter(const DispatchOrder& data, Slide slide) {

@@ -9,6 +9,7 @@
 #include "invasion/dispatch/dispatch_manager.h"
 #include "invasion/footer/invasion_footer.h"
 #include "invasion/join/invasion_join.h"
+#include "invasion/lists/invasion_list_window_base.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
 #include "invasion/scene/invasion_navigator.h"
@@ -112,9 +113,20 @@ void InvasionScene::SetTransitSelectWard(EventCategory eventCategory, int eventG
     }
 }
 
-void InvasionScene::TransitToList(TransitMode transit, bool isReload) {
+void InvasionScene::TransitToList(TransitMode transit, bool) {
     AllCloseDialog();
-    invasionContents->ToInvasionList(transit, isReload);
+    // The boost window by its mode, or an activity list; any other mode opens nothing.
+    if (transit == transit::Home_InvasionBoost) {
+        invasionContents->TransitBoostWindow(BoostCategory::Dispatch);
+        return;
+    }
+    for (const InvasionListType type : {InvasionListType::Dispatch, InvasionListType::Rescue, InvasionListType::Event,
+                                        InvasionListType::PvP, InvasionListType::Raid, InvasionListType::AreaFight}) {
+        if (InvasionListWindowBase::ModeOf(type) == transit) {
+            InvasionListWindowBase::ToInvasionList(*invasionContents, type, Slide::Forward);
+            return;
+        }
+    }
 }
 
 void InvasionScene::AllCloseDialog() {
@@ -239,7 +251,7 @@ void InvasionScene::OnButtonJoin() {
 }
 
 void InvasionScene::OnClickJoinNext() {
-    invasionContents->ToInvasionTop(false);
+    InvasionTop::ToInvasionTop();
 }
 
 } // namespace drevan

@@ -153,6 +153,19 @@ void InvasionTop::Close() {
     }
 }
 
+void InvasionTop::ToInvasionTop() {
+    if (InvasionNavigator::IsExist()) {
+        InvasionNavigator::Instance().InvasionDialogClose();
+    }
+    if (!PageNavigator::IsExist()) {
+        return;
+    }
+    PageNavigator& home = PageNavigator::Instance();
+    home.Screens().Clear();
+    home.ChangeQuestMode(QuestMode::InvasionTop, true);
+    home.SetFooterActive(true);
+}
+
 void InvasionTop::BackKeyClose() {
     if (DescriptionPopups::IsExist() && DescriptionPopups::Instance().IsTutorialFromDescription()) {
         return;

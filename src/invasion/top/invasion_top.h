@@ -29,6 +29,9 @@ public:
 
     void Initialize(std::shared_ptr<InvasionInfo> info, TransitAction action, Callback<void()> onOpenAchivement,
                     Callback<void()> onBack);
+    /// Where every flow of the invasion ends: its dialogs close, the screens of the stack leave, and the quest hub
+    /// shows the top, with home's footer.
+    static void ToInvasionTop();
     /// The map cinematics of the activity that is new; called each time the home scene shows this page.
     void PVStart();
     void UpdateDisp();

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "invasion/dispatch/dispatch_manager.h"
+#include "invasion/lists/invasion_list_window_base.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
 #include "invasion/server/order_calls.h"
@@ -249,8 +250,10 @@ void CharaSelectUIPart::SetSelectCountText() {
 void CharaSelectWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts,
                                    Callback<void(bool)> next, Callback<void(bool)> back, Callback<void()> close) {
     BaseInvasionWindow::Initialize(std::move(info), uiParts, std::move(next), std::move(back), std::move(close));
-    SetButtonCallback(Bind([this](bool) { ToFriendSelect(); }),
-                      Bind([this](bool isBackIn) { uiPartsManager->ToInvasionList_Dispatch(isBackIn); }));
+    SetButtonCallback(Bind([this](bool) { ToFriendSelect(); }), Bind([this](bool isBackIn) {
+                          InvasionListWindowBase::ToInvasionList(*uiPartsManager, InvasionListType::Dispatch,
+                                                                 SlideOf(isBackIn));
+                      }));
 }
 
 void CharaSelectWindow::OnEnter(const DispatchOrder& data, Slide slide) {

@@ -9,6 +9,7 @@
 #include "invasion/map/map_ui.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/server/order_calls.h"
+#include "invasion/top/invasion_top.h"
 #include "invasion/windows/chara_list_type.h"
 #include "invasion/windows/invasion_contents.h"
 #include "shell/player/user_data.h"
@@ -102,7 +103,7 @@ void DispatchCheckUIPart::OnClickCharaList() {
 void DispatchCheckWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts,
                                      Callback<void(bool)> next, Callback<void(bool)> back, Callback<void()> close) {
     BaseInvasionWindow::Initialize(std::move(info), uiParts, std::move(next), std::move(back), std::move(close));
-    SetButtonCallback({}, Bind([this](bool isBackIn) { uiPartsManager->ToInvasionTop(isBackIn); }));
+    SetButtonCallback({}, Bind([](bool) { InvasionTop::ToInvasionTop(); }));
 }
 
 void DispatchCheckWindow::OnEnter(const std::shared_ptr<WardData>& ward, Slide slide) {

@@ -2,6 +2,7 @@
 
 #include "assets/sound/sound_manager.h"
 #include "invasion/dispatch/dispatch_manager.h"
+#include "invasion/lists/invasion_list_window_base.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/windows/base_invasion_window.h"
 #include "invasion/windows/dispatch_anims.h"
@@ -30,7 +31,7 @@ void DispatchSteps::ToStart(const DispatchOrder& started) const {
     startAnim->Play();
     startAnim->SetData([] { InvasionContents::SetEventSystem(true); });
     info->dispatchManager->Initialize();
-    hub->ToInvasionList_Dispatch(false);
+    InvasionListWindowBase::ToInvasionList(*hub, InvasionListType::Dispatch, Slide::Forward);
     if (PageNavigator::IsExist()) {
         PageNavigator::Instance().SetFooterActive(true);
     }

@@ -21,6 +21,7 @@
 #include "invasion/rankings/ranking_history.h"
 #include "invasion/rescue/rescue_windows.h"
 #include "invasion/scene/invasion_navigator.h"
+#include "invasion/top/invasion_top.h"
 #include "invasion/windows/base_invasion_dialog.h"
 #include "invasion/windows/chara_select_window.h"
 #include "invasion/windows/dispatch_anims.h"
@@ -72,14 +73,6 @@ SCHEMA(InvasionContents,
 
 namespace {
 
-/// A page of the order, rescue and result flows, or the list itself: a list opened from one goes back to the map.
-bool IsFlowStep(TransitMode from, TransitMode list) {
-    const int mode = int(from);
-    return from == list ||
-           (mode >= int(transit::Home_DispatchWardSelect) && mode <= int(transit::Home_DispatchRescueFailedExp)) ||
-           from == transit::Home_DispatchMultiResult;
-}
-
 template <class Window>
 void Wire(const Ref<Window>& window, const std::shared_ptr<InvasionInfo>& info, Ref<InvasionContents> hub,
           Callback<void(bool)> next, Callback<void(bool)> back, Callback<void()> close) {
@@ -94,11 +87,8 @@ void InvasionContents::Initialize(Ref<Camera> camera) {
     effectCamera = camera;
     invasionInfo = SharedInvasion();
     const Ref<InvasionContents> self = this;
-    const auto to = [this](void (InvasionContents::*step)(bool)) {
-        return Bind([this, step](bool isBackIn) { (this->*step)(isBackIn); });
-    };
     const auto close = Bind(&InvasionContents::OnClickCloseButton);
-    const auto toTop = to(&InvasionContents::ToInvasionTop);
+    const auto toTop = Bind([](bool) { InvasionTop::ToInvasionTop(); });
 
     // The steps of a dispatch move between themselves; each is given the others and its close button here.
     WireDispatchSteps(close);
@@ -131,10 +121,11 @@ void InvasionContents::Initialize(Ref<Camera> camera) {
     }
     Wire(boostListWindow, invasionInfo, self, {}, {}, {});
 
-    const auto backFromList = Bind([this](bool flg) { BackTransit(flg); });
     for (const InvasionListType type : {InvasionListType::Dispatch, InvasionListType::Rescue, InvasionListType::Event,
                                         InvasionListType::PvP, InvasionListType::Raid, InvasionListType::AreaFight}) {
-        Wire(ListWindow(type), invasionInfo, self, {}, backFromList, {});
+        if (const Ref<InvasionListWindowBase> list = ListWindow(type)) {
+            Wire(list, invasionInfo, self, {}, Bind([list](bool) { list->BackTransit(); }), {});
+        }
     }
     if (const auto orders = _orderListWindow.As<InvasionOrderListWindow>()) {
         orders->SetCallback(
@@ -221,16 +212,15 @@ void InvasionContents::WireRescue(Callback<void()> close) {
     wire(steps->confirm);
     const auto toExp = to(&InvasionContents::ToRescueResultExp);
     Wire(rescueResultPointWindow, invasionInfo, self, toExp, toExp, {});
-    const auto toRescues = to(&InvasionContents::ToInvasionList_Rescue);
+    const auto toRescues = ListMove(InvasionListType::Rescue);
     Wire(rescueResultExpWindow, invasionInfo, self, toRescues, toRescues, {});
     const auto toFailedExp = to(&InvasionContents::ToRescueResultFailedExp);
     Wire(rescueResultFailedPointWindow, invasionInfo, self, toFailedExp, toFailedExp, {});
     Wire(rescueResultFailedExpWindow, invasionInfo, self, Bind([this](bool) {
              OpenDispatchFailedDialog(invasionInfo->dispatchManager->GetDispatchResult()->EscapeTime(),
-                                      Bind([this](bool isBackIn) { ToInvasionList_Rescue(isBackIn); }),
-                                      Bind([this](bool isBackIn) { ToInvasionList_Dispatch(isBackIn); }));
+                                      ListMove(InvasionListType::Rescue), ListMove(InvasionListType::Dispatch));
          }),
-         to(&InvasionContents::ToInvasionList_Dispatch), {});
+         ListMove(InvasionListType::Dispatch), {});
 }
 
 void InvasionContents::OpenEventDetail(int wardNumber) {
@@ -261,6 +251,11 @@ void InvasionContents::OpenAreaFight(int wardNumber) {
     }
 }
 
+Callback<void(bool)> InvasionContents::ListMove(InvasionListType type) {
+    return Bind(
+        [this, type](bool isBackIn) { InvasionListWindowBase::ToInvasionList(*this, type, SlideOf(isBackIn)); });
+}
+
 bool InvasionContents::ShowWindow(const Ref<BaseInvasionWindow>& window, bool isBackIn, TransitMode mode) {
     // A page that is not built yet is not shown empty.
     if (!window || !PageNavigator::IsExist()) {
@@ -268,14 +263,6 @@ bool InvasionContents::ShowWindow(const Ref<BaseInvasionWindow>& window, bool is
     }
     window->SetOpenType(isBackIn);
     return PageNavigator::Instance().TransitTo(mode);
-}
-
-void InvasionContents::ToInvasionTop(bool) {
-    AllCloseDialog();
-    if (PageNavigator::IsExist()) {
-        PageNavigator::Instance().ChangeQuestMode(QuestMode::InvasionTop, true);
-        PageNavigator::Instance().SetFooterActive(true);
-    }
 }
 
 void InvasionContents::ToInformation(bool) {
@@ -308,101 +295,9 @@ Ref<InvasionListWindowBase> InvasionContents::GetListWindow(TransitMode mode) co
     }
 }
 
-bool InvasionContents::OpenList(InvasionListType type, TransitMode mode, bool isBackIn) {
-    const Ref<InvasionListWindowBase> list = ListWindow(type);
-    const bool checked = type != InvasionListType::Event && type != InvasionListType::AreaFight;
-    // The preparation keeps these lists shut, whether or not their window is built.
-    const bool shut = checked && (list ? list->IsNotListCreate() : invasionInfo && invasionInfo->IsPreparation());
-    if (shut) {
-        if (type != InvasionListType::PvP) {
-            OpenWarrningDialog(type);
-        } else if (InvasionNavigator::IsExist()) {
-            // Between two events the PvP list gives way to the past seasons, and back leads to the map.
-            InvasionNavigator::Instance().TransitToPvPHistory(
-                [] { InvasionNavigator::Instance().TransitToInvasion(true); });
-        }
-        return false;
-    }
-    if (!list) {
-        return false;
-    }
-    list->SetOpenType(isBackIn);
-    list->SetListType(type);
-    if (!PageNavigator::IsExist()) {
-        return true;
-    }
-    PageNavigator& home = PageNavigator::Instance();
-    const TransitMode from = home.transitMode();
-    if (home.TransitTo(mode) && IsFlowStep(from, mode)) {
-        // The steps of an order behind it are spent: back from the list leads to the map, not into them.
-        home.SetBackTransitMode(transit::Home_InvasionTop);
-    }
-    return true;
-}
-
-void InvasionContents::ToInvasionList_Dispatch(bool isBackIn) {
-    OpenList(InvasionListType::Dispatch, transit::Home_InvasionList_Dispatch, isBackIn);
-}
-
-void InvasionContents::ToInvasionList_Rescue(bool isBackIn) {
-    if (OpenList(InvasionListType::Rescue, transit::Home_InvasionList_Rescue, isBackIn) && PageNavigator::IsExist() &&
-        PageFooter::Existing()) {
-        PageFooter::Existing()->SetScrollPos(0);
-    }
-}
-
-void InvasionContents::ToInvasionList_Event(bool isBackIn) {
-    OpenList(InvasionListType::Event, transit::Home_InvasionList_Event, isBackIn);
-}
-
-void InvasionContents::ToInvasionList_PvP(bool isBackIn) {
-    OpenList(InvasionListType::PvP, transit::Home_InvasionList_PvP, isBackIn);
-}
-
-void InvasionContents::ToInvasionList_Raid(bool isBackIn, bool) {
-    OpenList(InvasionListType::Raid, transit::Home_InvasionList_Raid, isBackIn);
-}
-
-void InvasionContents::ToInvasionList_AreaFight(bool isBackIn) {
-    OpenList(InvasionListType::AreaFight, transit::Home_InvasionList_AreaFight, isBackIn);
-}
-
-void InvasionContents::ToInvasionList(TransitMode transit, bool isReload) {
-    switch (transit) {
-    case transit::Home_InvasionList_Dispatch: ToInvasionList_Dispatch(false); break;
-    case transit::Home_InvasionList_Rescue: ToInvasionList_Rescue(false); break;
-    case transit::Home_InvasionList_Event: ToInvasionList_Event(false); break;
-    case transit::Home_InvasionList_PvP: ToInvasionList_PvP(false); break;
-    case transit::Home_InvasionList_Raid: ToInvasionList_Raid(false, isReload); break;
-    case transit::Home_InvasionList_AreaFight: ToInvasionList_AreaFight(false); break;
-    case transit::Home_InvasionBoost: TransitBoostWindow(BoostCategory::Dispatch); break;
-    default: break;
-    }
-}
-
-void InvasionContents::BackTransit(bool) {
-    if (CheckOpenDialog()) {
-        return;
-    }
-    if (PageNavigator::IsExist()) {
-        // A list reached at the end of an order's steps or results goes back to the map: those pages are done
-        // with, and one shown again would offer a spent preview or a result already collected.
-        const TransitMode before = PageNavigator::Instance().previousTransitMode();
-        const bool afterSteps =
-            (before >= transit::Home_DispatchWardSelect && before <= transit::Home_DispatchRescueFailedExp) ||
-            before == transit::Home_DispatchMultiResult;
-        if (afterSteps) {
-            ToInvasionTop(true);
-            return;
-        }
-        PageNavigator::Instance().BackTransitTo();
-        PageNavigator::Instance().SetFooterActive(true);
-    }
-}
-
 void InvasionContents::OnClickCloseButton() {
     if (!CheckOpenDialog()) {
-        ToInvasionTop(false);
+        InvasionTop::ToInvasionTop();
     }
 }
 
@@ -512,7 +407,7 @@ void InvasionContents::OpenJailedInfo(int wardNumber) {
     if (const auto ward = invasionInfo->GetWardByNumber(wardNumber)) {
         OpenCharaListDialog(CharaListType::Dispatch, ward->dispatchStatus.GetDispatchUnits(), Bind([this] {
                                 CloseCharaListDialog();
-                                ToInvasionList_Dispatch(true);
+                                InvasionListWindowBase::ToInvasionList(*this, InvasionListType::Dispatch, Slide::Back);
                             }));
     }
 }

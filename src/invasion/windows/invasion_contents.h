@@ -161,15 +161,6 @@ public:
     // Page changes: the window's entry side, then its mode.
 
     void ToInformation(bool isBackIn);
-    void ToInvasionList_Dispatch(bool isBackIn);
-    void ToInvasionList_Rescue(bool isBackIn);
-    void ToInvasionList_Event(bool isBackIn);
-    void ToInvasionList_PvP(bool isBackIn);
-    void ToInvasionList_Raid(bool isBackIn, bool isReload);
-    void ToInvasionList_AreaFight(bool isBackIn);
-    /// Opens an activity list or the boost window by its mode; any other mode does nothing.
-    void ToInvasionList(TransitMode transit, bool isReload);
-    void ToInvasionTop(bool isBackIn);
 
     // The scene's buttons.
 
@@ -179,8 +170,6 @@ public:
     void TransitDispatchCheck();
     void TransitInformation() { ToInformation(false); }
 
-    /// Back from a list: closes a dialog if one is open, else returns to the mode before the list.
-    void BackTransit(bool flg);
     /// The close buttons of the step windows: a dialog if one is open, else the invasion top.
     void OnClickCloseButton();
 
@@ -392,12 +381,13 @@ public:
     void OpenPvPDetail(int wardNumber);
     /// The activity list of that mode, or none.
     Ref<InvasionListWindowBase> GetListWindow(TransitMode mode) const;
+    /// The activity list of that kind, or none.
+    Ref<InvasionListWindowBase> ListWindow(InvasionListType type) const;
 
 private:
     COMPONENT(InvasionContents, Component);
-    Ref<InvasionListWindowBase> ListWindow(InvasionListType type) const;
-    /// The list of that kind, unless the preparation keeps it shut; false when it did not open.
-    bool OpenList(InvasionListType type, TransitMode mode, bool isBackIn);
+    /// The wiring's way into a list from a window that takes a back-in flag.
+    Callback<void(bool)> ListMove(InvasionListType type);
     /// False when the page did not change.
     bool ShowWindow(const Ref<BaseInvasionWindow>& window, bool isBackIn, TransitMode mode);
     /// The screen stack's dialog layer; none outside the home scene.

@@ -8,6 +8,7 @@
 #include "invasion/model/ward_data.h"
 #include "invasion/server/boost_shop_calls.h"
 #include "invasion/server/order_calls.h"
+#include "invasion/top/invasion_top.h"
 #include "invasion/windows/dispatch_anims.h"
 #include "invasion/windows/invasion_contents.h"
 #include "ui/pages/modes/invasion.h"
@@ -98,9 +99,11 @@ void InvasionContents::OpenUseSpecialBoostDialog(BoostType type,
     }
     Callback<void()> shopBack;
     if (type == BoostType::ForceReturn) {
-        shopBack = Bind([this] { ToInvasionList_Dispatch(true); });
+        shopBack =
+            Bind([this] { InvasionListWindowBase::ToInvasionList(*this, InvasionListType::Dispatch, Slide::Back); });
     } else if (type == BoostType::ForceRescue) {
-        shopBack = Bind([this] { ToInvasionList_Rescue(true); });
+        shopBack =
+            Bind([this] { InvasionListWindowBase::ToInvasionList(*this, InvasionListType::Rescue, Slide::Back); });
     }
     specialBoostDialog->Initialize(boost, std::move(next), std::move(back), std::move(shopBack),
                                    Bind([] { OpenCautionDialog(); }));
@@ -143,30 +146,33 @@ void InvasionContents::OnClickRescueForceEndNext(const InvasionSpecialBoostItemD
         return;
     }
     const int wardNumber = ward->wardNumber;
-    QvApi::Call_rescue_forceend(QvApi::Create_rescue_forceend(*ward),
-                                Bind([this, wardNumber](bool success, std::shared_ptr<Response_rescue_forceend> res) {
-                                    if (!success) {
-                                        return;
-                                    }
-                                    invasionInfo->UpdateInvasionInfo(res->invasionInfo);
-                                    // The item that paid for it leaves the player's items, as every other end does.
-                                    UpdateUserInfo(res->player, res->items);
-                                    CheckOpenDialog();
-                                    const bool othersHeld = invasionInfo->IsEnableRescueWard();
-                                    if (!rescueAnim) {
-                                        othersHeld ? ToInvasionList_Rescue(false) : ToInvasionTop(false);
-                                        return;
-                                    }
-                                    rescueAnim->SetWard(wardNumber);
-                                    rescueAnim->Play();
-                                    rescueAnim->SetData(Bind([this, othersHeld] {
-                                        if (othersHeld) {
-                                            ToInvasionList_Rescue(false);
-                                        } else {
-                                            ToInvasionTop(false);
-                                        }
-                                    }));
-                                }));
+    QvApi::Call_rescue_forceend(
+        QvApi::Create_rescue_forceend(*ward),
+        Bind([this, wardNumber](bool success, std::shared_ptr<Response_rescue_forceend> res) {
+            if (!success) {
+                return;
+            }
+            invasionInfo->UpdateInvasionInfo(res->invasionInfo);
+            // The item that paid for it leaves the player's items, as every other end does.
+            UpdateUserInfo(res->player, res->items);
+            CheckOpenDialog();
+            const bool othersHeld = invasionInfo->IsEnableRescueWard();
+            if (!rescueAnim) {
+                othersHeld
+                    ? void(InvasionListWindowBase::ToInvasionList(*this, InvasionListType::Rescue, Slide::Forward))
+                    : InvasionTop::ToInvasionTop();
+                return;
+            }
+            rescueAnim->SetWard(wardNumber);
+            rescueAnim->Play();
+            rescueAnim->SetData(Bind([this, othersHeld] {
+                if (othersHeld) {
+                    InvasionListWindowBase::ToInvasionList(*this, InvasionListType::Rescue, Slide::Forward);
+                } else {
+                    InvasionTop::ToInvasionTop();
+                }
+            }));
+        }));
 }
 
 } // namespace drevan

@@ -261,7 +261,8 @@ void InvasionContents::SelectWard(int wardNumber) {
         // The check window's own cancel, offered from the row; once called off the list shows what is left.
         dispatchSteps->check->OpenDispatchCancel(ward, Bind([this] {
                                                      CheckOpenDialog();
-                                                     ToInvasionList_Dispatch(false);
+                                                     InvasionListWindowBase::ToInvasionList(
+                                                         *this, InvasionListType::Dispatch, Slide::Forward);
                                                  }));
     }
 }

@@ -2,6 +2,7 @@
 #include "assets/sound/sound_manager.h"
 #include "invasion/boosts/boost_data.h"
 #include "invasion/dispatch/dispatch_manager.h"
+#include "invasion/lists/invasion_list_window_base.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
 #include "invasion/rescue/rescue_windows.h"
@@ -50,7 +51,7 @@ void InvasionContents::OpenCaptureCharaSelect(int wardNumber) {
     if (const auto ward = invasionInfo->GetWardByNumber(wardNumber)) {
         OpenCharaListDialog(CharaListType::Jailed, ward->dispatchStatus.GetJailedUnits(), Bind([this] {
                                 CloseCharaListDialog();
-                                ToInvasionList_Rescue(true);
+                                InvasionListWindowBase::ToInvasionList(*this, InvasionListType::Rescue, Slide::Back);
                             }));
     }
 }

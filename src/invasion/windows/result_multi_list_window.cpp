@@ -9,6 +9,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "invasion/dispatch/order_result_texture_utill.h"
+#include "invasion/lists/invasion_list_window_base.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/scene/invasion_navigator.h"
 #include "invasion/windows/invasion_contents.h"
@@ -338,7 +339,7 @@ void ResultMultiListWindow::CloseMultiResult() {
     if (Screens()) {
         Screens()->Clear();
     }
-    uiPartsManager->ToInvasionList_Dispatch(false);
+    InvasionListWindowBase::ToInvasionList(*uiPartsManager, InvasionListType::Dispatch, Slide::Forward);
 }
 
 void ResultMultiListWindow::Create() {

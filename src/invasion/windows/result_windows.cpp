@@ -4,7 +4,9 @@
 #include "data/text/localize.h"
 #include "engine/device/input.h"
 #include "invasion/dispatch/dispatch_manager.h"
+#include "invasion/lists/invasion_list_window_base.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/top/invasion_top.h"
 #include "invasion/windows/invasion_contents.h"
 #include "invasion/windows/result_multi_list_window.h"
 #include "invasion/windows/result_parts.h"
@@ -243,7 +245,7 @@ void ResultPointWindow::MoveBack() {
     if (Screens()) {
         Screens()->Clear();
     }
-    uiPartsManager->ToInvasionTop(true);
+    InvasionTop::ToInvasionTop();
 }
 
 void ResultFailedPointWindow::ToFinishFailed(const DispatchResult& shown) {
@@ -407,7 +409,7 @@ void ResultExpWindow::ToNextExpWindow() {
     if (screens) {
         screens->Clear();
     }
-    uiPartsManager->ToInvasionList_Dispatch(false);
+    InvasionListWindowBase::ToInvasionList(*uiPartsManager, InvasionListType::Dispatch, Slide::Forward);
 }
 
 void ResultExpWindow::ToResultPoint() {
@@ -418,23 +420,23 @@ void ResultExpWindow::ToResultPoint() {
 
 void ResultFailedExpWindow::MoveNext() {
     // The flow ends only once the dialog leads on: closed, it leaves the player here.
-    const auto leave = [this](void (InvasionContents::*list)(bool)) {
+    const auto leave = [this](InvasionListType list) {
         return Bind([this, list](bool isBackIn) {
             if (Screens()) {
                 Screens()->Clear();
             }
-            ((*uiPartsManager).*list)(isBackIn);
+            InvasionListWindowBase::ToInvasionList(*uiPartsManager, list, SlideOf(isBackIn));
         });
     };
-    uiPartsManager->OpenDispatchFailedDialog(result().EscapeTime(), leave(&InvasionContents::ToInvasionList_Rescue),
-                                             leave(&InvasionContents::ToInvasionList_Dispatch));
+    uiPartsManager->OpenDispatchFailedDialog(result().EscapeTime(), leave(InvasionListType::Rescue),
+                                             leave(InvasionListType::Dispatch));
 }
 
 void ResultFailedExpWindow::MoveBack() {
     if (Screens()) {
         Screens()->Clear();
     }
-    uiPartsManager->ToInvasionList_Dispatch(true);
+    InvasionListWindowBase::ToInvasionList(*uiPartsManager, InvasionListType::Dispatch, Slide::Back);
 }
 
 // The ward page.

@@ -11,6 +11,7 @@
 #include "invasion/model/ward_data.h"
 #include "invasion/multi/multi_dispatch_windows.h"
 #include "invasion/top/affiliation_gauge.h"
+#include "invasion/top/invasion_top.h"
 #include "invasion/windows/chara_select_window.h"
 #include "invasion/windows/invasion_contents.h"
 #include "invasion/windows/ward_select.h"
@@ -133,7 +134,7 @@ void WardEffectUIPart::SetText(const WardData& targetWard) {
 void WardSelectWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts,
                                   Callback<void(bool)> next, Callback<void(bool)> back, Callback<void()> close) {
     BaseInvasionWindow::Initialize(std::move(info), uiParts, std::move(next), std::move(back), std::move(close));
-    SetButtonCallback({}, Bind([this](bool isBackIn) { uiPartsManager->ToInvasionTop(isBackIn); }));
+    SetButtonCallback({}, Bind([](bool) { InvasionTop::ToInvasionTop(); }));
     SetButtonType(BasicWindowUIPart::ButtonType::Back);
 }
 
