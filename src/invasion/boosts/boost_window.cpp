@@ -3,6 +3,7 @@
 
 #include "invasion/boosts/boost_dialogs.h"
 
+#include "api/gateway.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/flow/battle_info.h"
 #include "data/text/localize.h"
@@ -13,7 +14,9 @@
 #include "invasion/model/invasion_info.h"
 #include "invasion/scene/invasion_navigator.h"
 #include "invasion/server/area_fight_data.h"
+#include "invasion/server/boost_shop_calls.h"
 #include "invasion/windows/invasion_contents.h"
+#include "invasion/windows/invasion_screens.h"
 #include "shell/shared_objects_battle.h"
 #include "ui/pages/modes/area_fight.h"
 #include "ui/pages/modes/invasion_list.h"
@@ -272,6 +275,58 @@ void BoostItemListUIPart::OnCategory(const Callback<void()>& action, Category ca
 
 // The window.
 
+void BoostWindow::TransitBoostWindow(Category category) {
+    SetFirstViewCategory(category);
+    if (PageNavigator::IsExist()) {
+        SetLastPage(PageNavigator::Instance().transitMode());
+    }
+    QvApi::Call_boostlist(QvApi::Create_boostlist(),
+                          Bind([this, category](bool success, std::shared_ptr<Response_boostlist> res) {
+                              if (success) {
+                                  invasionInfo->UpdateBoostShopData(res->itemEffects);
+                                  EnterAlone(*this, category, Slide::Forward, nullptr);
+                              }
+                          }));
+}
+
+void BoostWindow::TransitBoostWindow() {
+    QvApi::Call_boostlist(QvApi::Create_boostlist(),
+                          Bind([this](bool success, std::shared_ptr<Response_boostlist> res) {
+                              if (success) {
+                                  invasionInfo->UpdateBoostShopData(res->itemEffects);
+                                  EnterAlone(*this, std::nullopt, Slide::Forward, nullptr);
+                              }
+                          }));
+}
+
+void BoostWindow::OnEnter(const std::optional<Category>& category, Slide slide) {
+    if (category) {
+        SetFirstViewCategory(*category);
+    }
+    SetOpenType(IsBackIn(slide));
+    TransitForScreen(*this, transit::Home_InvasionBoost);
+    PageNavigator::Instance().SetFooterActive(false);
+}
+
+void BoostWindow::UseBoost(
+    std::shared_ptr<InvasionBoostShopData> boostData,
+    Callback<void(std::shared_ptr<InvasionBoostItemData>, std::shared_ptr<InvasionBoostShopData>)> callback) {
+    if (!boostData) {
+        return;
+    }
+    QvApi::Call_useboost(QvApi::Create_useboost(*boostData),
+                         Bind([this, boostData, callback](bool success, std::shared_ptr<Response_useboost> res) {
+                             if (!success) {
+                                 return;
+                             }
+                             InvasionContents::UpdateUserInfo(res->player, res->items);
+                             invasionInfo->UpdateUsedBoostData(res->invasionInfo.itemEffects);
+                             if (callback) {
+                                 callback(invasionInfo->GetUsedBoostData(boostData->boostShopDataId), boostData);
+                             }
+                         }));
+}
+
 void BoostWindow::SetWindow() {
     if (!isInitialized) {
         boostItemListPart = AddPart(uiPartsManager->boostItemListTemplate(), {0, 310});
@@ -311,7 +366,7 @@ void BoostWindow::OnClickBoost(BoostOffer data) {
 
 void BoostWindow::OnClickUseBoostNext(BoostOffer data) {
     Sound().PlaySeCancel();
-    uiPartsManager->UseBoost(data, Bind(&BoostWindow::OnOpenUsedBoostInfo));
+    UseBoost(data, Bind(&BoostWindow::OnOpenUsedBoostInfo));
 }
 
 void BoostWindow::OnClickUseBoostBack() {

@@ -4,8 +4,10 @@
 #include "invasion/windows/base_invasion_window.h"
 #include "ui/lists/infinite_scroll.h"
 #include "ui/pages/modes/invasion.h"
+#include "ui/pages/screen_stack.h"
 
 #include <array>
+#include <optional>
 
 namespace drevan {
 
@@ -137,10 +139,24 @@ private:
     Callback<void()> areafightBoostCallback;
 };
 
-/// The boost shop: boosts bought for a while, for one kind of content each.
-class BoostWindow : public BaseInvasionWindow {
+/// The boost shop: boosts bought for a while, for one kind of content each. It is a screen of the navigator's stack,
+/// reached from anywhere, that stands alone there, entered with the category it opens on (none: where it was left).
+class BoostWindow : public BaseInvasionWindow, public ScreenOf<std::optional<BoostCategory>> {
 public:
     using Category = BoostCategory;
+
+    /// The shop at that category, whose back returns to the page shown now. Its offers are asked for afresh, and it
+    /// opens when they come.
+    void TransitBoostWindow(Category category);
+    /// The shop as it was left, its offers asked for afresh.
+    void TransitBoostWindow();
+    /// Buys a boost of the shop; on success `callback` gets the boost now in use and the offer.
+    void
+    UseBoost(std::shared_ptr<InvasionBoostShopData> boostData,
+             Callback<void(std::shared_ptr<InvasionBoostItemData>, std::shared_ptr<InvasionBoostShopData>)> callback);
+
+    bool ShowsMode(TransitMode mode) const override { return isOnTransitMode(mode); }
+    void OnEnter(const std::optional<Category>& category, Slide slide) override;
 
     bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_InvasionBoost; }
     void SetFirstViewCategory(Category category) { firstViewCategory = lastViewCategory = category; }

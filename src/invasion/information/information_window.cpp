@@ -4,6 +4,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
 #include "invasion/windows/invasion_contents.h"
+#include "invasion/windows/invasion_screens.h"
 #include "ui/pages/page_navigator.h"
 #include "ui/pages/transit_mode.h"
 
@@ -56,6 +57,26 @@ void InformationWindow::Open() {
         tabs.front()->SetIsOnQuietly(true);
     }
     BaseInformationWindow::Open();
+}
+
+void InformationWindow::ToInformation(const Screen* from) {
+    EnterAlone(*this, {}, Slide::Forward, from);
+}
+
+bool InformationWindow::ShowsMode(TransitMode mode) const {
+    switch (mode) {
+    case transit::Home_InvasionInformationSituation:
+    case transit::Home_InvasionInformationDispatch:
+    case transit::Home_InvasionInformationJail:
+    case transit::Home_InvasionInformationSpecial:
+    case transit::Home_InvasionInformationEvent: return true;
+    default: return false;
+    }
+}
+
+void InformationWindow::OnEnter(const NoScreenData&, Slide) {
+    // It opens as the page's nodes start; no slide is set.
+    TransitForScreen(*this, transit::Home_InvasionInformationSituation);
 }
 
 void InformationWindow::OnCharaListButton() {

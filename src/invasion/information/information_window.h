@@ -3,6 +3,7 @@
 #include "invasion/windows/base_invasion_dialog.h"
 #include "invasion/windows/base_invasion_window.h"
 #include "ui/pages/modes/invasion.h"
+#include "ui/pages/screen_stack.h"
 
 namespace drevan {
 
@@ -31,9 +32,15 @@ private:
     COMPONENT(BaseInformationWindow, BaseInvasionDialog);
 };
 
-/// The frame of the information pages: a title, a tab for each page, the unit-list button and the way back.
-class InformationWindow : public BaseInformationWindow {
+/// The frame of the information pages: a title, a tab for each page, the unit-list button and the way back. It is a
+/// screen of the navigator's stack, reached from anywhere, that stands alone there; its tabs change the page under it.
+class InformationWindow : public BaseInformationWindow, public ScreenOf<NoScreenData> {
 public:
+    /// The information pages, on the situation's, from the screen on top (`from`, null from outside the stack).
+    void ToInformation(const Screen* from = nullptr);
+    bool ShowsMode(TransitMode mode) const override;
+    void OnEnter(const NoScreenData&, Slide) override;
+
     void Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiPartsMgr, Callback<void(bool)> next,
                     Callback<void(bool)> back, Callback<void()> onCloseCallback) override;
     /// It always opens on its first page.

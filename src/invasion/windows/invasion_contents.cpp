@@ -265,10 +265,8 @@ bool InvasionContents::ShowWindow(const Ref<BaseInvasionWindow>& window, bool is
     return PageNavigator::Instance().TransitTo(mode);
 }
 
-void InvasionContents::ToInformation(bool) {
-    if (PageNavigator::IsExist()) {
-        PageNavigator::Instance().TransitTo(transit::Home_InvasionInformationSituation);
-    }
+void InvasionContents::TransitInformation() {
+    informationWindow->ToInformation();
 }
 
 Ref<InvasionListWindowBase> InvasionContents::ListWindow(InvasionListType type) const {

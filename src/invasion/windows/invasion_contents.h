@@ -160,7 +160,6 @@ public:
 
     // Page changes: the window's entry side, then its mode.
 
-    void ToInformation(bool isBackIn);
 
     // The scene's buttons.
 
@@ -168,7 +167,8 @@ public:
     void TransitDispatch();
     /// The running dispatch of the selected ward, on the stack of screens.
     void TransitDispatchCheck();
-    void TransitInformation() { ToInformation(false); }
+    /// The information pages: their window's own move.
+    void TransitInformation();
 
     /// The close buttons of the step windows: a dialog if one is open, else the invasion top.
     void OnClickCloseButton();
@@ -187,8 +187,6 @@ public:
     void OnClickRescue(const WardData& wardData);
     /// The model, the units and the result to show; nothing is shown yet.
     void UpdateRescueResult(const WardData& ward, const Response_rescue_start& res);
-    /// The boost window (its content is filled by the boost shop's answer).
-    void ToBoostList(bool isBackIn);
     /// The units held in that ward.
     void OpenCaptureCharaSelect(int wardNumber);
     /// The units that a rescue freed, over its result.
@@ -196,14 +194,10 @@ public:
 
     // The boosts (invasion_contents_boosts.cpp).
 
-    /// The boost shop at that category, which comes back to the page shown now.
+    /// The boost shop at that category, which comes back to the page shown now: the shop's own move.
     void TransitBoostWindow(BoostCategory category);
-    /// The boost shop with its offers asked for afresh; it opens when they come.
+    /// The boost shop as it was left: the shop's own move.
     void TransitBoostWindow();
-    /// Buys a boost of the shop; on success `callback` gets the boost now in use and the offer.
-    void
-    UseBoost(std::shared_ptr<InvasionBoostShopData> boostData,
-             Callback<void(std::shared_ptr<InvasionBoostItemData>, std::shared_ptr<InvasionBoostShopData>)> callback);
     void OpenUseBoostDialog(std::shared_ptr<InvasionBoostShopData> boostData,
                             Callback<void(std::shared_ptr<InvasionBoostShopData>)> next, Callback<void()> back);
     void OpenUsedBoostInfoDialog(std::shared_ptr<InvasionBoostItemData> boostData,

@@ -6,7 +6,6 @@
 #include "invasion/lists/invasion_list_window_base.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
-#include "invasion/server/boost_shop_calls.h"
 #include "invasion/server/order_calls.h"
 #include "invasion/top/invasion_top.h"
 #include "invasion/windows/dispatch_anims.h"
@@ -16,51 +15,16 @@
 
 namespace drevan {
 
-void InvasionContents::ToBoostList(bool isBackIn) {
-    ShowWindow(boostListWindow, isBackIn, transit::Home_InvasionBoost);
-}
-
 void InvasionContents::TransitBoostWindow(BoostCategory category) {
     if (const auto window = boostListWindow.As<BoostWindow>()) {
-        window->SetFirstViewCategory(category);
-        if (PageNavigator::IsExist()) {
-            window->SetLastPage(PageNavigator::Instance().transitMode());
-        }
+        window->TransitBoostWindow(category);
     }
-    TransitBoostWindow();
 }
 
 void InvasionContents::TransitBoostWindow() {
-    QvApi::Call_boostlist(QvApi::Create_boostlist(),
-                          Bind([this](bool success, std::shared_ptr<Response_boostlist> res) {
-                              if (!success) {
-                                  return;
-                              }
-                              invasionInfo->UpdateBoostShopData(res->itemEffects);
-                              ToBoostList(false);
-                              if (PageNavigator::IsExist()) {
-                                  PageNavigator::Instance().SetFooterActive(false);
-                              }
-                          }));
-}
-
-void InvasionContents::UseBoost(
-    std::shared_ptr<InvasionBoostShopData> boostData,
-    Callback<void(std::shared_ptr<InvasionBoostItemData>, std::shared_ptr<InvasionBoostShopData>)> callback) {
-    if (!boostData) {
-        return;
+    if (const auto window = boostListWindow.As<BoostWindow>()) {
+        window->TransitBoostWindow();
     }
-    QvApi::Call_useboost(QvApi::Create_useboost(*boostData),
-                         Bind([this, boostData, callback](bool success, std::shared_ptr<Response_useboost> res) {
-                             if (!success) {
-                                 return;
-                             }
-                             UpdateUserInfo(res->player, res->items);
-                             invasionInfo->UpdateUsedBoostData(res->invasionInfo.itemEffects);
-                             if (callback) {
-                                 callback(invasionInfo->GetUsedBoostData(boostData->boostShopDataId), boostData);
-                             }
-                         }));
 }
 
 void InvasionContents::OpenUseBoostDialog(std::shared_ptr<InvasionBoostShopData> boostData,
