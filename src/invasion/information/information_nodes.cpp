@@ -6,6 +6,7 @@
 #include "invasion/information/information_area_ui_part.h"
 #include "invasion/information/information_window.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/windows/chara_select_window.h"
 #include "invasion/windows/invasion_contents.h"
 #include "ui/pages/tween.h"
 
@@ -76,8 +77,8 @@ void BaseInformationNode::Close() {
 }
 
 void BaseInformationNode::BackKeyClose() {
-    if (uiPartsManager) {
-        uiPartsManager->CloseCharaListWindow();
+    if (const Ref<CharaListWindow> units = uiPartsManager ? uiPartsManager->unitListWindow() : Ref<CharaListWindow>()) {
+        units->CloseCharaListWindow();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "data/text/localize.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
+#include "invasion/windows/chara_select_window.h"
 #include "invasion/windows/invasion_contents.h"
 #include "invasion/windows/invasion_screens.h"
 #include "ui/pages/page_navigator.h"
@@ -80,8 +81,8 @@ void InformationWindow::OnEnter(const NoScreenData&, Slide) {
 }
 
 void InformationWindow::OnCharaListButton() {
-    if (uiPartsManager) {
-        uiPartsManager->OnClickDispatchCharaList();
+    if (const Ref<CharaListWindow> units = uiPartsManager ? uiPartsManager->unitListWindow() : Ref<CharaListWindow>()) {
+        units->OnClickDispatchCharaList();
     }
 }
 

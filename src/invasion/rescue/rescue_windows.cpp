@@ -16,6 +16,7 @@
 #include "invasion/windows/dispatch_info_parts.h"
 #include "invasion/windows/dispatch_step_windows.h"
 #include "invasion/windows/invasion_contents.h"
+#include "invasion/windows/unit_detail_detour.h"
 #include "invasion/windows/ward_select_window.h"
 #include "shell/header/marquee.h"
 #include "units/params/chara_param.h"
@@ -232,7 +233,7 @@ void RescueCharaSelectWindow::ToUnitDetail(std::shared_ptr<CharaParamBase> unit)
         return;
     }
     SetOpenType(true);
-    uiPartsManager->ToUnitDetail(*unit, {}, {});
+    drevan::ToUnitDetail(*unit, {}, {});
 }
 
 // The added credit.

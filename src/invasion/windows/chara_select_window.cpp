@@ -15,6 +15,7 @@
 #include "invasion/windows/dispatch_info_parts.h"
 #include "invasion/windows/dispatch_step_windows.h"
 #include "invasion/windows/invasion_contents.h"
+#include "invasion/windows/unit_detail_detour.h"
 #include "lists/catalog/unit_infinite_scroll.h"
 #include "lists/sorting/filter_sort_util.h"
 #include "results/friends/friend_calls.h"
@@ -362,7 +363,7 @@ void CharaSelectWindow::ToUnitDetail(std::shared_ptr<CharaParamBase> unit) {
         return;
     }
     SetOpenType(true);
-    uiPartsManager->ToUnitDetail(*unit, {}, {});
+    drevan::ToUnitDetail(*unit, {}, {});
 }
 
 void CharaListUIPart::Initialize(const Units& units, IconMode mode, Callback<void(UnitPtr)> onClickUnit) {
@@ -471,6 +472,30 @@ void CharaListDialog::Open() {
     }
 }
 
+void CharaListDialog::ToUnitDeteilForCharaListDialog(CharaListUIPart::UnitPtr unit) {
+    if (!unit) {
+        return;
+    }
+    drevan::ToUnitDetail(*unit, Bind([this] {
+        if (IsOpen()) {
+            SetDimmed(false);
+            Close();
+        }
+    }),
+                         // The unit's page has already gone back to where it was opened from: a second back step
+                         // here would return to the unit's page, now empty, and leave the player there for good.
+                         Bind([this] {
+                             SetDimmed(true);
+                             Open();
+                         }));
+}
+
+void CharaListDialog::SetDimmed(bool dimmed) {
+    if (dimBackground) {
+        dimBackground->object().SetActive(dimmed);
+    }
+}
+
 void CharaListDialog::OnCloseButton() {
     const auto close = closeCallback;
     close();
@@ -493,6 +518,25 @@ void CharaListWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<Invasio
     if (basicWindowPart->backButton) {
         basicWindowPart->backButton->onClick.Add(Bind([this] { Close(); }));
     }
+}
+
+void CharaListWindow::OnClickDispatchCharaList() {
+    // Open first: the list lays out its rows only while it is shown.
+    Open();
+    ToCharaList(InvasionUnitState::Dispatch, HomeUnitIcon::IconMode::InvasionDispatch);
+}
+
+void CharaListWindow::OnClickJailedCharaList() {
+    Open();
+    ToCharaList(InvasionUnitState::Capture, HomeUnitIcon::IconMode::InvasionDispatch);
+}
+
+bool CharaListWindow::CloseCharaListWindow() {
+    if (!isOpen) {
+        return false;
+    }
+    Close();
+    return true;
 }
 
 void CharaListWindow::SetCharaList(InvasionUnitState unitState, HomeUnitIcon::IconMode mode) {

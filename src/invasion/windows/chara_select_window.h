@@ -16,6 +16,7 @@ namespace drevan {
 
 class CharaParam;
 class CharaParamBase;
+class Image;
 class DispatchInfoUIPart;
 class InformationAreaUIPart;
 class Sprite;
@@ -163,15 +164,21 @@ public:
                     Callback<void(CharaListUIPart::UnitPtr)> onClickUnit);
     void Open() override;
     void OnCloseButton();
+    /// A unit's page over the list, which comes again when the page closes; it keeps its place on the dialog stack
+    /// meanwhile, and the dim background behind it goes and comes with it.
+    void ToUnitDeteilForCharaListDialog(CharaListUIPart::UnitPtr unit);
+    void SetDimBackground(Ref<Image> background) { dimBackground = std::move(background); }
 
 private:
     COMPONENT(CharaListDialog, BaseInvasionDialog);
     void OnCreate() override;
+    void SetDimmed(bool dimmed);
 
     Ref<Text> titleText;
     Ref<Text> closeButtonText;
     Ref<CharaListUIPart> charaListPart;
     Callback<void()> closeCallback;
+    Ref<Image> dimBackground;
 };
 
 /// The units out in, or held by, the dispatch data's ward, or else every ward; over the information pages.
@@ -180,6 +187,13 @@ public:
     void Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiPartsMgr, Callback<void(bool)> next,
                     Callback<void(bool)> back, Callback<void()> close) override;
     void SetCharaList(InvasionUnitState state, HomeUnitIcon::IconMode mode);
+    /// Opens it with the ward's units away, or held.
+    void OnClickDispatchCharaList();
+    void OnClickJailedCharaList();
+    /// Closes it when it is up; false when it was not.
+    bool CloseCharaListWindow();
+    /// Fills it without opening it.
+    void ToCharaList(InvasionUnitState unitState, HomeUnitIcon::IconMode mode) { SetCharaList(unitState, mode); }
     void SetTitleText(const std::string& text) { basicWindowPart->SetTitleText(text); }
     void SetButtonType(BasicWindowUIPart::ButtonType type) { basicWindowPart->SetButton(type); }
     void SetButtonText(const std::string& nextText, const std::string& backText) {

@@ -1,6 +1,9 @@
 #include "invasion/windows/get_item_list_dialog.h"
 
+#include "engine/ui/image.h"
+#include "invasion/windows/unit_detail_detour.h"
 #include "ui/dialogs/feature_dialogs.h"
+#include "ui/pages/page_navigator.h"
 #include "units/attachments/attachment_dialog.h"
 
 namespace drevan {
@@ -15,6 +18,32 @@ void GetItemListDialog::Initialize(const std::vector<ItemData>& itemDatas, Rewar
 
 void GetItemListDialog::SelectItem(const ItemData& data) {
     FeatureDialogs::OpenAttachmentDialog(data, false);
+}
+
+void GetItemListDialog::ToUnitDeteilForGetItemListDialog(std::shared_ptr<CharaParamBase> unit) {
+    if (!unit) {
+        return;
+    }
+    // The list keeps its place on the stack while the unit's page is up.
+    ToUnitDetail(*unit, Bind([this] {
+        if (IsOpen()) {
+            SetDimmed(false);
+            Close();
+        }
+    }),
+                 Bind([this] {
+                     SetDimmed(true);
+                     Open();
+                     if (PageNavigator::IsExist()) {
+                         PageNavigator::Instance().SetFooterActive(false);
+                     }
+                 }));
+}
+
+void GetItemListDialog::SetDimmed(bool dimmed) {
+    if (dimBackground) {
+        dimBackground->object().SetActive(dimmed);
+    }
 }
 
 void GetItemListDialog::OnCloseButton() {

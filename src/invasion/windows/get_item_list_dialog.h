@@ -5,6 +5,8 @@
 
 namespace drevan {
 
+class Image;
+
 /// The items that a dispatch brought back, as a list of rewards: a tap on an item shows its detail, on a unit its
 /// page.
 class GetItemListDialog : public BaseInvasionDialog {
@@ -13,12 +15,18 @@ public:
                     Callback<void()> close);
     void SelectItem(const ItemData& data);
     void OnCloseButton();
+    /// A unit's page over the list, which comes again, without home's footer, when the page closes; it keeps its
+    /// place on the dialog stack meanwhile, and the dim background behind it goes and comes with it.
+    void ToUnitDeteilForGetItemListDialog(std::shared_ptr<CharaParamBase> unit);
+    void SetDimBackground(Ref<Image> background) { dimBackground = std::move(background); }
 
 private:
     COMPONENT(GetItemListDialog, BaseInvasionDialog);
+    void SetDimmed(bool dimmed);
 
     Ref<RewardInfiniteScroll> _itemScroll;
     Callback<void()> _closeCallback;
+    Ref<Image> dimBackground;
 };
 
 } // namespace drevan

@@ -35,6 +35,7 @@
 #include "invasion/windows/result_parts.h"
 #include "invasion/windows/result_windows.h"
 #include "invasion/windows/start_window.h"
+#include "invasion/windows/unit_detail_detour.h"
 #include "invasion/windows/ward_select_window.h"
 #include "lists/sorting/item_list_filter_sort_dialog.h"
 #include "shell/game_manager.h"
@@ -158,7 +159,11 @@ void InvasionContents::Initialize(Ref<Camera> camera) {
     jailInformationNode->Initialize(invasionInfo, this, informationWindow, closeInformation);
     if (dispatchInformationNode) {
         dispatchInformationNode->Initialize(invasionInfo, this, informationWindow, closeInformation);
-        dispatchInformationNode->SetCharaListCallback(Bind(&InvasionContents::OnClickDispatchCharaList));
+        dispatchInformationNode->SetCharaListCallback(Bind([this] {
+            if (charaListWindow) {
+                charaListWindow->OnClickDispatchCharaList();
+            }
+        }));
         // A running order is called back at once with a special boost, as from its row on the dispatch list.
         dispatchInformationNode->SetCallback({}, Bind([this](const WardData& ward) {
                                                  if (!ward.dispatchStatus.IsStartOrder()) {
@@ -177,7 +182,15 @@ void InvasionContents::Initialize(Ref<Camera> camera) {
     if (charaListWindow) {
         charaListWindow->Initialize(invasionInfo, this, {}, {}, {});
     }
-    jailInformationNode->SetCharaListCallback(Bind(&InvasionContents::OnClickJailedCharaList));
+    charaListDialog->SetDimBackground(dialogBg);
+    if (getItemListDialog) {
+        getItemListDialog->SetDimBackground(dialogBg);
+    }
+    jailInformationNode->SetCharaListCallback(Bind([this] {
+        if (charaListWindow) {
+            charaListWindow->OnClickJailedCharaList();
+        }
+    }));
     if (friendRequestDialog) {
         friendRequestDialog->SetUp(self, friendRequestConfirmDialog);
     }
@@ -394,7 +407,10 @@ void InvasionContents::OpenCharaListDialog(CharaListType type, const Units& unit
     if (units.empty() || !charaListDialog) {
         return;
     }
-    charaListDialog->Initialize(type, units, std::move(close), Bind(&InvasionContents::ToUnitDeteilForCharaListDialog));
+    charaListDialog->Initialize(type, units, std::move(close),
+                                Bind([dialog = charaListDialog](CharaListUIPart::UnitPtr unit) {
+                                    dialog->ToUnitDeteilForCharaListDialog(std::move(unit));
+                                }));
     OpenDialog(charaListDialog);
 }
 
@@ -426,61 +442,10 @@ void InvasionContents::OpenSpecialEffectList(EventCategory category) {
     }
 }
 
-void InvasionContents::OnClickDispatchCharaList() {
-    // Open first: the list lays out its rows only while it is shown.
-    if (charaListWindow) {
-        charaListWindow->Open();
-    }
-    ToCharaList(InvasionUnitState::Dispatch, HomeUnitIcon::IconMode::InvasionDispatch);
-}
-
-bool InvasionContents::CloseCharaListWindow() {
-    if (!charaListWindow || !charaListWindow->isOpen) {
-        return false;
-    }
-    charaListWindow->Close();
-    return true;
-}
-
-void InvasionContents::OnClickJailedCharaList() {
-    if (charaListWindow) {
-        charaListWindow->Open();
-    }
-    ToCharaList(InvasionUnitState::Capture, HomeUnitIcon::IconMode::InvasionDispatch);
-}
-
-void InvasionContents::ToCharaList(InvasionUnitState state, HomeUnitIcon::IconMode mode) {
-    if (charaListWindow) {
-        charaListWindow->SetCharaList(state, mode);
-    }
-}
-
 void InvasionContents::ToSortFilter(Callback<void()> callback) {
     if (const auto dialog = DialogManager::CreateItemListFilterSortDialog()) {
         dialog->SetUnitData(FilterSortViewMode::SelectOrder, std::move(callback));
     }
-}
-
-void InvasionContents::ToUnitDeteilForCharaListDialog(std::shared_ptr<CharaParamBase> unit) {
-    if (!unit) {
-        return;
-    }
-    ToUnitDetail(*unit, Bind([this] {
-        if (charaListDialog && charaListDialog->IsOpen()) {
-            if (dialogBg) {
-                dialogBg->object().SetActive(false);
-            }
-            charaListDialog->Close();
-        }
-    }),
-                 // The unit's page has already gone back to where it was opened from: a second back step here
-                 // would return to the unit's page, now empty, and leave the player there for good.
-                 Bind([this] {
-                     if (dialogBg) {
-                         dialogBg->object().SetActive(true);
-                     }
-                     charaListDialog->Open();
-                 }));
 }
 
 void InvasionContents::OpenGetItemDialog(const std::vector<ItemData>& items) {
@@ -502,46 +467,12 @@ void InvasionContents::OpenGetItemDialog(const std::vector<ItemData>& items) {
     if (dialogBg) {
         dialogBg->object().SetActive(true);
     }
-    getItemListDialog->Initialize(items, Bind(&InvasionContents::ToUnitDeteilForGetItemListDialog),
+    getItemListDialog->Initialize(items, Bind([dialog = getItemListDialog](std::shared_ptr<CharaParamBase> unit) {
+                                      dialog->ToUnitDeteilForGetItemListDialog(std::move(unit));
+                                  }),
                                   Bind(&InvasionContents::CloseGetItemDialog));
     getItemListDialog->Open();
     PutOnLayer(getItemListDialog);
-}
-
-void InvasionContents::ToUnitDeteilForGetItemListDialog(std::shared_ptr<CharaParamBase> unit) {
-    if (!unit) {
-        return;
-    }
-    // The list keeps its place on the stack while the unit's page is up.
-    ToUnitDetail(*unit, Bind([this] {
-        if (getItemListDialog && getItemListDialog->IsOpen()) {
-            if (dialogBg) {
-                dialogBg->object().SetActive(false);
-            }
-            getItemListDialog->Close();
-        }
-    }),
-                 Bind([this] {
-                     if (dialogBg) {
-                         dialogBg->object().SetActive(true);
-                     }
-                     getItemListDialog->Open();
-                     if (PageNavigator::IsExist()) {
-                         PageNavigator::Instance().SetFooterActive(false);
-                     }
-                 }));
-}
-
-void InvasionContents::ToUnitDetail(const CharaParamBase& unit, Callback<void()> openCallback,
-                                    Callback<void()> closeCallback) {
-    Sound().PlaySeOk();
-    if (!UnitPages::IsExist() || !UnitPages::Instance().GetUnitDetailInstance()) {
-        return;
-    }
-    if (openCallback) {
-        openCallback();
-    }
-    UnitPages::Instance().OpenUnitDetail(unit, UnitDetailMode::PlayerUnit, std::move(closeCallback));
 }
 
 void InvasionContents::SetEventSystem(bool enable) {

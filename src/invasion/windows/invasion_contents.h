@@ -280,25 +280,12 @@ public:
     /// The units of a dispatch, a rescue or a capture. Nothing opens for no unit.
     void OpenCharaListDialog(CharaListType type, const Units& units, Callback<void()> close);
     void CloseCharaListDialog() { CheckOpenDialog(); }
-    /// Closes the information pages' unit list when it is up; false when it was not.
-    bool CloseCharaListWindow();
-    /// The unit list window over the information pages, with the ward's units away or held.
-    void OnClickDispatchCharaList();
-    void OnClickJailedCharaList();
-    /// Fills the unit list window without opening it.
-    void ToCharaList(InvasionUnitState state, HomeUnitIcon::IconMode mode);
     /// The unit filter and sort of a dispatch's unit choice; `callback` runs when it closes.
     static void ToSortFilter(Callback<void()> callback);
 
     /// What a dispatch brought back. When that list is already shown, it closes instead.
     void OpenGetItemDialog(const std::vector<ItemData>& items);
     void CloseGetItemDialog() { CheckOpenDialog(); }
-    /// A unit's page over the list of what was brought back, which comes again when the page closes.
-    void ToUnitDeteilForGetItemListDialog(std::shared_ptr<CharaParamBase> unit);
-    /// The same over the unit list dialog.
-    void ToUnitDeteilForCharaListDialog(std::shared_ptr<CharaParamBase> unit);
-    /// The unit's page; `openCallback` runs before it shows, `closeCallback` when it closes.
-    void ToUnitDetail(const CharaParamBase& unit, Callback<void()> openCallback, Callback<void()> closeCallback);
 
     /// All touch input of the scene.
     static void SetEventSystem(bool enable);
@@ -375,6 +362,8 @@ public:
     void OpenPvPDetail(int wardNumber);
     /// The activity list of that mode, or none.
     Ref<InvasionListWindowBase> GetListWindow(TransitMode mode) const;
+    /// The unit list window over the information pages, or none.
+    Ref<CharaListWindow> unitListWindow() const { return charaListWindow; }
     /// The activity list of that kind, or none.
     Ref<InvasionListWindowBase> ListWindow(InvasionListType type) const;
 
