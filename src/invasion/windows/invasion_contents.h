@@ -158,9 +158,6 @@ public:
     /// When the steps of an order result's show begin.
     ResultEffectParam resultEffectParam;
 
-    // Page changes: the window's entry side, then its mode.
-
-
     // The scene's buttons.
 
     /// The first step of a dispatch, on the stack of screens.
