@@ -5,8 +5,8 @@
 #include "engine/ui/raw_image.h"
 #include "shell/comp_type.h"
 #include "shell/game_manager.h"
-#include "shell/shared_objects_startup.h"
 #include "ui/dialogs/flexible_dialog.h"
+#include "ui/page_host_fixture.h"
 #include "ui/pages/hex16bit_angle.h"
 #include "ui/pages/manager_page_base.h"
 #include "ui/pages/modes/gacha.h"
@@ -15,7 +15,6 @@
 #include "ui/pages/transition_manager.h"
 #include "ui/pages/tween.h"
 #include "ui/pages/ui_base.h"
-#include "ui/screen_fixture.h"
 
 namespace drevan {
 namespace {
@@ -49,29 +48,18 @@ private:
 };
 SCHEMA(TestPanel, FIELDS(modes, slidesOut));
 
-class Pages : public ScreenFixture {
+class Pages : public PageHostFixture<TestHost, TestPanel> {
 protected:
-    Pages() {
-        DestroyNow(events->object());
-        StartupHubPart::Create();
-        Go(Home_HomeTop);
-    }
-
-    void Go(TransitMode mode) {
-        host->TransitTo(mode);
-        engine.StepFrames(kSettle);
-    }
-
-    Ref<TestPanel> Panel(const char* name) { return host->object().FindChild(name)->GetComponent<TestPanel>(); }
-
-    Ref<TestHost> host = Make<TestHost>(R"(
+    Pages()
+        : PageHostFixture(R"(
         <Panel><TestHost/>
           <Page name="home" from="Left"><TestPanel modes="Home_HomeTop" slidesOut="true"/></Page>
           <MenuPage name="shop" key="HO_BTN_01">
             <TestPanel modes="Shop_ShopTop"/><Edit part="actions"><Button name="buy" grow="1"/></Edit>
           </MenuPage>
           <Panel name="footer"><TestPanel modes="Home_HomeTop Shop_ShopTop"/></Panel>
-        </Panel>)");
+        </Panel>)") {}
+
     Ref<TestPanel> home = Panel("home");
     Ref<TestPanel> shop = Panel("shop");
     Ref<TestPanel> footer = Panel("footer");

@@ -1,8 +1,6 @@
-#include "shell/shared_objects_startup.h"
+#include "ui/page_host_fixture.h"
 #include "ui/pages/modes/dispatch.h"
-#include "ui/pages/modes/home.h"
 #include "ui/pages/ui_base.h"
-#include "ui/screen_fixture.h"
 #include "ui/test_navigator.h"
 
 namespace drevan {
@@ -39,29 +37,19 @@ private:
 };
 SCHEMA(StepPanel, FIELDS(mode));
 
-class ScreensOnTheHost : public ScreenFixture {
+class ScreensOnTheHost : public PageHostFixture<TestNavigator, StepPanel> {
 protected:
-    ScreensOnTheHost() {
-        DestroyNow(events->object());
-        StartupHubPart::Create();
-        Go(Home_HomeTop);
-    }
-
-    void Go(TransitMode mode) {
-        host->TransitTo(mode);
-        engine.StepFrames(kSettle);
-    }
-
-    Ref<StepPanel> Panel(const char* name) { return host->object().FindChild(name)->GetComponent<StepPanel>(); }
-    ScreenStack& screens() { return host->Screens(); }
-
-    Ref<TestNavigator> host = Make<TestNavigator>(R"(
+    ScreensOnTheHost()
+        : PageHostFixture(R"(
         <Panel><TestNavigator/>
           <Page name="top"><StepPanel mode="Home_HomeTop"/></Page>
           <Page name="points"><StepPanel mode="Home_DispatchResultPoint"/></Page>
           <Page name="exp"><StepPanel mode="Home_DispatchResultExp"/></Page>
           <Page name="unit"><StepPanel mode="Home_HomeUnitDetail"/></Page>
-        </Panel>)");
+        </Panel>)") {}
+
+    ScreenStack& screens() { return host->Screens(); }
+
     Ref<StepPanel> points = Panel("points");
     Ref<StepPanel> exp = Panel("exp");
 };

@@ -128,10 +128,10 @@ public:
     /// Begins a flow with `screen`: the screens on the stack leave first, top first and unasked; then it enters.
     template <class S>
     void Start(S& screen, const typename S::ScreenData& data, Slide slide = Slide::Forward) {
-        Ref<Screen> entry = Track(screen);
-        Clear();
-        _screens.push_back(std::move(entry));
-        screen.OnEnter(data, slide);
+        Put(screen, data, slide, [this] {
+            Clear();
+            return true;
+        });
     }
 
     /// Puts `screen` over `from` (the top) and enters it with `data`.
@@ -139,10 +139,10 @@ public:
     void Push(const Screen& from, S& screen, const typename S::ScreenData& data, Slide slide = Slide::Forward) {
         CheckTop(from, "pushed another");
         CheckNotOn(screen);
-        Ref<Screen> entry = Track(screen);
-        SuspendTop();
-        _screens.push_back(std::move(entry));
-        screen.OnEnter(data, slide);
+        Put(screen, data, slide, [this] {
+            SuspendTop();
+            return true;
+        });
     }
 
     /// Takes `from` (the top) off and puts `screen` in its place; false, and nothing moves, when `from` refuses.
@@ -153,14 +153,13 @@ public:
         if (&from != static_cast<const Screen*>(&screen)) {
             CheckNotOn(screen);
         }
-        Ref<Screen> entry = Track(screen);
-        if (!from.CanExit()) {
-            return false;
-        }
-        RemoveTop();
-        _screens.push_back(std::move(entry));
-        screen.OnEnter(data, slide);
-        return true;
+        return Put(screen, data, slide, [this, &from] {
+            if (!from.CanExit()) {
+                return false;
+            }
+            RemoveTop();
+            return true;
+        });
     }
 
     /// Takes `from` (the top) off and resumes the one under it with `slide`; false when `from` refuses.
@@ -207,6 +206,18 @@ public:
     LayerDialog* oldestDialog() const;
 
 private:
+    /// Puts `screen` on top and enters it, once `makeRoom` has made its place: false, and nothing moves, when that
+    /// refuses. A screen that cannot be kept faults before anything moves.
+    template <class S, class MakeRoom>
+    bool Put(S& screen, const typename S::ScreenData& data, Slide slide, MakeRoom makeRoom) {
+        Ref<Screen> entry = Track(screen);
+        if (!makeRoom()) {
+            return false;
+        }
+        _screens.push_back(std::move(entry));
+        screen.OnEnter(data, slide);
+        return true;
+    }
     /// The screen as a weak reference; a screen that is not a tracked object is a fault.
     Ref<Screen> Track(Screen& screen);
     void CheckTop(const Screen& from, const char* move);
