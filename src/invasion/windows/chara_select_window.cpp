@@ -473,26 +473,8 @@ void CharaListDialog::Open() {
 }
 
 void CharaListDialog::ToUnitDeteilForCharaListDialog(CharaListUIPart::UnitPtr unit) {
-    if (!unit) {
-        return;
-    }
-    drevan::ToUnitDetail(*unit, Bind([this] {
-        if (IsOpen()) {
-            SetDimmed(false);
-            Close();
-        }
-    }),
-                         // The unit's page has already gone back to where it was opened from: a second back step
-                         // here would return to the unit's page, now empty, and leave the player there for good.
-                         Bind([this] {
-                             SetDimmed(true);
-                             Open();
-                         }));
-}
-
-void CharaListDialog::SetDimmed(bool dimmed) {
-    if (dimBackground) {
-        dimBackground->object().SetActive(dimmed);
+    if (unit) {
+        ToUnitDetailOver(*this, dimBackground, *unit);
     }
 }
 

@@ -172,7 +172,6 @@ public:
 private:
     COMPONENT(CharaListDialog, BaseInvasionDialog);
     void OnCreate() override;
-    void SetDimmed(bool dimmed);
 
     Ref<Text> titleText;
     Ref<Text> closeButtonText;

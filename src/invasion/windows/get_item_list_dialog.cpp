@@ -21,28 +21,8 @@ void GetItemListDialog::SelectItem(const ItemData& data) {
 }
 
 void GetItemListDialog::ToUnitDeteilForGetItemListDialog(std::shared_ptr<CharaParamBase> unit) {
-    if (!unit) {
-        return;
-    }
-    // The list keeps its place on the stack while the unit's page is up.
-    ToUnitDetail(*unit, Bind([this] {
-        if (IsOpen()) {
-            SetDimmed(false);
-            Close();
-        }
-    }),
-                 Bind([this] {
-                     SetDimmed(true);
-                     Open();
-                     if (PageNavigator::IsExist()) {
-                         PageNavigator::Instance().SetFooterActive(false);
-                     }
-                 }));
-}
-
-void GetItemListDialog::SetDimmed(bool dimmed) {
-    if (dimBackground) {
-        dimBackground->object().SetActive(dimmed);
+    if (unit) {
+        ToUnitDetailOver(*this, dimBackground, *unit);
     }
 }
 

@@ -22,7 +22,6 @@ public:
 
 private:
     COMPONENT(GetItemListDialog, BaseInvasionDialog);
-    void SetDimmed(bool dimmed);
 
     Ref<RewardInfiniteScroll> _itemScroll;
     Callback<void()> _closeCallback;
