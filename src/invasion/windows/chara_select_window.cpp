@@ -30,7 +30,7 @@
 namespace drevan {
 
 SCHEMA(CharaSelectUIPart, FIELDS(unitScroll, selectText, selectCountText, randomText, resetText, sortText, emptyObj),
-       HANDLERS(OnClickAuto, OnClickReset, OnClickSort));
+       OPTIONAL_FIELDS(noneFreeObj), HANDLERS(OnClickAuto, OnClickReset, OnClickSort));
 SCHEMA(CharaSelectWindow, OPTIONAL_FIELDS(buttonEnableSprite, buttonDisableSprite));
 SCHEMA(CharaListUIPart, FIELDS(unitScroll), HANDLERS(OnClickReset));
 SCHEMA(CharaListDialog, FIELDS(titleText, closeButtonText, charaListPart), HANDLERS(OnCloseButton));
@@ -110,6 +110,12 @@ void CharaSelectUIPart::SetUnitScroll() {
     const bool any = !selectableTargetUnits.empty();
     unitScroll->object().SetActive(any);
     emptyObj->SetActive(!any);
+    if (noneFreeObj) {
+        // Units away or held are listed with their marks but cannot be picked: with nobody else, the list says so.
+        noneFreeObj->SetActive(any && std::ranges::none_of(selectableTargetUnits, [](const auto& unit) {
+                                   return DispatchManager::IsDispatchSelectable(*unit);
+                               }));
+    }
     if (any) {
         const std::vector<UnitPtr> listed(selectableTargetUnits.begin(), selectableTargetUnits.end());
         unitScroll->SetDataInvasion(listed, Bind(&CharaSelectUIPart::OnClick), Bind(&CharaSelectUIPart::OnLongClick),
@@ -199,10 +205,22 @@ void CharaSelectUIPart::OnUpdateUnit(Ref<HomeUnitIcon> icon, UnitPtr param) {
 
 void CharaSelectUIPart::OnClickAuto() {
     Reset();
-    Sound().PlaySeOk();
+    DispatchData found;
     if (targetWard) {
-        selectUnits = DispatchManager::GetAutoCharaSelect(*targetWard, isRescueProcess, selectableTargetUnits);
+        selectUnits =
+            DispatchManager::GetAutoCharaSelect(*targetWard, isRescueProcess, selectableTargetUnits, {}, &found);
     }
+    if (selectUnits.empty()) {
+        // An automatic pick that finds nobody says why, as the dispatch list's does, rather than change nothing.
+        Sound().PlaySeCancel();
+        if (isRescueProcess && found.failureReason != DispatchData::FailureReason::Cost) {
+            DispatchManager::OpenWarningDialog("HO_RES_NO_RESCUER");
+        } else {
+            DispatchManager::OpenMemberWarningDialog(found.failureReason);
+        }
+        return;
+    }
+    Sound().PlaySeOk();
     AllResetSelectNumber();
     SetSelectCountText();
     Refresh();

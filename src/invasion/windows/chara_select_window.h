@@ -69,6 +69,8 @@ private:
     Ref<Text> resetText;
     Ref<Text> sortText;
     Ref<SceneObject> emptyObj;
+    /// Says why nobody can be picked while every listed unit is away or held.
+    Ref<SceneObject> noneFreeObj;
 
     std::shared_ptr<WardData> targetWard;
     int orderMaxUnitNum = 0;
