@@ -472,6 +472,10 @@ int AnsweredOfLargeBodies(const SandboxProcess& server, std::size_t length, int 
     for (int i = 0; i < count; ++i) {
         threads.emplace_back([&] {
             const int connection = Connect(server.url());
+            // As long as the client waits for an answer: on a busy machine the last of 300 long bodies, answered
+            // one after another, waits longer than the 10 s of a test's connection.
+            const timeval wait = {.tv_sec = 30, .tv_usec = 0};
+            setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
             if (send(connection, head.data(), head.size(), MSG_NOSIGNAL) > 0 &&
                 send(connection, body.data(), body.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(body.size())) {
                 char status[16] = {};
@@ -501,6 +505,41 @@ TEST_F(TimedCrowd, ThreeHundredLargeBodiesAtOnceStayWithinTheBound) {
     std::cout << "held " << before / 1024 << " MB before, at most " << most / 1024 << " MB\n";
     EXPECT_LT(most - before, kMostGrowthKilobytes) << before << " kB before";
     Ok("login/startup");
+}
+
+/// The status line that the sandbox answers on `connection` with, once it does.
+std::string StatusLine(int connection) {
+    char status[12] = {};
+    const auto got = recv(connection, status, sizeof status, MSG_WAITALL);
+    return std::string(status, got > 0 ? static_cast<std::size_t>(got) : 0);
+}
+
+/// A body that keeps coming is answered however long it takes, and one that stops is let go. A client on a busy
+/// machine sends in bursts, each read whole before the next comes: where a request had 5 s from its first byte, the
+/// 16 MB bodies of 300 at once were turned away, with nothing waiting to be read, on two busy cores under the
+/// sanitizers.
+TEST_F(TimedCrowd, ABodyThatKeepsComingIsAnsweredHoweverLongItTakesAndOneThatStopsIsNot) {
+    Ok("login/startup");
+    constexpr std::size_t kLength = 8 << 20, kPiece = 64 << 10;
+    const std::string head =
+        fmt::format("POST /player/getdata HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n", kLength);
+    const std::string piece(kPiece, 'x');
+    const int stops = Connect(server.url());
+    ASSERT_GT(send(stops, head.data(), head.size(), MSG_NOSIGNAL), 0);
+    ASSERT_EQ(send(stops, piece.data(), piece.size(), MSG_NOSIGNAL), static_cast<ssize_t>(kPiece));
+    const int steady = Connect(server.url());
+    ASSERT_GT(send(steady, head.data(), head.size(), MSG_NOSIGNAL), 0);
+    const auto start = Clock::now();
+    for (std::size_t sent = 0; sent < kLength; sent += kPiece) {
+        ASSERT_EQ(send(steady, piece.data(), piece.size(), MSG_NOSIGNAL), static_cast<ssize_t>(kPiece)) << sent;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    // Longer than a request had, however fast the machine.
+    EXPECT_GT(Clock::now() - start, std::chrono::seconds(6));
+    EXPECT_EQ(StatusLine(steady), "HTTP/1.1 200");
+    EXPECT_EQ(StatusLine(stops), "HTTP/1.1 408");
+    close(steady);
+    close(stops);
 }
 
 /// The sandbox's polling thread, and the threads that this one starts, on one core with three threads that never

@@ -54,9 +54,13 @@ constexpr std::size_t kMostBodyBytes = 64 << 20;
 constexpr std::size_t kMostUnsentBytes = 64 << 20;
 // A connection that has sent nothing of a request for this long is closed.
 constexpr auto kIdleTime = 1s;
-// A request must arrive whole this long after its first byte, or after room was found for its body, however slowly
-// it trickles.
+// A request must arrive whole this long after its first byte, or after room was found for its body, and a second
+// more for each `kEarningBytes` of it that has come. A client that sends as fast as the machine lets it is never
+// turned away, however long a body takes on a busy machine (300 bodies of 16 MB at once came at 1.9 MB/s each under
+// the sanitizers, on two cores shared with 24 busy processes), while one that trickles a byte at a time, or stops,
+// earns next to nothing and is let go.
 constexpr auto kRequestTime = 5s;
+constexpr std::size_t kEarningBytes = 64 << 10;
 // How long a request may take to arrive while the sandbox is behind in reading what its client sent.
 constexpr auto kBehindTime = 30s;
 // A request that is not whole after this long is the first to go when room must be made.
@@ -238,6 +242,8 @@ struct Connection {
     std::optional<Head> head;
     /// What is still to come of a body too long to keep, which is let go of as it comes.
     std::size_t unkept = 0;
+    /// What has come of its request so far, head and all, kept or not.
+    std::size_t arrived = 0;
     /// Its share of `kMostBodyBytes`: the length of its body, from when room was found for it until it is answered.
     std::size_t bodyBytes = 0;
     /// The answer to its last request, while the client has not taken it all.
@@ -250,6 +256,10 @@ struct Connection {
     bool continued = false;
 
     bool begun() const { return head || !received.empty(); }
+    /// How long its request may take to arrive, from `since`.
+    Clock::duration timeToArrive() const {
+        return kRequestTime + std::chrono::milliseconds(1000) * arrived / kEarningBytes;
+    }
     bool idle() const { return !busy && !waitsForRoom && !reply && !begun(); }
 };
 
@@ -455,6 +465,7 @@ private:
                 if (!connection.begun()) {
                     connection.since = Clock::now();
                 }
+                connection.arrived += static_cast<std::size_t>(length);
                 Keep(connection, std::string_view(buffer, static_cast<std::size_t>(length)));
                 if (!Consider(socket, connection)) {
                     return;
@@ -524,6 +535,8 @@ private:
             job.incoming.body = connection.received.substr(0, kept);
             connection.received = connection.received.substr(kept);
         }
+        // What came after it is the next request's.
+        connection.arrived = connection.received.size();
         connection.head.reset();
         connection.busy = true;
         connection.continued = false;
@@ -660,10 +673,11 @@ private:
         const auto now = Clock::now();
         std::vector<int> late;
         for (const auto& [socket, connection] : _connections) {
+            const auto allowed = connection.begun() ? connection.timeToArrive() : Clock::duration(kIdleTime);
             if (connection.reply ? now > connection.reply->sendBy
-                                 : !connection.busy && !connection.waitsForRoom &&
-                                       now - connection.since > (connection.begun() ? kRequestTime : kIdleTime) &&
-                                       (!Waiting(socket) || now - connection.since > kBehindTime)) {
+                                 : !connection.busy && !connection.waitsForRoom && now - connection.since > allowed &&
+                                       (!Waiting(socket) ||
+                                        now - connection.since > std::max(allowed, Clock::duration(kBehindTime)))) {
                 late.push_back(socket);
             }
         }
