@@ -30,7 +30,6 @@
 #include "invasion/windows/dispatch_step_windows.h"
 #include "invasion/windows/friend_request_dialogs.h"
 #include "invasion/windows/get_item_list_dialog.h"
-#include "invasion/windows/jail_control_ui_part.h"
 #include "invasion/windows/result_multi_list_window.h"
 #include "invasion/windows/result_parts.h"
 #include "invasion/windows/result_windows.h"
@@ -58,19 +57,19 @@ SCHEMA(InvasionContents,
               dispatchInfoConfirmAll, dispatchInfoConfirmSolo, confirm, informationArea, charaList, wardSelectWindow,
               charaSelectWindow, friendSelectWindow, addCostWindow, confirmWindow, dispatchStartAnim, dispatchEndAnim,
               informationWindow, situationInformationNode, jailInformationNode, dialogBg, charaListDialog),
-       OPTIONAL_FIELDS(jailControl, dispatchInfoConfirmMulti, resultSituation, resultReward, resultExp,
-                       resultInformation, resultEffectParam, startWindow, resultMultiWindow, resultPointWindow,
-                       resultExpWindow, resultFailedPointWindow, resultFailedExpWindow, dispatchCheckWindow,
-                       multiWardSelectWindow, multiAddCostWindow, multiConfirmWindow, rescueWardSelectWindow,
-                       rescueCharaSelectWindow, rescueAddCostWindow, rescueConfirmWindow, rescueResultPointWindow,
-                       rescueResultExpWindow, rescueResultFailedPointWindow, rescueResultFailedExpWindow,
-                       boostListWindow, rescueAnim, specialBoostDialog, eventInformationNode, charaListWindow,
-                       dispatchCancelDialog, joinDialog, dispatchFailedDialog, getItemListDialog, invRanking,
-                       rankingHistory, reachedRewardWindow, forceRewardWindow, rewardWindow, rankingWindow,
-                       getRewardDialog, _orderListWindow, _rescueListWindow, _eventListWindow, _pvpListWindow,
-                       _raidListWindow, _areaFightListWindow, resultOrderList, dispatchCheck, rescueInformation,
-                       dispatchInformationNode, dispatchControl, newInfoListDialog, boostItemList, useBoostDialog,
-                       usedBoostInfoDialog, friendRequestDialog, friendRequestConfirmDialog, specialInformationNode));
+       OPTIONAL_FIELDS(dispatchInfoConfirmMulti, resultSituation, resultReward, resultExp, resultInformation,
+                       resultEffectParam, startWindow, resultMultiWindow, resultPointWindow, resultExpWindow,
+                       resultFailedPointWindow, resultFailedExpWindow, dispatchCheckWindow, multiWardSelectWindow,
+                       multiAddCostWindow, multiConfirmWindow, rescueWardSelectWindow, rescueCharaSelectWindow,
+                       rescueAddCostWindow, rescueConfirmWindow, rescueResultPointWindow, rescueResultExpWindow,
+                       rescueResultFailedPointWindow, rescueResultFailedExpWindow, boostListWindow, rescueAnim,
+                       specialBoostDialog, eventInformationNode, charaListWindow, dispatchCancelDialog, joinDialog,
+                       dispatchFailedDialog, getItemListDialog, invRanking, rankingHistory, reachedRewardWindow,
+                       forceRewardWindow, rewardWindow, rankingWindow, getRewardDialog, _orderListWindow,
+                       _rescueListWindow, _eventListWindow, _pvpListWindow, _raidListWindow, _areaFightListWindow,
+                       resultOrderList, dispatchCheck, rescueInformation, dispatchInformationNode, dispatchControl,
+                       newInfoListDialog, boostItemList, useBoostDialog, usedBoostInfoDialog, friendRequestDialog,
+                       friendRequestConfirmDialog, specialInformationNode));
 
 namespace {
 

@@ -66,7 +66,6 @@ class InvasionRewardWindow;
 class InvasionRankingWindow;
 struct InvasionGetRewardInfo;
 class RankingHistory;
-class JailControlUIPart;
 class JailInformationNode;
 class DispatchInformationNode;
 class MapImageUIPart;
@@ -141,7 +140,6 @@ public:
     Ref<FriendSelectUIPart> friendSelectTemplate() const { return friendSelect; }
     Ref<AddCostUIPart> addCostTemplate() const { return addCost; }
     Ref<ConfirmUIPart> confirmTemplate() const { return confirm; }
-    Ref<JailControlUIPart> jailControlTemplate() const { return jailControl; }
     Ref<InformationAreaUIPart> informationAreaTemplate() const { return informationArea; }
     Ref<ResultSituationUIPart> resultSituationTemplate() const { return resultSituation; }
     Ref<ResultRewardUIPart> resultRewardTemplate() const { return resultReward; }
@@ -392,7 +390,6 @@ private:
     Ref<CharaSelectUIPart> charaSelect;
     Ref<FriendSelectUIPart> friendSelect;
     Ref<AddCostUIPart> addCost;
-    Ref<JailControlUIPart> jailControl;
     Ref<MapImageUIPart> mapImage;
     Ref<DispatchInfoConfirmAllUIPart> dispatchInfoConfirmAll;
     Ref<DispatchInfoConfirmSoloUIPart> dispatchInfoConfirmSolo;
