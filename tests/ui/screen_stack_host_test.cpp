@@ -21,7 +21,9 @@ public:
     bool ShowsMode(TransitMode page) const override { return isOnTransitMode(page); }
     void OnEnter(const int& data, Slide) override {
         shown = data;
-        PageNavigator::Instance().TransitTo(mode);
+        if (!PageNavigator::Instance().TransitTo(mode)) {
+            PageNavigator::Instance().Screens().Drop(*this);
+        }
     }
     void OnResume(Slide) override { PageNavigator::Instance().TransitTo(mode); }
     bool OnBackKey() override {
@@ -76,6 +78,33 @@ TEST_F(ScreensOnTheHost, ScreensShowTheirPagesThroughTheHostAndTheHostGoingBackP
     Go(Home_DispatchResultPoint);
     EXPECT_EQ(screens().top(), points.get());
     EXPECT_EQ(screens().size(), 1U);
+}
+
+TEST_F(ScreensOnTheHost, AFlowIsReplacedOnlyOnceTheHostTakesTheNewPage) {
+    screens().Start(*points, 1);
+    engine.StepFrames(kSettle);
+    screens().Push(*points, *exp, 2);
+    engine.StepFrames(kSettle);
+
+    // The host refuses the page of a new flow: the one there goes on, shown and on top.
+    const Ref<StepPanel> top = Panel("top");
+    host->refused = Home_HomeTop;
+    screens().Start(*top, 3);
+    engine.StepFrames(kSettle);
+    EXPECT_EQ(host->transitMode(), Home_DispatchResultExp);
+    EXPECT_EQ(screens().size(), 2U);
+    EXPECT_EQ(screens().top(), exp.get());
+    EXPECT_TRUE(screens().IsTopShown());
+    Back();
+    EXPECT_EQ(exp->screenBacks, 1);
+
+    // Taken, it stands alone.
+    host->refused = Transit_None;
+    screens().Start(*top, 4);
+    engine.StepFrames(kSettle);
+    EXPECT_EQ(host->transitMode(), Home_HomeTop);
+    EXPECT_EQ(screens().size(), 1U);
+    EXPECT_EQ(screens().top(), top.get());
 }
 
 TEST_F(ScreensOnTheHost, TheBackKeyReachesOnlyTheTopScreenAndTheFooterGoesThroughTheStack) {

@@ -130,6 +130,21 @@ TEST_F(ScreenStackTest, MovesRunTheirHooksInOrder) {
          [](ScreenStackTest& t) { return t.stack.Replace(t.c, t.c, 9); },
          {"c can exit?", "c exit", "c enter 9"},
          {&a, &b, &c}},
+        {"start",
+         [](ScreenStackTest& t) {
+             Step& d = *t.extra.emplace_back(std::make_unique<Step>("d", Elsewhere, t.journal));
+             t.stack.Start(d, 4);
+             return true;
+         },
+         {"d enter 4", "c exit", "b exit", "a exit"},
+         {nullptr}},
+        {"start of one on the stack",
+         [](ScreenStackTest& t) {
+             t.stack.Start(t.b, 5);
+             return true;
+         },
+         {"b enter 5", "c exit", "a exit"},
+         {&b}},
         {"clear",
          [](ScreenStackTest& t) {
              t.stack.Clear();

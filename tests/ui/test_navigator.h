@@ -22,7 +22,11 @@ public:
     void TransitToStory() override {}
     void TransitToEvent() override {}
 
+    bool TransitTo(TransitMode mode) override { return mode != refused && Super::TransitTo(mode); }
+
     bool footerActive = true;
+    /// A page that the host refuses, as it does one that must wait for a download.
+    TransitMode refused = transit::Transit_None;
 
 protected:
     void OnAwake() override {

@@ -92,6 +92,22 @@ bool ScreenStack::PopTo(const Screen& from, const Screen& target, Slide slide) {
     return true;
 }
 
+void ScreenStack::EndStart(std::vector<Ref<Screen>> before, const Screen& started) {
+    if (!Contains(started)) {
+        before.insert(before.end(), _screens.begin(), _screens.end());
+        _screens = std::move(before);
+        return;
+    }
+    // A screen that starts again while it was on the stack has not left it.
+    while (!before.empty()) {
+        const Ref<Screen> leaving = std::move(before.back());
+        before.pop_back();
+        if (leaving && leaving.get() != &started) {
+            leaving->OnExit();
+        }
+    }
+}
+
 void ScreenStack::Clear() {
     while (!empty()) {
         RemoveTop();

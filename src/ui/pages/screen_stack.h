@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace drevan {
@@ -114,7 +115,7 @@ protected:
 ///
 /// Hooks run in this order: a push suspends the old top, then enters the new; a pop asks `CanExit` of each screen it
 /// takes, top first (any refusal and nothing moves), then exits them top first, then resumes the new top; a replace
-/// is a pop of the top that resumes nothing, then a push; a start exits what was there, unasked, then enters.
+/// is a pop of the top that resumes nothing, then a push; a start enters, then exits what was there, unasked.
 ///
 /// The host tells the stack of each page it shows (`OnHostTransit`). A page that no screen shows leaves the screens
 /// waiting: a detour such as a unit's page comes back to them, and a jump elsewhere leaves them there until the next
@@ -125,13 +126,18 @@ public:
     ScreenStack(const ScreenStack&) = delete;
     ScreenStack& operator=(const ScreenStack&) = delete;
 
-    /// Begins a flow with `screen`: the screens on the stack leave first, top first and unasked; then it enters.
+    /// Begins a flow with `screen`: it enters alone on the stack, and once the host took its page the screens that
+    /// were there leave, top first and unasked. When the host refused the page (a download first, the day's login
+    /// bonus) the screen has dropped itself, and the flow that was there stays as it was.
     template <class S>
     void Start(S& screen, const typename S::ScreenData& data, Slide slide = Slide::Forward) {
-        Put(screen, data, slide, [this] {
-            Clear();
+        // The flow that was there waits aside until the host has taken the new page.
+        std::vector<Ref<Screen>> before;
+        Put(screen, data, slide, [this, &before] {
+            before = std::exchange(_screens, {});
             return true;
         });
+        EndStart(std::move(before), screen);
     }
 
     /// Puts `screen` over `from` (the top) and enters it with `data`.
@@ -227,6 +233,9 @@ private:
     void Prune();
     void SuspendTop();
     void RemoveTop();
+    /// After a start's entry: the screens `before` it leave when `started` is still on the stack, else they are
+    /// under whatever is.
+    void EndStart(std::vector<Ref<Screen>> before, const Screen& started);
 
     /// Oldest first.
     std::vector<Ref<Screen>> _screens;
