@@ -370,6 +370,7 @@ void HomeScene::OnMenuView() {
     if (!_menuManager) {
         return;
     }
+    // The menu opens over a page and its second tap goes back there: the footer keeps that page's button lit.
     if (!_menuManager->isOnTransitMode(transitMode())) {
         Sound().PlaySeWindowOpen();
         _menuManager->SetBackMenuTransit(transitMode());
@@ -391,6 +392,7 @@ void HomeScene::TransitToHome() {
 
 void HomeScene::TransitToFriendTop() {
     SetFooterActive(true);
+    // The friends are no button of the footer: none is lit while they are shown.
     _footerManager->SetScrollPos(static_cast<int>(TopSceneMode::FriendTop));
     ChangeTopMode(TopSceneMode::FriendTop);
 }

@@ -97,6 +97,25 @@ TEST_F(FooterTest, OneButtonIsSelectedAndIndexesAreClamped) {
     EXPECT_EQ(ran, std::vector<int>{4});
 }
 
+TEST_F(FooterTest, APageThatLightsNoButtonGivesTheOneBeforeItBackAsItGoes) {
+    const auto lit = [&] {
+        std::vector<int> on;
+        for (int i = 0; i < 5; ++i) {
+            if (root->FindInTree("on" + std::to_string(i))->active()) {
+                on.push_back(i);
+            }
+        }
+        return on;
+    };
+    footer->SetScrollPos(4);
+    footer->SetScrollPos(int(TopSceneMode::FriendTop));
+    EXPECT_TRUE(lit().empty());
+    // Asked again for the page that it shows already, it keeps the one before.
+    footer->SetScrollPos(int(TopSceneMode::FriendTop));
+    footer->RestoreScrollPos();
+    EXPECT_EQ(lit(), std::vector<int>{4});
+}
+
 TEST_F(FooterTest, EachEntryMakesANumberedButtonAndTheSlotsRunWithoutAGap) {
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(items[size_t(i)]->object().name(), "item" + std::to_string(i));

@@ -33,6 +33,7 @@ public:
     void SetCampaignData(FooterMode mode, std::vector<FooterCampaignData> campaign) override;
     /// Shows that button selected and the others not; an index outside 0..4 selects none.
     void SetScrollPos(int scrollIndex) override;
+    void RestoreScrollPos() override;
     void FlashSizeAnim(int notTargetIndex, bool isTarget);
     /// Clamped to the buttons there are.
     HomeFooterItem& Item(TopSceneMode mode) const;
@@ -72,6 +73,8 @@ private:
     std::vector<Ref<HomeFooterItem>> _items;
     FooterMode _nextMode = FooterMode::HomeTop;
     int _backIndex = -1;
+    /// The one selected before `_backIndex`.
+    int _previousIndex = -1;
 };
 
 } // namespace drevan

@@ -271,7 +271,10 @@ void FriendManager::SelectFriend(std::shared_ptr<FriendData> data) {
 void FriendManager::OnClickBack() {
     Sound().PlaySeCancel();
     Marquee::Disable();
-    Host().TransitTo(_backTransit);
+    // The friends select no footer button: the page they were opened from lights its own again.
+    if (Host().TransitTo(_backTransit) && PageFooter::IsExist()) {
+        PageFooter::Instance().RestoreScrollPos();
+    }
 }
 
 void FriendManager::OpenConfirm(FriendDialogMode mode, std::string_view titleKey, std::string_view messageKey) {

@@ -47,6 +47,9 @@ public:
 
     /// Shows that button selected and the others not; an index outside 0..4 selects none.
     virtual void SetScrollPos(int scrollIndex) = 0;
+    /// Shows the button selected before the last change again: for a page that selects none going back to the page
+    /// that it was opened from.
+    virtual void RestoreScrollPos() = 0;
     virtual void SetCampaignData(FooterMode mode, std::vector<FooterCampaignData> campaign) = 0;
     virtual void ChangeBackButtonActive(bool active) = 0;
     /// Slides the bar in or out.
