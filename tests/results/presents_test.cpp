@@ -1,6 +1,14 @@
 #include "api/time/time_manager.h"
+#include "api/time/time_util.h"
+#include "engine/archives/object_template.h"
+#include "engine/ui/text.h"
+#include "results/presents/present_box_dialog.h"
 #include "results/presents/present_box_filter.h"
 #include "results/presents/present_box_manager.h"
+#include "support/master_data_fixture.h"
+#include "support/packed_layouts.h"
+#include "ui/widgets/theme_color.h"
+#include "units/enums/item_kind.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +65,24 @@ TEST(PresentBoxFilterTest, EachBitBelongsToTheLowestFlagThatHoldsIt) {
     EXPECT_EQ(PresentBoxFilter::GetFilterFlg(5), PresentItemFilterFlg::Crystal);
     EXPECT_EQ(PresentBoxFilter::GetFilterFlg(17), PresentItemFilterFlg::EquipMaterial);
     EXPECT_EQ(PresentBoxFilter::GetFilterFlg(2), 0);
+}
+
+using PresentRow = MasterDataFixture;
+
+// Only a present that runs out reads in the accent; "No time limit" is dim. A reused row takes the colour of the
+// present it shows now, either way round.
+TEST_F(PresentRow, OnlyAPresentThatRunsOutIsToldInTheAccent) {
+    TimeManager::UpdateServerTime(1'000'000);
+    const auto row = PackedLayouts().Load<ObjectTemplate>("results/presents/present_row")->Instantiate(nullptr);
+    const auto item = row->GetComponent<PresentBoxItem>();
+    const auto time = row->FindInTree("time")->GetComponent<Text>();
+    const PresentData forever = Present(1, int(ItemKind::Money));
+    const PresentData timed = Present(2, int(ItemKind::Money), TimeManager::GetNowUtcTime() + 3600);
+    for (const auto& [present, colour] : {std::pair{timed, "accent"}, {forever, "dim"}, {timed, "accent"}}) {
+        item->SetData(present, {});
+        EXPECT_EQ(time->color(), ThemeColor(colour)) << present.id;
+    }
+    EXPECT_EQ(time->text(), TimeUtil::GetRemainTimeString(3600, TimeUtil::TimeStringFlag::All, true));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "ui/pages/modes/present_box.h"
 #include "ui/widgets/text_utility.h"
+#include "ui/widgets/theme_color.h"
 #include "units/icons/home_unit_icon.h"
 #include "units/items/item_create.h"
 #include "units/items/item_data.h"
@@ -28,6 +29,9 @@ void PresentBoxItem::SetData(const PresentData& data, Callback<void(PresentData)
     _onClickPresent = std::move(onClickPresent);
     ItemCreate();
     _isCountdown = !TimeManager::IsPermanentDate(data.expireUtcTime);
+    // Only a present that runs out is told in the accent: "No time limit" is no warning. Rows are reused, so each
+    // present sets the colour again.
+    _timeText->SetColor(ThemeColor(_isCountdown ? "accent" : "dim"));
     if (_isCountdown) {
         OnFrame();
     } else {
