@@ -1,5 +1,5 @@
-#include "battle/presentation/backgrounds/bg2d_manager.h"
 #include "gacha/gacha_lineup.h"
+#include "gacha/hub/city_area.h"
 #include "gacha/hub/gasha_manager.h"
 #include "shell/header/marquee.h"
 #include "shell/player/footer_message_data.h"
@@ -20,14 +20,9 @@ const HomeArea::Maker gachaArea({
     .enter =
         [] {
             const Ref<GashaManager> gacha = AreaPanel<GashaManager>();
-            if (!gacha || !PageNavigator::IsExist()) {
+            if (!gacha || !ShowOnTheCity(transit::Gasha_GashaTop)) {
                 return;
             }
-            // The gacha stands on the city alone, without the picture that the quest hub lays over it.
-            if (Bg2DManager::IsExist()) {
-                Bg2DManager::Instance().UnsetBg(Bg2DManager::Layer::Bg_1);
-            }
-            PageNavigator::Instance().TransitTo(transit::Gasha_GashaTop);
             gacha->SetData(Gachas().gashaDatas, Gachas().gachaDrawToken, [](bool active) {
                 if (PageNavigator::IsExist()) {
                     PageNavigator::Instance().SetFooterActive(active);

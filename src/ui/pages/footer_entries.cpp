@@ -1,26 +1,20 @@
 #include "ui/pages/footer_entries.h"
 
-#include <algorithm>
+#include "ui/pages/registered_entries.h"
 
 namespace drevan {
 namespace {
 
-std::vector<FooterEntry>& Registered() {
-    static std::vector<FooterEntry> entries;
-    return entries;
-}
+using Registered = RegisteredEntries<FooterEntry, &FooterEntry::slot>;
 
 } // namespace
 
 FooterEntry::Maker::Maker(FooterEntry entry) {
-    std::vector<FooterEntry>& entries = Registered();
-    const auto at = std::upper_bound(entries.begin(), entries.end(), entry.slot,
-                                     [](TopSceneMode slot, const FooterEntry& other) { return slot < other.slot; });
-    entries.insert(at, std::move(entry));
+    Registered::Add(std::move(entry));
 }
 
 std::span<const FooterEntry> FooterEntries() {
-    return Registered();
+    return Registered::All();
 }
 
 } // namespace drevan

@@ -1,36 +1,24 @@
 #include "ui/pages/home_areas.h"
 
-#include <algorithm>
-#include <vector>
+#include "ui/pages/registered_entries.h"
 
 namespace drevan {
 namespace {
 
-std::vector<HomeArea>& Registered() {
-    static std::vector<HomeArea> areas;
-    return areas;
-}
+using Registered = RegisteredEntries<HomeArea, &HomeArea::mode>;
 
 } // namespace
 
 HomeArea::Maker::Maker(HomeArea area) {
-    std::vector<HomeArea>& areas = Registered();
-    const auto at = std::upper_bound(areas.begin(), areas.end(), area.mode,
-                                     [](TopSceneMode mode, const HomeArea& other) { return mode < other.mode; });
-    areas.insert(at, std::move(area));
+    Registered::Add(std::move(area));
 }
 
 std::span<const HomeArea> HomeAreas() {
-    return Registered();
+    return Registered::All();
 }
 
 const HomeArea* FindHomeArea(TopSceneMode mode) {
-    for (const HomeArea& area : Registered()) {
-        if (area.mode == mode) {
-            return &area;
-        }
-    }
-    return nullptr;
+    return Registered::Find(mode);
 }
 
 } // namespace drevan

@@ -1,12 +1,11 @@
 #include "assets/sound/sound_manager.h"
-#include "battle/presentation/backgrounds/bg2d_manager.h"
+#include "gacha/hub/city_area.h"
 #include "gacha/shop/hub/shop_manager.h"
 #include "shell/player/footer_message_data.h"
 #include "shell/shared_objects_home.h"
 #include "ui/pages/footer_entries.h"
 #include "ui/pages/home_areas.h"
 #include "ui/pages/modes/shop.h"
-#include "ui/pages/page_navigator.h"
 
 namespace drevan {
 namespace {
@@ -16,16 +15,9 @@ const HomeArea::Maker shopArea({
     .present = [] { return bool(AreaPanel<ShopManager>()); },
     .enter =
         [] {
-            const Ref<ShopManager> shop = AreaPanel<ShopManager>();
-            if (!shop || !PageNavigator::IsExist()) {
-                return;
+            if (const Ref<ShopManager> shop = AreaPanel<ShopManager>(); shop && ShowOnTheCity(transit::Shop_ShopTop)) {
+                shop->Init();
             }
-            // The shop stands on the city alone, without the picture that the quest hub lays over it.
-            if (Bg2DManager::IsExist()) {
-                Bg2DManager::Instance().UnsetBg(Bg2DManager::Layer::Bg_1);
-            }
-            PageNavigator::Instance().TransitTo(transit::Shop_ShopTop);
-            shop->Init();
         },
     .leave =
         [] {
