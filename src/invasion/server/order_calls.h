@@ -47,11 +47,12 @@ struct BaseResponsePreview : InvasionResponse {
     int costCredit = 0;
     int returnMinutes = 0;
     int successRate = 0;
-    std::string orderStartToken;
     RECORD(BaseResponsePreview, InvasionResponse);
 };
 
 struct Response_order_startpreview : BaseResponsePreview {
+    /// What the start sends back.
+    std::string orderStartToken;
     RECORD(Response_order_startpreview, BaseResponsePreview);
 };
 
@@ -59,6 +60,8 @@ struct Response_order_startpreview : BaseResponsePreview {
 using Response_order_startpreview_for_tutorial = Response_order_startpreview;
 
 struct Response_rescue_startpreview : BaseResponsePreview {
+    /// What the start sends back.
+    std::string orderStartToken;
     RECORD(Response_rescue_startpreview, BaseResponsePreview);
 };
 

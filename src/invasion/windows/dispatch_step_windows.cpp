@@ -390,7 +390,7 @@ void AddCostWindow::NextButton() {
     }
 }
 
-void AddCostWindow::ApplyOrderStartPreview(DispatchData& data, const BaseResponsePreview& res) {
+void AddCostWindow::ApplyOrderStartPreview(DispatchData& data, const Response_order_startpreview& res) {
     data.token = res.orderStartToken;
     invasionInfo->UpdateDispatchPreview(res.invasionInfo);
     invasionInfo->dispatchManager->SetPreviewCalc(res.costCredit, res.successRate, res.returnMinutes,

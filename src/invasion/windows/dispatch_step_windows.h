@@ -17,10 +17,10 @@ class DispatchInfoConfirmSoloUIPart;
 class DispatchInfoUIPart;
 class FriendBonusListItem;
 class FriendInfiniteScroll;
-struct BaseResponsePreview;
 struct DispatchData;
 struct FriendData;
 struct Response_order_start;
+struct Response_order_startpreview;
 
 /// The friend helpers that the server offers, with a way to ask again.
 class FriendSelectUIPart : public BaseInvasionUIPart {
@@ -146,7 +146,7 @@ public:
     void OnChangeCost();
     void OnClickCharaList(Units units);
     void NextButton() override;
-    void ApplyOrderStartPreview(DispatchData& data, const BaseResponsePreview& res);
+    void ApplyOrderStartPreview(DispatchData& data, const Response_order_startpreview& res);
 
 protected:
     void SetWindow() override;
