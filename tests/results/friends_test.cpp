@@ -35,9 +35,9 @@ TEST(FriendPagesTest, AResponseReplacesOnlyTheListsItCarries) {
     UserFriendListData lists;
     lists.friendList = {std::make_shared<FriendData>()};
     lists.requestList = {std::make_shared<FriendData>(), std::make_shared<FriendData>()};
-    FriendListsResponse response;
+    Response_friend_request response;
     response.requestFriends = FriendDataList{};
-    response.ApplyTo(lists);
+    response.Changes().ApplyTo(lists);
     EXPECT_EQ(lists.friendList.size(), 1u);
     EXPECT_TRUE(lists.requestList.empty());
 }

@@ -326,9 +326,7 @@ void MultiConfirmWindow::UpdateFriend() {
                                    if (!success) {
                                        return;
                                    }
-                                   auto lists = std::make_shared<UserFriendListData>();
-                                   response->ApplyTo(*lists);
-                                   Player().FriendListData = lists;
+                                   Player().FriendListData = response->Lists();
                                    ToMultiFriendWindow();
                                }));
 }

@@ -369,9 +369,7 @@ void CharaSelectWindow::UpdateFriend(Callback<void()> callback) {
                                    if (!success) {
                                        return;
                                    }
-                                   auto lists = std::make_shared<UserFriendListData>();
-                                   response->ApplyTo(*lists);
-                                   Player().FriendListData = lists;
+                                   Player().FriendListData = response->Lists();
                                    callback();
                                }));
 }

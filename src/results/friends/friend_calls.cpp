@@ -3,11 +3,17 @@
 namespace drevan {
 
 SCHEMA(FriendUserRequest, FIELDS(friendUserId));
-SCHEMA(FriendListsResponse, FIELDS(friends, receiveFriends, requestFriends));
+SCHEMA(Response_friend_getList, FIELDS(friends, receiveFriends, requestFriends));
+SCHEMA(Response_friend_request, FIELDS(requestFriends));
+SCHEMA(Response_friend_cancel, FIELDS(requestFriends));
+SCHEMA(Response_friend_accept, FIELDS(friends, receiveFriends));
+SCHEMA(Response_friend_reject, FIELDS(receiveFriends));
+SCHEMA(Response_friend_allReject, FIELDS(receiveFriends));
+SCHEMA(Response_friend_remove, FIELDS(friends));
 SCHEMA(Response_friend_search, FIELD_AS(friendData, "friend"));
 SCHEMA(Response_friend_getReceiveList, FIELDS(friendDatas));
 
-void FriendListsResponse::ApplyTo(UserFriendListData& lists) const {
+void FriendListChanges::ApplyTo(UserFriendListData& lists) const {
     if (friends) {
         lists.friendList = *friends;
     }
@@ -17,6 +23,12 @@ void FriendListsResponse::ApplyTo(UserFriendListData& lists) const {
     if (requestFriends) {
         lists.requestList = *requestFriends;
     }
+}
+
+std::shared_ptr<UserFriendListData> Response_friend_getList::Lists() const {
+    auto lists = std::make_shared<UserFriendListData>();
+    FriendListChanges{friends, receiveFriends, requestFriends}.ApplyTo(*lists);
+    return lists;
 }
 
 } // namespace drevan

@@ -25,25 +25,77 @@ using Request_friend_reject = FriendUserRequest;
 using Request_friend_remove = FriendUserRequest;
 using Request_friend_search = FriendUserRequest;
 
-/// Each list replaces the one of the player's lists that it names; an absent one leaves it.
-struct FriendListsResponse : QvApiResponseBase {
+/// The player's lists that an answer brings back: each replaces the one of the player's lists that it names, and an
+/// absent one leaves it.
+struct FriendListChanges {
     std::optional<FriendDataList> friends;
     std::optional<FriendDataList> receiveFriends;
     std::optional<FriendDataList> requestFriends;
 
-    /// Puts the lists that came into `lists`.
     void ApplyTo(UserFriendListData& lists) const;
-    RECORD(FriendListsResponse, QvApiResponseBase);
 };
 
-using Response_friend_getList = FriendListsResponse;
-using Response_friend_request = FriendListsResponse;
-using Response_friend_cancel = FriendListsResponse;
+/// All three lists, which make the player's lists anew.
+struct Response_friend_getList : QvApiResponseBase {
+    std::optional<FriendDataList> friends;
+    std::optional<FriendDataList> receiveFriends;
+    std::optional<FriendDataList> requestFriends;
+
+    /// The player's lists as this answer gives them; an absent list is an empty one.
+    std::shared_ptr<UserFriendListData> Lists() const;
+    RECORD(Response_friend_getList, QvApiResponseBase);
+};
+
+/// The requests the player has sent, after sending one.
+struct Response_friend_request : QvApiResponseBase {
+    std::optional<FriendDataList> requestFriends;
+
+    FriendListChanges Changes() const { return {.requestFriends = requestFriends}; }
+    RECORD(Response_friend_request, QvApiResponseBase);
+};
+
+/// The requests the player has sent, after calling one off.
+struct Response_friend_cancel : QvApiResponseBase {
+    std::optional<FriendDataList> requestFriends;
+
+    FriendListChanges Changes() const { return {.requestFriends = requestFriends}; }
+    RECORD(Response_friend_cancel, QvApiResponseBase);
+};
+
 using Response_friend_allCancel = QvApiResponseBase;
-using Response_friend_accept = FriendListsResponse;
-using Response_friend_reject = FriendListsResponse;
-using Response_friend_allReject = FriendListsResponse;
-using Response_friend_remove = FriendListsResponse;
+
+/// The friends, one more, and the requests still waiting.
+struct Response_friend_accept : QvApiResponseBase {
+    std::optional<FriendDataList> friends;
+    std::optional<FriendDataList> receiveFriends;
+
+    FriendListChanges Changes() const { return {.friends = friends, .receiveFriends = receiveFriends}; }
+    RECORD(Response_friend_accept, QvApiResponseBase);
+};
+
+/// The requests still waiting, one fewer.
+struct Response_friend_reject : QvApiResponseBase {
+    std::optional<FriendDataList> receiveFriends;
+
+    FriendListChanges Changes() const { return {.receiveFriends = receiveFriends}; }
+    RECORD(Response_friend_reject, QvApiResponseBase);
+};
+
+/// The requests still waiting, which is none.
+struct Response_friend_allReject : QvApiResponseBase {
+    std::optional<FriendDataList> receiveFriends;
+
+    FriendListChanges Changes() const { return {.receiveFriends = receiveFriends}; }
+    RECORD(Response_friend_allReject, QvApiResponseBase);
+};
+
+/// The friends, one fewer.
+struct Response_friend_remove : QvApiResponseBase {
+    std::optional<FriendDataList> friends;
+
+    FriendListChanges Changes() const { return {.friends = friends}; }
+    RECORD(Response_friend_remove, QvApiResponseBase);
+};
 
 struct Response_friend_search : QvApiResponseBase {
     /// One player, not a list.

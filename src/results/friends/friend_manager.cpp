@@ -154,9 +154,7 @@ void FriendManager::RequestGetFriendList() {
                                            PageFooter::ButtonCallbackStart(TopSceneMode::HomeTop);
                                            return;
                                        }
-                                       auto lists = std::make_shared<UserFriendListData>();
-                                       response->ApplyTo(*lists);
-                                       Player().FriendListData = lists;
+                                       Player().FriendListData = response->Lists();
                                        UpdateBadge();
                                        Init();
                                    }));
@@ -368,10 +366,9 @@ void FriendManager::OnClickConfirmDialog(int index) {
     }
 }
 
-void FriendManager::AfterChange(const FriendListsResponse& response, TransitMode page,
-                                void (FriendManager::*notice)()) {
+void FriendManager::AfterChange(const FriendListChanges& changes, TransitMode page, void (FriendManager::*notice)()) {
     if (Player().FriendListData) {
-        response.ApplyTo(*Player().FriendListData);
+        changes.ApplyTo(*Player().FriendListData);
     }
     _friendDatas = Player().FriendListData;
     UpdateBadge();
@@ -384,7 +381,7 @@ void FriendManager::RequestFriendRequest(int64_t userId) {
         QvApi::Call_friend_request(Request_friend_request(userId),
                                    Bind([this](bool success, std::shared_ptr<Response_friend_request> response) {
                                        if (success) {
-                                           AfterChange(*response, Friend_ListRequest,
+                                           AfterChange(response->Changes(), Friend_ListRequest,
                                                        &FriendManager::OpenFriendReqestFinishDialog);
                                        }
                                    }));
@@ -399,7 +396,7 @@ void FriendManager::RequestFriendCancel(std::shared_ptr<FriendData> data) {
         QvApi::Call_friend_cancel(
             Request_friend_cancel(id), Bind([this](bool success, std::shared_ptr<Response_friend_cancel> response) {
                 if (success) {
-                    AfterChange(*response, Friend_ListRequest, &FriendManager::OpenFriendRequestCancelDialog);
+                    AfterChange(response->Changes(), Friend_ListRequest, &FriendManager::OpenFriendRequestCancelDialog);
                 }
             }));
     }));
@@ -413,7 +410,7 @@ void FriendManager::RequestFriendAccept(std::shared_ptr<FriendData> data) {
         QvApi::Call_friend_accept(
             Request_friend_accept(id), Bind([this](bool success, std::shared_ptr<Response_friend_accept> response) {
                 if (success) {
-                    AfterChange(*response, Friend_ListApporoval, &FriendManager::OpenAcceptFinishDialog);
+                    AfterChange(response->Changes(), Friend_ListApporoval, &FriendManager::OpenAcceptFinishDialog);
                 }
             }));
     }));
@@ -427,7 +424,7 @@ void FriendManager::RequestFriendReject(std::shared_ptr<FriendData> data) {
         QvApi::Call_friend_reject(
             Request_friend_reject(id), Bind([this](bool success, std::shared_ptr<Response_friend_reject> response) {
                 if (success) {
-                    AfterChange(*response, Friend_ListApporoval, &FriendManager::OpenRejectFinishDialog);
+                    AfterChange(response->Changes(), Friend_ListApporoval, &FriendManager::OpenRejectFinishDialog);
                 }
             }));
     }));
@@ -438,7 +435,7 @@ void FriendManager::RequestFriendAllReject() {
         QvApi::Call_friend_allReject(
             {}, Bind([this](bool success, std::shared_ptr<Response_friend_allReject> response) {
                 if (success) {
-                    AfterChange(*response, Friend_ListApporoval, &FriendManager::OpenAllRejectFinishDialog);
+                    AfterChange(response->Changes(), Friend_ListApporoval, &FriendManager::OpenAllRejectFinishDialog);
                 }
             }));
     }));
@@ -449,7 +446,7 @@ void FriendManager::RequestFriendRemove(int64_t userId) {
         QvApi::Call_friend_remove(
             Request_friend_remove(userId), Bind([this](bool success, std::shared_ptr<Response_friend_remove> response) {
                 if (success) {
-                    AfterChange(*response, Friend_ListManager, &FriendManager::OpenRemoveFinishDialog);
+                    AfterChange(response->Changes(), Friend_ListManager, &FriendManager::OpenRemoveFinishDialog);
                 }
             }));
     }));

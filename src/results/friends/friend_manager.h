@@ -12,7 +12,7 @@ class FriendFilterSortDialog;
 class FriendHeader;
 class FriendListManager;
 class FriendSearchManager;
-struct FriendListsResponse;
+struct FriendListChanges;
 
 /// The friend screen: loads the player's lists, makes the pages on first need, asks before every friend action, makes
 /// the call and shows the lists again after it.
@@ -79,7 +79,7 @@ private:
     void OpenNotice(std::string_view messageKey);
     void OpenConfirm(FriendDialogMode mode, std::string_view titleKey, std::string_view messageKey);
     /// After a changing call: the player's lists in use, the received badge, and the page shown again with a notice.
-    void AfterChange(const FriendListsResponse& response, TransitMode page, void (FriendManager::*notice)());
+    void AfterChange(const FriendListChanges& changes, TransitMode page, void (FriendManager::*notice)());
     void UpdateBadge();
 
     Ref<FriendListManager> _listManager;
