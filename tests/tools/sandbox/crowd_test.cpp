@@ -35,7 +35,8 @@ constexpr int kInvasion = 3, kSeason = 1, kPvPWard = 12, kAreaFight = 3, kRaid =
 #endif
 #if defined(DREVAN_CHECKED_BUILD)
 constexpr auto kWorstWait = std::chrono::milliseconds(30000);
-// The sanitizer keeps what is freed for a while, and a shadow of all that is held.
+// The sanitizer keeps what is freed for a while, and a shadow of all that is held: 300 large bodies at once took it
+// 420-480 MB past its size at rest, alone and on two cores beside 24 busy processes alike.
 constexpr long kMostGrowthKilobytes = 1024 * 1024;
 #elif !defined(__OPTIMIZE__)
 constexpr auto kWorstWait = std::chrono::milliseconds(3000);
