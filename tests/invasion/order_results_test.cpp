@@ -14,6 +14,7 @@
 #include "invasion/lists/invasion_list_window_base.h"
 #include "invasion/lists/invasion_order_list_window.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/rescue/rescue_result_windows.h"
 #include "invasion/server/raid_data.h"
 #include "invasion/windows/dispatch_anims.h"
 #include "invasion/windows/dispatch_check_window.h"
@@ -598,6 +599,67 @@ TEST_F(ResultScreensTest, AWardsResultOpenedFromTheListOfSeveralComesBackToItAnd
         engine.StepFrames(30);
         EXPECT_EQ(host->transitMode(), transit::Home_DispatchMultiResult);
     }
+}
+
+TEST_F(ResultScreensTest, ARescuesResultIsEnteredWithItsOutcomeAndHandsItOnToItsExperience) {
+    const RescueResultScreens rescue{Find<RescueResultPointWindow>(), Find<RescueResultExpWindow>(),
+                                     Find<RescueResultFailedPointWindow>(), Find<RescueResultFailedExpWindow>()};
+    ASSERT_TRUE(rescue.point && rescue.exp && rescue.failedPoint && rescue.failedExp);
+    for (const Ref<BaseInvasionWindow> window :
+         {Ref<BaseInvasionWindow>(rescue.point), Ref<BaseInvasionWindow>(rescue.exp),
+          Ref<BaseInvasionWindow>(rescue.failedPoint), Ref<BaseInvasionWindow>(rescue.failedExp)}) {
+        host->AddPage(window);
+    }
+    const auto toExperience = [&](const Ref<BaseResultPointWindow>& points) {
+        Settle(points);
+        points->BackKeyClose();
+        if (points->state() != BaseResultPointWindow::ResultState::Finish) {
+            points->BackKeyClose();
+        }
+    };
+    // The selected ward is another: each page shows the result that it was handed.
+    Invasion().SetLastSelectWard(3);
+    struct Case {
+        DipatchResultStatus status;
+        Ref<BaseResultPointWindow> points;
+        Ref<BaseResultExpWindow> exp;
+        TransitMode pointsPage, expPage;
+        std::string outcome;
+    };
+    for (const Case& c :
+         {Case{DipatchResultStatus::Success, rescue.point, rescue.exp, transit::Home_DispatchRescueResultPoint,
+               transit::Home_DispatchRescueResultExp, Localize("HO_RES_FREED_ALL")},
+          Case{DipatchResultStatus::Failed, rescue.failedPoint, rescue.failedExp,
+               transit::Home_DispatchRescueFailedPoint, transit::Home_DispatchRescueFailedExp,
+               Localize("HO_RES_STILL_HELD")}}) {
+        SCOPED_TRACE(c.outcome);
+        rescue.Start(Outcome(2, c.status));
+        ASSERT_EQ(screens().top(), c.points.get());
+        engine.StepFrames(30);
+        EXPECT_EQ(host->transitMode(), c.pointsPage);
+        EXPECT_TRUE(Shows(c.points, Localize("HO_INV_HAR_05", 2)));
+        EXPECT_TRUE(Shows(c.points, c.outcome));
+        toExperience(c.points);
+        ASSERT_EQ(screens().top(), c.exp.get());
+        EXPECT_EQ(c.exp->result().areaNumber, 2);
+        EXPECT_EQ(c.exp->result().result, c.status);
+        engine.StepFrames(30);
+        EXPECT_EQ(host->transitMode(), c.expPage);
+    }
+
+    // The freed units' experience leads to the rescue list, which ends the flow.
+    rescue.Start(Outcome(2, DipatchResultStatus::Success));
+    engine.StepFrames(30);
+    toExperience(rescue.point);
+    engine.StepFrames(30);
+    for (int frame = 0; frame < 300 && !rescue.exp->IsFinishState(); ++frame) {
+        engine.Step();
+    }
+    ASSERT_EQ(screens().top(), rescue.exp.get());
+    rescue.exp->NextButton();
+    EXPECT_FALSE(screens().Contains(*rescue.exp));
+    EXPECT_FALSE(screens().Contains(*rescue.point));
+    EXPECT_EQ(screens().top(), contents->ListWindow(ListType::Rescue).get());
 }
 
 TEST_F(ResultScreensTest, TheHubsDialogsStandOnTheStacksLayerAndTheBackKeyClosesTheOldestFirst) {

@@ -3,7 +3,7 @@
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
 #include "engine/ui/text.h"
-#include "invasion/dispatch/dispatch_manager.h"
+#include "invasion/lists/invasion_list_window_base.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/windows/invasion_contents.h"
 #include "invasion/windows/result_parts.h"
@@ -25,14 +25,30 @@ void SetRescueFrame(BaseInvasionWindow& window, const char* nextKey) {
     window.SetButtonText(Localize(nextKey), "");
 }
 
-void ShowOutcome(const Ref<Text>& text, const std::shared_ptr<InvasionInfo>& info) {
-    const auto result = info ? info->dispatchManager->GetDispatchResult() : nullptr;
-    if (text && result) {
-        text->SetText(RescueOutcomeLine(*result));
+void ShowOutcome(const Ref<Text>& text, const DispatchResult& result) {
+    if (text) {
+        text->SetText(RescueOutcomeLine(result));
     }
 }
 
 } // namespace
+
+void RescueResultScreens::Link() const {
+    if (point) {
+        point->SetExpScreen(exp);
+    }
+    if (failedPoint) {
+        failedPoint->SetScreens({.failedExp = failedExp});
+    }
+}
+
+void RescueResultScreens::Start(const DispatchResult& result) const {
+    const Ref<BaseResultPointWindow> first =
+        result.GetSuccessStatus() == DipatchResultStatus::Failed ? Ref<BaseResultPointWindow>(failedPoint) : point;
+    if (first && PageNavigator::IsExist()) {
+        PageNavigator::Instance().Screens().Start(*first, result);
+    }
+}
 
 std::string RescueOutcomeLine(const InvOrderResult& result) {
     if (result.result == DipatchResultStatus::Failed) {
@@ -47,13 +63,19 @@ std::string RescueOutcomeLine(const InvOrderResult& result) {
 void RescueResultPointWindow::SetWindow() {
     BaseResultPointWindow::SetWindow();
     SetRescueFrame(*this, "HO_INV_COM_28");
-    ShowOutcome(outcomeText, invasionInfo);
+    ShowOutcome(outcomeText, result());
+}
+
+void RescueResultPointWindow::ToRescueResultExp(Slide slide) {
+    if (Screens() && expScreen) {
+        Screens()->Push(*this, *expScreen, result(), slide);
+    }
 }
 
 void RescueResultFailedPointWindow::SetWindow() {
     BaseResultPointWindow::SetWindow();
     SetRescueFrame(*this, "HO_INV_COM_28");
-    ShowOutcome(outcomeText, invasionInfo);
+    ShowOutcome(outcomeText, result());
 }
 
 void RescueResultExpWindow::SetWindow() {
@@ -68,12 +90,17 @@ void RescueResultExpWindow::SetWindow() {
     if (PageNavigator::IsExist() && PageNavigator::Instance().transitMode() == transit::Home_DispatchRescueResultExp) {
         return;
     }
-    if (const auto result = invasionInfo->dispatchManager->GetDispatchResult()) {
-        resultExp->UpdateCharaList(*result);
-        resultExp->SetExpValue(*result);
-        information->SetResult(*result, Bind([this] { Close(); }));
-    }
+    resultExp->UpdateCharaList(result());
+    resultExp->SetExpValue(result());
+    information->SetResult(result(), Bind([this] { Close(); }));
     InitializeState();
+}
+
+void RescueResultExpWindow::ToRescueList(Slide slide) {
+    if (Screens()) {
+        Screens()->Clear();
+    }
+    InvasionListWindowBase::ToInvasionList(*uiPartsManager, InvasionListType::Rescue, slide);
 }
 
 void RescueResultExpWindow::OpenRescueCharaList() {
@@ -82,12 +109,11 @@ void RescueResultExpWindow::OpenRescueCharaList() {
     }
     Sound().PlaySeOk();
     std::vector<int> numbers;
-    if (const auto result = invasionInfo->dispatchManager->GetDispatchResult()) {
-        for (const InvRescueUnit& unit : result->rescueUnitList) {
-            numbers.push_back(int(unit.unitNo));
-        }
+    for (const InvRescueUnit& unit : result().rescueUnitList) {
+        numbers.push_back(int(unit.unitNo));
     }
-    uiPartsManager->OpenRescueChara(InvasionInfo::GetUnitsByNumber(numbers));
+    uiPartsManager->OpenCharaListDialog(CharaListType::Return, InvasionInfo::GetUnitsByNumber(numbers),
+                                        Bind([this] { uiPartsManager->CloseCharaListDialog(); }));
 }
 
 void RescueResultFailedExpWindow::SetWindow() {

@@ -6,25 +6,48 @@
 namespace drevan {
 
 struct InvOrderResult;
+class RescueResultExpWindow;
+class RescueResultFailedExpWindow;
+class RescueResultFailedPointWindow;
+class RescueResultPointWindow;
 
 /// What a rescue's result says of the held units, beside the report that it shares with a dispatch's.
 std::string RescueOutcomeLine(const InvOrderResult& result);
 
-/// The points of a rescue that freed its units. The home footer stays as it is.
+/// The windows of a rescue's result, found once as the scene is set up; the rescue's confirmation starts the first.
+struct RescueResultScreens {
+    Ref<RescueResultPointWindow> point;
+    Ref<RescueResultExpWindow> exp;
+    Ref<RescueResultFailedPointWindow> failedPoint;
+    Ref<RescueResultFailedExpWindow> failedExp;
+
+    /// Hands each window the others that it leads to.
+    void Link() const;
+    /// The first window of `result`, by its outcome: each rescue's result begins a flow of its own.
+    void Start(const DispatchResult& result) const;
+};
+
+/// The points of a rescue that freed its units. The home footer stays as it is. Next and back lead to its
+/// experience.
 class RescueResultPointWindow : public BaseResultPointWindow {
 public:
     TransitMode pageMode() const override { return transit::Home_DispatchRescueResultPoint; }
+    void SetExpScreen(Ref<RescueResultExpWindow> screen) { expScreen = screen; }
+    void ToRescueResultExp(Slide slide);
 
 protected:
     void SetWindow() override;
+    void MoveNext() override { ToRescueResultExp(Slide::Forward); }
+    void MoveBack() override { ToRescueResultExp(Slide::Back); }
 
 private:
     COMPONENT(RescueResultPointWindow, BaseResultPointWindow);
     Ref<Text> outcomeText;
+    Ref<RescueResultExpWindow> expScreen;
 };
 
-/// The points of a rescue that failed.
-class RescueResultFailedPointWindow : public BaseResultPointWindow {
+/// The points of a rescue that failed, which lead to its experience as a dispatch's do.
+class RescueResultFailedPointWindow : public ResultFailedPointWindow {
 public:
     TransitMode pageMode() const override { return transit::Home_DispatchRescueFailedPoint; }
 
@@ -32,12 +55,12 @@ protected:
     void SetWindow() override;
 
 private:
-    COMPONENT(RescueResultFailedPointWindow, BaseResultPointWindow);
+    COMPONENT(RescueResultFailedPointWindow, ResultFailedPointWindow);
     Ref<Text> outcomeText;
 };
 
-/// The experience of a rescue that freed its units, with the list of those it freed. Entered again from itself, it
-/// keeps its show where it was.
+/// The experience of a rescue that freed its units, with the list of those it freed. Next and back lead to the
+/// rescue list, which ends the flow. Entered again from itself, it keeps its show where it was.
 class RescueResultExpWindow : public BaseResultExpWindow {
 public:
     TransitMode pageMode() const override { return transit::Home_DispatchRescueResultExp; }
@@ -46,22 +69,25 @@ public:
 
 protected:
     void SetWindow() override;
+    void MoveNext() override { ToRescueList(Slide::Forward); }
+    void MoveBack() override { ToRescueList(Slide::Back); }
 
 private:
     COMPONENT(RescueResultExpWindow, BaseResultExpWindow);
+    void ToRescueList(Slide slide);
 };
 
-/// The experience of a rescue that failed. The back key acts only once the show is over.
-class RescueResultFailedExpWindow : public BaseResultExpWindow {
+/// The experience of a rescue that failed, which leads on as a dispatch's does: the back key acts only once the show
+/// is over, next offers the rescues, back leads to the list of dispatches.
+class RescueResultFailedExpWindow : public ResultFailedExpWindow {
 public:
     TransitMode pageMode() const override { return transit::Home_DispatchRescueFailedExp; }
-    void BackKeyClose() override { NextButton(); }
 
 protected:
     void SetWindow() override;
 
 private:
-    COMPONENT(RescueResultFailedExpWindow, BaseResultExpWindow);
+    COMPONENT(RescueResultFailedExpWindow, ResultFailedExpWindow);
 };
 
 } // namespace drevan

@@ -16,6 +16,7 @@
 #include "invasion/windows/dispatch_info_parts.h"
 #include "invasion/windows/dispatch_step_windows.h"
 #include "invasion/windows/invasion_contents.h"
+#include "invasion/windows/order_answers.h"
 #include "invasion/windows/unit_detail_detour.h"
 #include "invasion/windows/ward_select_window.h"
 #include "shell/header/marquee.h"
@@ -315,8 +316,7 @@ void RescueAddCostWindow::NextButton() {
 void RescueConfirmWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts,
                                      Callback<void(bool)> next, Callback<void(bool)> back, Callback<void()> close) {
     BaseInvasionWindow::Initialize(std::move(info), uiParts, std::move(next), std::move(back), std::move(close));
-    SetButtonCallback(Bind([this](bool) { ToRescueStart(); }),
-                      Bind([this](bool) { StepStack().Pop(*this, Slide::Back); }));
+    SetButtonCallback({}, Bind([this](bool) { StepStack().Pop(*this, Slide::Back); }));
 }
 
 void RescueConfirmWindow::OnEnter(const DispatchOrder& data, Slide slide) {
@@ -324,21 +324,23 @@ void RescueConfirmWindow::OnEnter(const DispatchOrder& data, Slide slide) {
     Enter(slide);
 }
 
-void RescueConfirmWindow::ToRescueStart() {
+DispatchResult RescueConfirmWindow::UpdateRescueResult(int wardNumber, const Response_rescue_start& res) {
+    UpdateResult(*invasionInfo, res.player, res.invasionInfo);
+    Units before = BeforeUnits(res.orderResult);
+    Player().SetUnitList(res.units);
+    invasionInfo->SetLastSelectWard(wardNumber);
+    return DispatchResult::Of(invasionInfo->GetWardByNumber(wardNumber), res.orderResult, std::move(before), false);
+}
+
+void RescueConfirmWindow::ToRescueStart(const DispatchResult& result) {
     const Ref<RescueAnim> anim = Steps().anim;
-    const auto result = invasionInfo->dispatchManager->GetDispatchResult();
-    anim->SetWard(result->wardData ? result->wardData->wardNumber : 0);
+    anim->SetWard(result.wardData ? result.wardData->wardNumber : 0);
     Sound().PlaySe(SeId::SE_INV_01);
     InvasionContents::SetEventSystem(false);
     anim->Play();
-    anim->SetData(Bind([this] {
+    anim->SetData(Bind([this, result] {
         InvasionContents::SetEventSystem(true);
-        const auto shown = invasionInfo->dispatchManager->GetDispatchResult();
-        if (shown->GetSuccessStatus() == DipatchResultStatus::Failed) {
-            uiPartsManager->ToRescueResultFailedPoint(false);
-        } else {
-            uiPartsManager->ToRescueResultPoint(false);
-        }
+        Steps().results.Start(result);
     }));
 }
 
@@ -370,12 +372,9 @@ void RescueConfirmWindow::NextButton() {
                                  if (!success) {
                                      return;
                                  }
-                                 const auto ward = invasionInfo->GetWardByNumber(wardNumber);
-                                 if (ward) {
-                                     uiPartsManager->UpdateRescueResult(*ward, *res);
-                                 }
-                                 uiPartsManager->UpdateUserInfo(res->player, res->items);
-                                 OnNextCallback();
+                                 const DispatchResult result = UpdateRescueResult(wardNumber, *res);
+                                 InvasionContents::UpdateUserInfo(res->player, res->items);
+                                 ToRescueStart(result);
                              }));
 }
 

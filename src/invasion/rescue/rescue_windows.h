@@ -1,6 +1,7 @@
 #pragma once
 
 #include "invasion/dispatch/invasion_calculation.h"
+#include "invasion/rescue/rescue_result_windows.h"
 #include "invasion/windows/base_invasion_window.h"
 #include "invasion/windows/dispatch_steps.h"
 #include "ui/pages/modes/dispatch.h"
@@ -29,6 +30,7 @@ class WardData;
 class WardSituationUIPart;
 struct InvasionSpecialBoostItemData;
 struct Response_rescue_forceend;
+struct Response_rescue_start;
 
 /// The screens of a rescue's road, which its steps push and pop between them, found once as the scene is set up.
 /// The planned rescue is the dispatch model's order to one ward, handed from each step to the next.
@@ -39,6 +41,7 @@ struct RescueSteps {
     Ref<RescueConfirmWindow> confirm;
     /// The show that a started rescue plays before its results.
     Ref<RescueAnim> anim;
+    RescueResultScreens results;
 };
 
 /// The first step of a rescue: the wards that hold units of the player, how many each holds, and a way to free them
@@ -154,8 +157,11 @@ public:
     void Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts, Callback<void(bool)> next,
                     Callback<void(bool)> back, Callback<void()> close) override;
     void OnEnter(const DispatchOrder& data, Slide slide) override;
-    /// The rescue's show, once the server has settled it, then its first result page.
-    void ToRescueStart();
+    /// The model and the units as the answer of the rescue's start left them, and the result that it brought for
+    /// the ward; nothing is shown yet. A ward that the model no longer has leaves the result without one.
+    DispatchResult UpdateRescueResult(int wardNumber, const Response_rescue_start& res);
+    /// The rescue's show, once the server has settled it, then the first page of `result`.
+    void ToRescueStart(const DispatchResult& result);
     void OnClickCharaList(Units units);
     void NextButton() override;
 

@@ -19,6 +19,7 @@
 #include "invasion/rankings/invasion_ranking_windows.h"
 #include "invasion/rankings/invasion_reward_windows.h"
 #include "invasion/rankings/ranking_history.h"
+#include "invasion/rescue/rescue_result_windows.h"
 #include "invasion/rescue/rescue_windows.h"
 #include "invasion/scene/invasion_navigator.h"
 #include "invasion/top/invasion_top.h"
@@ -201,9 +202,6 @@ void InvasionContents::Initialize(Ref<Camera> camera) {
 
 void InvasionContents::WireRescue(Callback<void()> close) {
     const Ref<InvasionContents> self = this;
-    const auto to = [this](void (InvasionContents::*step)(bool)) {
-        return Bind([this, step](bool isBackIn) { (this->*step)(isBackIn); });
-    };
     // The steps move between themselves; each is given the others and the close button here.
     auto steps = std::make_shared<RescueSteps>();
     steps->wardSelect = rescueWardSelectWindow.As<RescueWardSelectWindow>();
@@ -211,6 +209,12 @@ void InvasionContents::WireRescue(Callback<void()> close) {
     steps->addCost = rescueAddCostWindow.As<RescueAddCostWindow>();
     steps->confirm = rescueConfirmWindow.As<RescueConfirmWindow>();
     steps->anim = rescueAnim;
+    // The result's windows make their own moves, between each other and out to the lists.
+    steps->results = {rescueResultPointWindow.As<RescueResultPointWindow>(),
+                      rescueResultExpWindow.As<RescueResultExpWindow>(),
+                      rescueResultFailedPointWindow.As<RescueResultFailedPointWindow>(),
+                      rescueResultFailedExpWindow.As<RescueResultFailedExpWindow>()};
+    steps->results.Link();
     rescueSteps = steps;
     const auto wire = [&](const auto& step) {
         if (step) {
@@ -222,17 +226,10 @@ void InvasionContents::WireRescue(Callback<void()> close) {
     wire(steps->charaSelect);
     wire(steps->addCost);
     wire(steps->confirm);
-    const auto toExp = to(&InvasionContents::ToRescueResultExp);
-    Wire(rescueResultPointWindow, invasionInfo, self, toExp, toExp, {});
-    const auto toRescues = ListMove(InvasionListType::Rescue);
-    Wire(rescueResultExpWindow, invasionInfo, self, toRescues, toRescues, {});
-    const auto toFailedExp = to(&InvasionContents::ToRescueResultFailedExp);
-    Wire(rescueResultFailedPointWindow, invasionInfo, self, toFailedExp, toFailedExp, {});
-    Wire(rescueResultFailedExpWindow, invasionInfo, self, Bind([this](bool) {
-             OpenDispatchFailedDialog(invasionInfo->dispatchManager->GetDispatchResult()->EscapeTime(),
-                                      ListMove(InvasionListType::Rescue), ListMove(InvasionListType::Dispatch));
-         }),
-         ListMove(InvasionListType::Dispatch), {});
+    for (const Ref<BaseInvasionWindow>& window : {rescueResultPointWindow, rescueResultExpWindow,
+                                                  rescueResultFailedPointWindow, rescueResultFailedExpWindow}) {
+        Wire(window, invasionInfo, self, {}, {}, {});
+    }
 }
 
 void InvasionContents::OpenEventDetail(int wardNumber) {

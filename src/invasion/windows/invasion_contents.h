@@ -168,24 +168,16 @@ public:
     /// The close buttons of the step windows: a dialog if one is open, else the invasion top.
     void OnClickCloseButton();
 
-    // A rescue (invasion_contents_rescue.cpp); its steps make their own moves.
+    // A rescue (invasion_contents_rescue.cpp); its steps and its results make their own moves.
 
-    void ToRescueResultPoint(bool isBackIn);
-    void ToRescueResultExp(bool isBackIn);
-    void ToRescueResultFailedPoint(bool isBackIn);
-    void ToRescueResultFailedExp(bool isBackIn);
     /// The first step of a rescue, on the stack of screens.
     void TransitRescue();
     /// A rescue of the units held in that ward, from its units on.
     void OpenRescueCharaSelect(int wardNumber);
     /// The jail page's rescue button.
     void OnClickRescue(const WardData& wardData);
-    /// The model, the units and the result to show; nothing is shown yet.
-    void UpdateRescueResult(const WardData& ward, const Response_rescue_start& res);
     /// The units held in that ward.
     void OpenCaptureCharaSelect(int wardNumber);
-    /// The units that a rescue freed, over its result.
-    void OpenRescueChara(const Units& units);
 
     // The boosts (invasion_contents_boosts.cpp).
 
@@ -233,7 +225,6 @@ public:
     /// with the answer's result.
     void UpdateOrderResult(const Response_order_result& res);
     void UpdateOrderMultiResult(const Response_order_multi_result& res);
-    void UpdateResult(const std::optional<UserData>& user, const InvResInvasion& invInfo);
     /// The player's currencies and items as an answer left them; items that are absent stay as they were.
     /// The player's currencies after a payment, when the answer gives them, and the items.
     static void UpdateUserInfo(const std::optional<UserData>& player, const ServerItemList& items);
@@ -380,7 +371,6 @@ private:
     void WireRescue(Callback<void()> close);
     /// The steps of a dispatch, each with the others and its close button.
     void WireDispatchSteps(Callback<void()> close);
-    static Units BeforeUnits(const InvOrderResult& result);
 
     // Part templates.
     Ref<WardImageUIPart> wardImage;

@@ -9,6 +9,7 @@
 #include "invasion/server/order_calls.h"
 #include "invasion/windows/dispatch_anims.h"
 #include "invasion/windows/invasion_contents.h"
+#include "invasion/windows/order_answers.h"
 #include "ui/guides/description_popups.h"
 #include "ui/pages/page_navigator.h"
 
@@ -105,7 +106,7 @@ void InvasionContents::WhenOrdersOver(std::vector<int> wards, Callback<void()> t
             if (!success) {
                 return;
             }
-            UpdateResult({}, response->invasionInfo);
+            UpdateResult(*invasionInfo, {}, response->invasionInfo);
             const bool over = std::ranges::all_of(wards, [&](int number) {
                 const auto ward = invasionInfo->GetWardByNumber(number);
                 return ward && ward->dispatchStatus.IsFinishOrder();
@@ -161,21 +162,8 @@ void InvasionContents::DispatchEndProcess(const Response_order_result& res) {
     UpdateUserInfo(res.player, res.items);
 }
 
-InvasionContents::Units InvasionContents::BeforeUnits(const InvOrderResult& result) {
-    // In the player's order; a unit named twice is copied twice.
-    Units copies;
-    for (const auto& unit : Player().CharaParamList()) {
-        for (const InvResUnitBonusResult& bonus : result.unitBonusResult) {
-            if (bonus.unitNo == unit->id) {
-                copies.push_back(unit->Clone());
-            }
-        }
-    }
-    return copies;
-}
-
 void InvasionContents::UpdateOrderResult(const Response_order_result& res) {
-    UpdateResult(res.player, res.invasionInfo);
+    UpdateResult(*invasionInfo, res.player, res.invasionInfo);
     Units before = BeforeUnits(res.orderResult);
     Player().SetUnitList(res.units);
     const DispatchResult result =
@@ -188,14 +176,6 @@ void InvasionContents::UpdateOrderResult(const Response_order_result& res) {
     } else if (const auto point = resultPointWindow.As<ResultPointWindow>()) {
         point->ToFinishSuccess(result);
     }
-}
-
-void InvasionContents::UpdateResult(const std::optional<UserData>& user, const InvResInvasion& invInfo) {
-    if (user) {
-        UserInfoHub().SetUserInfoData(*user);
-    }
-    invasionInfo->UpdateInvasionInfo(invInfo);
-    invasionInfo->UpdateDispatch(invInfo.orders);
 }
 
 void InvasionContents::UpdateUserInfo(const std::optional<UserData>& player, const ServerItemList& items) {
@@ -232,7 +212,7 @@ void InvasionContents::AskDispatchMultiResult(const std::vector<int>& wardNumber
 }
 
 void InvasionContents::UpdateOrderMultiResult(const Response_order_multi_result& res) {
-    UpdateResult(res.player, res.invasionInfo);
+    UpdateResult(*invasionInfo, res.player, res.invasionInfo);
     const MultiDispatchResult results{res.orderResults, Player().CharaParamList()};
     Player().SetUnitList(res.units);
     ShowFooter(false);
