@@ -17,6 +17,7 @@
 #include "invasion/server/boost_shop_calls.h"
 #include "invasion/windows/invasion_contents.h"
 #include "invasion/windows/invasion_screens.h"
+#include "invasion/windows/order_answers.h"
 #include "shell/shared_objects_battle.h"
 #include "ui/pages/modes/area_fight.h"
 #include "ui/pages/modes/invasion_list.h"
@@ -319,7 +320,7 @@ void BoostWindow::UseBoost(
                              if (!success) {
                                  return;
                              }
-                             InvasionContents::UpdateUserInfo(res->player, res->items);
+                             UpdateUserInfo(res->player, res->items);
                              invasionInfo->UpdateUsedBoostData(res->invasionInfo.itemEffects);
                              if (callback) {
                                  callback(invasionInfo->GetUsedBoostData(boostData->boostShopDataId), boostData);

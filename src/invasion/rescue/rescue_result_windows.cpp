@@ -3,7 +3,6 @@
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
 #include "engine/ui/text.h"
-#include "invasion/lists/invasion_list_window_base.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/windows/invasion_contents.h"
 #include "invasion/windows/result_parts.h"
@@ -38,7 +37,7 @@ void RescueResultScreens::Link() const {
         point->SetExpScreen(exp);
     }
     if (failedPoint) {
-        failedPoint->SetScreens({.failedExp = failedExp});
+        failedPoint->SetExpScreen(failedExp);
     }
 }
 
@@ -66,12 +65,6 @@ void RescueResultPointWindow::SetWindow() {
     ShowOutcome(outcomeText, result());
 }
 
-void RescueResultPointWindow::ToRescueResultExp(Slide slide) {
-    if (Screens() && expScreen) {
-        Screens()->Push(*this, *expScreen, result(), slide);
-    }
-}
-
 void RescueResultFailedPointWindow::SetWindow() {
     BaseResultPointWindow::SetWindow();
     SetRescueFrame(*this, "HO_INV_COM_28");
@@ -94,13 +87,6 @@ void RescueResultExpWindow::SetWindow() {
     resultExp->SetExpValue(result());
     information->SetResult(result(), Bind([this] { Close(); }));
     InitializeState();
-}
-
-void RescueResultExpWindow::ToRescueList(Slide slide) {
-    if (Screens()) {
-        Screens()->Clear();
-    }
-    InvasionListWindowBase::ToInvasionList(*uiPartsManager, InvasionListType::Rescue, slide);
 }
 
 void RescueResultExpWindow::OpenRescueCharaList() {

@@ -33,12 +33,11 @@ class RescueResultPointWindow : public BaseResultPointWindow {
 public:
     TransitMode pageMode() const override { return transit::Home_DispatchRescueResultPoint; }
     void SetExpScreen(Ref<RescueResultExpWindow> screen) { expScreen = screen; }
-    void ToRescueResultExp(Slide slide);
 
 protected:
     void SetWindow() override;
-    void MoveNext() override { ToRescueResultExp(Slide::Forward); }
-    void MoveBack() override { ToRescueResultExp(Slide::Back); }
+    void MoveNext() override { PushResult(expScreen, Slide::Forward); }
+    void MoveBack() override { PushResult(expScreen, Slide::Back); }
 
 private:
     COMPONENT(RescueResultPointWindow, BaseResultPointWindow);
@@ -46,17 +45,21 @@ private:
     Ref<RescueResultExpWindow> expScreen;
 };
 
-/// The points of a rescue that failed, which lead to its experience as a dispatch's do.
-class RescueResultFailedPointWindow : public ResultFailedPointWindow {
+/// The points of a rescue that failed. Next and back lead to its experience.
+class RescueResultFailedPointWindow : public BaseResultPointWindow {
 public:
     TransitMode pageMode() const override { return transit::Home_DispatchRescueFailedPoint; }
+    void SetExpScreen(Ref<RescueResultFailedExpWindow> screen) { expScreen = screen; }
 
 protected:
     void SetWindow() override;
+    void MoveNext() override { PushResult(expScreen, Slide::Forward); }
+    void MoveBack() override { PushResult(expScreen, Slide::Back); }
 
 private:
-    COMPONENT(RescueResultFailedPointWindow, ResultFailedPointWindow);
+    COMPONENT(RescueResultFailedPointWindow, BaseResultPointWindow);
     Ref<Text> outcomeText;
+    Ref<RescueResultFailedExpWindow> expScreen;
 };
 
 /// The experience of a rescue that freed its units, with the list of those it freed. Next and back lead to the
@@ -69,25 +72,27 @@ public:
 
 protected:
     void SetWindow() override;
-    void MoveNext() override { ToRescueList(Slide::Forward); }
-    void MoveBack() override { ToRescueList(Slide::Back); }
+    void MoveNext() override { LeaveToList(InvasionListType::Rescue, Slide::Forward); }
+    void MoveBack() override { LeaveToList(InvasionListType::Rescue, Slide::Back); }
 
 private:
     COMPONENT(RescueResultExpWindow, BaseResultExpWindow);
-    void ToRescueList(Slide slide);
 };
 
 /// The experience of a rescue that failed, which leads on as a dispatch's does: the back key acts only once the show
 /// is over, next offers the rescues, back leads to the list of dispatches.
-class RescueResultFailedExpWindow : public ResultFailedExpWindow {
+class RescueResultFailedExpWindow : public BaseResultExpWindow {
 public:
     TransitMode pageMode() const override { return transit::Home_DispatchRescueFailedExp; }
+    void BackKeyClose() override { NextButton(); }
 
 protected:
     void SetWindow() override;
+    void MoveNext() override { OfferRescues(); }
+    void MoveBack() override { LeaveToList(InvasionListType::Dispatch, Slide::Back); }
 
 private:
-    COMPONENT(RescueResultFailedExpWindow, ResultFailedExpWindow);
+    COMPONENT(RescueResultFailedExpWindow, BaseResultExpWindow);
 };
 
 } // namespace drevan

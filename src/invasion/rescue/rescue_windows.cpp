@@ -137,7 +137,7 @@ void RescueWardSelectWindow::ApplyForceRescue(const Response_rescue_forceend& re
     invasionInfo->UpdateInvasionInfo(res.invasionInfo);
     uiPartsManager->CloseUseSpecialBoostDialog();
     // The boost that paid for it leaves the player's items as every other end does.
-    uiPartsManager->UpdateUserInfo(res.player, res.items);
+    UpdateUserInfo(res.player, res.items);
     InvasionTop::ToInvasionTop();
 }
 
@@ -373,7 +373,7 @@ void RescueConfirmWindow::NextButton() {
                                      return;
                                  }
                                  const DispatchResult result = UpdateRescueResult(wardNumber, *res);
-                                 InvasionContents::UpdateUserInfo(res->player, res->items);
+                                 UpdateUserInfo(res->player, res->items);
                                  ToRescueStart(result);
                              }));
 }

@@ -11,7 +11,9 @@
 #include "invasion/server/order_calls.h"
 #include "invasion/top/invasion_top.h"
 #include "invasion/windows/chara_list_type.h"
+#include "invasion/windows/dispatch_results.h"
 #include "invasion/windows/invasion_contents.h"
+#include "invasion/windows/order_answers.h"
 #include "shell/player/user_data.h"
 #include "units/params/chara_param.h"
 
@@ -177,10 +179,10 @@ void DispatchCheckWindow::OnClickForceEndNext(const InvasionSpecialBoostItemData
                                    if (!success) {
                                        return;
                                    }
-                                   uiPartsManager->UpdateOrderResult(*res);
+                                   Steps().results->UpdateOrderResult(*res);
                                    OnClickForceEndCancel();
                                    // The boost that was spent leaves the player's items as the other ends do.
-                                   uiPartsManager->UpdateUserInfo(res->player, res->items);
+                                   UpdateUserInfo(res->player, res->items);
                                }));
 }
 

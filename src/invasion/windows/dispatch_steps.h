@@ -14,6 +14,7 @@ class BaseInvasionWindow;
 class CharaSelectWindow;
 class ConfirmWindow;
 class DispatchCheckWindow;
+class DispatchResults;
 class DispatchStartAnim;
 class FriendSelectWindow;
 class InvasionContents;
@@ -50,6 +51,8 @@ struct DispatchSteps {
     std::shared_ptr<InvasionInfo> info;
     /// The map, the list of dispatches and the dialogs, which the steps lead back to.
     Ref<InvasionContents> hub;
+    /// The collection of a dispatch that the check window ends at once.
+    std::shared_ptr<const DispatchResults> results;
 
     /// Both confirmations lead here once the server has started the order: the start's show for that ward (for
     /// several wards at none), a fresh order, and the list of dispatches.

@@ -28,6 +28,7 @@
 #include "invasion/windows/dispatch_anims.h"
 #include "invasion/windows/dispatch_check_window.h"
 #include "invasion/windows/dispatch_info_parts.h"
+#include "invasion/windows/dispatch_results.h"
 #include "invasion/windows/dispatch_step_windows.h"
 #include "invasion/windows/friend_request_dialogs.h"
 #include "invasion/windows/get_item_list_dialog.h"
@@ -95,10 +96,15 @@ void InvasionContents::Initialize(Ref<Camera> camera) {
     WireDispatchSteps(close);
     Wire(startWindow, invasionInfo, self, {}, toTop, {});
     // The result's windows make their own moves, between each other and out to the lists.
-    const DispatchResultScreens results{
-        resultPointWindow.As<ResultPointWindow>(), resultExpWindow.As<ResultExpWindow>(),
-        resultFailedPointWindow.As<ResultFailedPointWindow>(), resultFailedExpWindow.As<ResultFailedExpWindow>(),
-        resultMultiWindow.As<ResultMultiListWindow>()};
+    const DispatchResultScreens results{resultPointWindow.As<ResultPointWindow>(),
+                                        resultExpWindow.As<ResultExpWindow>(),
+                                        resultFailedPointWindow.As<ResultFailedPointWindow>(),
+                                        resultFailedExpWindow.As<ResultFailedExpWindow>(),
+                                        resultMultiWindow.As<ResultMultiListWindow>(),
+                                        dispatchEndAnim};
+    dispatchResults =
+        std::make_shared<DispatchResults>(invasionInfo, results, _orderListWindow.As<InvasionOrderListWindow>());
+    dispatchSteps->results = dispatchResults;
     for (const Ref<BaseInvasionWindow>& window :
          {resultMultiWindow, resultPointWindow, resultExpWindow, resultFailedPointWindow, resultFailedExpWindow}) {
         Wire(window, invasionInfo, self, {}, {}, {});
@@ -133,7 +139,7 @@ void InvasionContents::Initialize(Ref<Camera> camera) {
             Bind([this](int ward) { SelectWard(ward); }), Bind([this](int ward) { OpenForcedReturnDialog(ward); }),
             Bind([this](int ward) { OpenJailedInfo(ward); }), Bind([this](int ward) { OpenWardCharaSelect(ward); }),
             Bind([this](DispatchDataList datas) { SelectMultiWardChara(datas); }),
-            Bind([this](std::vector<int> wards) { TransitDispatchMultiResult(wards); }));
+            Bind([this](std::vector<int> wards) { dispatchResults->TransitDispatchMultiResult(wards); }));
     }
     if (_eventListWindow) {
         _eventListWindow->SetItemCallback(Bind([this](int number) { OpenEventDetail(number); }), {}, {});
@@ -226,8 +232,8 @@ void InvasionContents::WireRescue(Callback<void()> close) {
     wire(steps->charaSelect);
     wire(steps->addCost);
     wire(steps->confirm);
-    for (const Ref<BaseInvasionWindow>& window : {rescueResultPointWindow, rescueResultExpWindow,
-                                                  rescueResultFailedPointWindow, rescueResultFailedExpWindow}) {
+    for (const Ref<BaseInvasionWindow>& window :
+         {rescueResultPointWindow, rescueResultExpWindow, rescueResultFailedPointWindow, rescueResultFailedExpWindow}) {
         Wire(window, invasionInfo, self, {}, {}, {});
     }
 }

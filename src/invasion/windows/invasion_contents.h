@@ -93,6 +93,7 @@ class WardSituationUIPart;
 class WardData;
 struct DispatchData;
 struct DispatchSteps;
+class DispatchResults;
 struct FriendData;
 struct InvasionBoostItemData;
 struct InvasionBoostShopData;
@@ -211,22 +212,11 @@ public:
 
     // The road of a dispatch (invasion_contents_orders.cpp); its steps make their own moves.
 
-    /// Collects the selected ward's finished dispatch.
+    /// The scene's dispatch button on a ward whose dispatch is over: its collection, which asks for the result and
+    /// shows it.
     void TransitDispatchResult();
-    /// Collects several finished dispatches at once.
-    void TransitDispatchMultiResult(const std::vector<int>& wardNumberList);
-    /// Runs `then` once the server sees these wards' orders over too: their rows say so by this client's clock.
-    void WhenOrdersOver(std::vector<int> wards, Callback<void()> then);
-    void AskDispatchResult();
-    void AskDispatchMultiResult(const std::vector<int>& wardNumberList);
-    void ApplyOrderResult(const Response_order_result& res) { DispatchEndProcess(res); }
-    void DispatchEndProcess(const Response_order_result& res);
-    /// The model and the units as the answer left them; then the end animation and the result's windows, entered
-    /// with the answer's result.
-    void UpdateOrderResult(const Response_order_result& res);
-    void UpdateOrderMultiResult(const Response_order_multi_result& res);
-    /// The player's currencies and items as an answer left them; items that are absent stay as they were.
-    /// The player's currencies after a payment, when the answer gives them, and the items.
+    /// The player's currencies after a payment, and the items: kept for its callers as a forward to the answers'
+    /// own `UpdateUserInfo`.
     static void UpdateUserInfo(const std::optional<UserData>& player, const ServerItemList& items);
 
     /// A tap on a row of the list of dispatches: a finished one is collected, a running one offered for cancelling.
@@ -238,8 +228,6 @@ public:
     /// After a failed dispatch: on to the rescues, or back to the dispatches. `escapeUtcTime` is when the first unit
     /// that it left held escapes by itself, 0 for none.
     void OpenDispatchFailedDialog(int escapeUtcTime, Callback<void(bool)> next, Callback<void(bool)> back);
-    /// The end animation of a dispatch to that ward (-1 or 0 for several) with input off; `then` runs at its end.
-    void PlayEndAnim(int wardNumber, Callback<void()> then);
     /// The banners of the quests that the news of several results opened.
     void ClearQuestBanners();
     void CloseDispatchFailedDialog() { CheckOpenDialog(); }
@@ -418,6 +406,8 @@ private:
     Ref<BaseInvasionWindow> multiConfirmWindow;
     /// The steps of a dispatch, for their moves between them.
     std::shared_ptr<DispatchSteps> dispatchSteps;
+    /// The collection of finished dispatches, which hands each answer to the result's windows.
+    std::shared_ptr<DispatchResults> dispatchResults;
     // A rescue's steps and results.
     Ref<BaseInvasionWindow> rescueWardSelectWindow;
     Ref<BaseInvasionWindow> rescueCharaSelectWindow;

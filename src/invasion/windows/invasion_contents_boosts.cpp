@@ -9,7 +9,9 @@
 #include "invasion/server/order_calls.h"
 #include "invasion/top/invasion_top.h"
 #include "invasion/windows/dispatch_anims.h"
+#include "invasion/windows/dispatch_results.h"
 #include "invasion/windows/invasion_contents.h"
+#include "invasion/windows/order_answers.h"
 #include "ui/pages/modes/invasion.h"
 #include "ui/pages/page_navigator.h"
 
@@ -99,7 +101,7 @@ void InvasionContents::OnClickForceEndNext(const InvasionSpecialBoostItemData&) 
                                    if (!success) {
                                        return;
                                    }
-                                   DispatchEndProcess(*res);
+                                   dispatchResults->DispatchEndProcess(*res);
                                    CheckOpenDialog();
                                }));
 }
@@ -118,7 +120,7 @@ void InvasionContents::OnClickRescueForceEndNext(const InvasionSpecialBoostItemD
             }
             invasionInfo->UpdateInvasionInfo(res->invasionInfo);
             // The item that paid for it leaves the player's items, as every other end does.
-            UpdateUserInfo(res->player, res->items);
+            drevan::UpdateUserInfo(res->player, res->items);
             CheckOpenDialog();
             const bool othersHeld = invasionInfo->IsEnableRescueWard();
             if (!rescueAnim) {

@@ -29,4 +29,15 @@ InvasionCalculation::Units BeforeUnits(const InvOrderResult& result) {
     return copies;
 }
 
+void UpdateUserInfo(const std::optional<UserData>& player, const ServerItemList& items) {
+    if (player) {
+        UserData& shared = Player().userData;
+        shared.coin = player->coin;
+        shared.jewel = player->jewel;
+        shared.purchaseJewel = player->purchaseJewel;
+        UserInfoHub().UpdateUserInfo();
+    }
+    Player().SetItemList(items);
+}
+
 } // namespace drevan

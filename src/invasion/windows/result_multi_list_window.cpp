@@ -302,7 +302,7 @@ bool ResultMultiListWindow::OnBackKey() {
 }
 
 void ResultMultiListWindow::ToMultiFinish(const MultiDispatchResult& results) {
-    uiPartsManager->PlayEndAnim(-1, Bind([this, results] {
+    resultScreens.PlayEndAnim(-1, Bind([this, results] {
         InvasionContents::SetEventSystem(true);
         if (Screens()) {
             Screens()->Start(*this, results);

@@ -222,23 +222,21 @@ void ResultPointWindow::Open() {
 }
 
 void ResultPointWindow::ToFinishSuccess(const DispatchResult& shown) {
-    uiPartsManager->PlayEndAnim(shown.wardData ? shown.wardData->wardNumber : 0, Bind([this, shown] {
-                                    // The result page gives input back once it is open; when the page could not be
-                                    // changed, nothing would.
-                                    ScreenStack* screens = Screens();
-                                    if (screens) {
-                                        screens->Start(*this, shown);
-                                    }
-                                    if (!screens || !screens->Contains(*this)) {
-                                        InvasionContents::SetEventSystem(true);
-                                    }
-                                }));
+    resultScreens.PlayEndAnim(shown.wardData ? shown.wardData->wardNumber : 0, Bind([this, shown] {
+                                  // The result page gives input back once it is open; when the page could not be
+                                  // changed, nothing would.
+                                  ScreenStack* screens = Screens();
+                                  if (screens) {
+                                      screens->Start(*this, shown);
+                                  }
+                                  if (!screens || !screens->Contains(*this)) {
+                                      InvasionContents::SetEventSystem(true);
+                                  }
+                              }));
 }
 
 void ResultPointWindow::ToResultExp(Slide slide) {
-    if (Screens() && resultScreens.exp) {
-        Screens()->Push(*this, *resultScreens.exp, result(), slide);
-    }
+    PushResult(resultScreens.exp, slide);
 }
 
 void ResultPointWindow::MoveBack() {
@@ -249,21 +247,19 @@ void ResultPointWindow::MoveBack() {
 }
 
 void ResultFailedPointWindow::ToFinishFailed(const DispatchResult& shown) {
-    uiPartsManager->PlayEndAnim(shown.wardData ? shown.wardData->wardNumber : 0, Bind([this, shown] {
-                                    ScreenStack* screens = Screens();
-                                    if (screens) {
-                                        screens->Start(*this, shown);
-                                    }
-                                    if (!screens || !screens->Contains(*this)) {
-                                        InvasionContents::SetEventSystem(true);
-                                    }
-                                }));
+    resultScreens.PlayEndAnim(shown.wardData ? shown.wardData->wardNumber : 0, Bind([this, shown] {
+                                  ScreenStack* screens = Screens();
+                                  if (screens) {
+                                      screens->Start(*this, shown);
+                                  }
+                                  if (!screens || !screens->Contains(*this)) {
+                                      InvasionContents::SetEventSystem(true);
+                                  }
+                              }));
 }
 
 void ResultFailedPointWindow::ToResultFailedExp(Slide slide) {
-    if (Screens() && resultScreens.failedExp) {
-        Screens()->Push(*this, *resultScreens.failedExp, result(), slide);
-    }
+    PushResult(resultScreens.failedExp, slide);
 }
 
 // The experience.
@@ -406,10 +402,7 @@ void ResultExpWindow::ToNextExpWindow() {
         screens->PopTo(*this, *resultScreens.multi, Slide::Back);
         return;
     }
-    if (screens) {
-        screens->Clear();
-    }
-    InvasionListWindowBase::ToInvasionList(*uiPartsManager, InvasionListType::Dispatch, Slide::Forward);
+    LeaveToList(InvasionListType::Dispatch, Slide::Forward);
 }
 
 void ResultExpWindow::ToResultPoint() {
@@ -418,25 +411,19 @@ void ResultExpWindow::ToResultPoint() {
     }
 }
 
-void ResultFailedExpWindow::MoveNext() {
-    // The flow ends only once the dialog leads on: closed, it leaves the player here.
-    const auto leave = [this](InvasionListType list) {
-        return Bind([this, list](bool isBackIn) {
-            if (Screens()) {
-                Screens()->Clear();
-            }
-            InvasionListWindowBase::ToInvasionList(*uiPartsManager, list, SlideOf(isBackIn));
-        });
-    };
-    uiPartsManager->OpenDispatchFailedDialog(result().EscapeTime(), leave(InvasionListType::Rescue),
-                                             leave(InvasionListType::Dispatch));
-}
-
-void ResultFailedExpWindow::MoveBack() {
+void BaseResultExpWindow::LeaveToList(InvasionListType list, Slide slide) {
     if (Screens()) {
         Screens()->Clear();
     }
-    InvasionListWindowBase::ToInvasionList(*uiPartsManager, InvasionListType::Dispatch, Slide::Back);
+    InvasionListWindowBase::ToInvasionList(*uiPartsManager, list, slide);
+}
+
+void BaseResultExpWindow::OfferRescues() {
+    const auto leave = [this](InvasionListType list) {
+        return Bind([this, list](bool isBackIn) { LeaveToList(list, SlideOf(isBackIn)); });
+    };
+    uiPartsManager->OpenDispatchFailedDialog(result().EscapeTime(), leave(InvasionListType::Rescue),
+                                             leave(InvasionListType::Dispatch));
 }
 
 // The ward page.

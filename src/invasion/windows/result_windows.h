@@ -1,7 +1,9 @@
 #pragma once
 
 #include "invasion/dispatch/dispatch_data.h"
+#include "invasion/lists/list_enums.h"
 #include "invasion/windows/base_invasion_window.h"
+#include "invasion/windows/dispatch_results.h"
 #include "invasion/windows/result_effect_param.h"
 #include "shell/state_machine.h"
 #include "ui/pages/modes/dispatch.h"
@@ -20,15 +22,6 @@ class ResultSituationUIPart;
 class WardEffectUIPart;
 class WardImageUIPart;
 class WardSituationUIPart;
-
-/// The windows of a dispatch's result, which lead to each other; the hub hands them to each once.
-struct DispatchResultScreens {
-    Ref<ResultPointWindow> point;
-    Ref<ResultExpWindow> exp;
-    Ref<ResultFailedPointWindow> failedPoint;
-    Ref<ResultFailedExpWindow> failedExp;
-    Ref<ResultMultiListWindow> multi;
-};
 
 /// The first window of an order's result: the ward and the outcome's title, a report, the points on the sides'
 /// gauge, then the items popping in. A release of the pointer anywhere skips to the end; next acts only there.
@@ -65,6 +58,13 @@ protected:
 
     /// Its page, coming in with that slide; off the stack when the host did not change pages.
     void Show(Slide slide);
+    /// The next window of the result, over this one, entered with the same result.
+    template <class Screen>
+    void PushResult(const Ref<Screen>& next, Slide slide) {
+        if (Screens() && next) {
+            Screens()->Push(*this, *next, result(), slide);
+        }
+    }
 
     Ref<ResultSituationUIPart> resultSituation;
     Ref<ResultRewardUIPart> reward;
@@ -115,6 +115,11 @@ protected:
     void SetWindow() override;
 
     void Show(Slide slide);
+    /// Ends the flow, to that list.
+    void LeaveToList(InvasionListType list, Slide slide);
+    /// The dialog after a failure: on to the rescues, or back to the dispatches, either of which ends the flow;
+    /// closed, it leaves the player here.
+    void OfferRescues();
 
     Ref<ResultExpUIPart> resultExp;
     Ref<ResultInformationUIPart> information;
@@ -189,8 +194,8 @@ public:
     void BackKeyClose() override { NextButton(); }
 
 protected:
-    void MoveNext() override;
-    void MoveBack() override;
+    void MoveNext() override { OfferRescues(); }
+    void MoveBack() override { LeaveToList(InvasionListType::Dispatch, Slide::Back); }
 
 private:
     COMPONENT(ResultFailedExpWindow, BaseResultExpWindow);
