@@ -109,14 +109,12 @@ void InvasionContents::Initialize(Ref<Camera> camera) {
          {resultMultiWindow, resultPointWindow, resultExpWindow, resultFailedPointWindow, resultFailedExpWindow}) {
         Wire(window, invasionInfo, self, {}, {}, {});
     }
-    if (results.point) {
-        results.point->SetScreens(results);
-    }
-    if (results.failedPoint) {
-        results.failedPoint->SetScreens(results);
-    }
-    if (results.exp) {
-        results.exp->SetScreens(results);
+    for (const Ref<BaseResultWindow>& window :
+         {Ref<BaseResultWindow>(results.point), Ref<BaseResultWindow>(results.exp),
+          Ref<BaseResultWindow>(results.failedPoint)}) {
+        if (window) {
+            window->SetScreens(results);
+        }
     }
     if (results.multi) {
         results.multi->SetScreens(results);

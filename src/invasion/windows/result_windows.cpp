@@ -18,6 +18,7 @@ namespace drevan {
 
 SCHEMA(ResultEffectParam,
        FIELDS(animStartFrame, alphaStartFrame, gaugeStartFrame, rewardStartFrame, rewardItemInterval));
+SCHEMA(BaseResultWindow);
 SCHEMA(BaseResultPointWindow);
 SCHEMA(BaseResultExpWindow);
 SCHEMA(ResultPointWindow);
@@ -36,27 +37,36 @@ void SetCommonFrame(BaseInvasionWindow& window, const std::string& nextKey) {
 
 } // namespace
 
-// The points.
+// Every window of a result.
 
-void BaseResultPointWindow::OnEnter(const DispatchResult& shown, Slide slide) {
+void BaseResultWindow::OnEnter(const DispatchResult& shown, Slide slide) {
     _result = shown;
     Show(slide);
 }
 
-void BaseResultPointWindow::OnResume(Slide slide) {
+void BaseResultWindow::OnResume(Slide slide) {
     Show(slide);
 }
 
-void BaseResultPointWindow::Show(Slide slide) {
+void BaseResultWindow::Show(Slide slide) {
     if (!ShowPage(pageMode(), slide) && Screens()) {
         Screens()->Drop(*this);
     }
 }
 
-bool BaseResultPointWindow::OnBackKey() {
+bool BaseResultWindow::OnBackKey() {
     BackKeyClose();
     return true;
 }
+
+void BaseResultWindow::LeaveToList(InvasionListType list, Slide slide) {
+    if (Screens()) {
+        Screens()->Clear();
+    }
+    InvasionListWindowBase::ToInvasionList(*uiPartsManager, list, slide);
+}
+
+// The points.
 
 void BaseResultPointWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts,
                                        Callback<void(bool)> next, Callback<void(bool)> back, Callback<void()> close) {
@@ -214,14 +224,7 @@ void BaseResultPointWindow::BackKeyClose() {
     Sound().PlaySeOk();
 }
 
-void ResultPointWindow::Open() {
-    BaseResultPointWindow::Open();
-    if (PageNavigator::IsExist()) {
-        PageNavigator::Instance().SetFooterActive(false);
-    }
-}
-
-void ResultPointWindow::ToFinishSuccess(const DispatchResult& shown) {
+void BaseResultPointWindow::ToFinish(const DispatchResult& shown) {
     resultScreens.PlayEndAnim(shown.wardData ? shown.wardData->wardNumber : 0, Bind([this, shown] {
                                   // The result page gives input back once it is open; when the page could not be
                                   // changed, nothing would.
@@ -233,6 +236,17 @@ void ResultPointWindow::ToFinishSuccess(const DispatchResult& shown) {
                                       InvasionContents::SetEventSystem(true);
                                   }
                               }));
+}
+
+void ResultPointWindow::Open() {
+    BaseResultPointWindow::Open();
+    if (PageNavigator::IsExist()) {
+        PageNavigator::Instance().SetFooterActive(false);
+    }
+}
+
+void ResultPointWindow::ToFinishSuccess(const DispatchResult& shown) {
+    ToFinish(shown);
 }
 
 void ResultPointWindow::ToResultExp(Slide slide) {
@@ -247,15 +261,7 @@ void ResultPointWindow::MoveBack() {
 }
 
 void ResultFailedPointWindow::ToFinishFailed(const DispatchResult& shown) {
-    resultScreens.PlayEndAnim(shown.wardData ? shown.wardData->wardNumber : 0, Bind([this, shown] {
-                                  ScreenStack* screens = Screens();
-                                  if (screens) {
-                                      screens->Start(*this, shown);
-                                  }
-                                  if (!screens || !screens->Contains(*this)) {
-                                      InvasionContents::SetEventSystem(true);
-                                  }
-                              }));
+    ToFinish(shown);
 }
 
 void ResultFailedPointWindow::ToResultFailedExp(Slide slide) {
@@ -263,26 +269,6 @@ void ResultFailedPointWindow::ToResultFailedExp(Slide slide) {
 }
 
 // The experience.
-
-void BaseResultExpWindow::OnEnter(const DispatchResult& shown, Slide slide) {
-    _result = shown;
-    Show(slide);
-}
-
-void BaseResultExpWindow::OnResume(Slide slide) {
-    Show(slide);
-}
-
-void BaseResultExpWindow::Show(Slide slide) {
-    if (!ShowPage(pageMode(), slide) && Screens()) {
-        Screens()->Drop(*this);
-    }
-}
-
-bool BaseResultExpWindow::OnBackKey() {
-    BackKeyClose();
-    return true;
-}
 
 BaseResultExpWindow::ResultState BaseResultExpWindow::state() const {
     return stateMachine->started() ? stateMachine->CurrentState() : ResultState::EXP;
@@ -409,13 +395,6 @@ void ResultExpWindow::ToResultPoint() {
     if (Screens()) {
         Screens()->Pop(*this, Slide::Back);
     }
-}
-
-void BaseResultExpWindow::LeaveToList(InvasionListType list, Slide slide) {
-    if (Screens()) {
-        Screens()->Clear();
-    }
-    InvasionListWindowBase::ToInvasionList(*uiPartsManager, list, slide);
 }
 
 void BaseResultExpWindow::OfferRescues() {

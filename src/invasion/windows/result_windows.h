@@ -23,13 +23,10 @@ class WardEffectUIPart;
 class WardImageUIPart;
 class WardSituationUIPart;
 
-/// The first window of an order's result: the ward and the outcome's title, a report, the points on the sides'
-/// gauge, then the items popping in. A release of the pointer anywhere skips to the end; next acts only there.
-/// A screen entered with the result it shows; each kind names its page.
-class BaseResultPointWindow : public BaseInvasionWindow, public ScreenOf<DispatchResult> {
+/// A window of an order's result: a screen entered with the result it shows, on the page that its kind names.
+/// The back key reaches its own `BackKeyClose`.
+class BaseResultWindow : public BaseInvasionWindow, public ScreenOf<DispatchResult> {
 public:
-    NESTED_ENUM(ResultState, WindowOpen, SuccessText, ImageText, GaugePoint, RewardItem, Finish);
-
     virtual TransitMode pageMode() const = 0;
     bool isOnTransitMode(TransitMode mode) const final { return mode == pageMode(); }
     bool ShowsMode(TransitMode mode) const override { return isOnTransitMode(mode); }
@@ -39,6 +36,34 @@ public:
     void OnResume(Slide slide) override;
     bool OnBackKey() override;
     const DispatchResult& result() const { return _result; }
+    /// The result's other windows, which it leads to; once, as the scene is set up.
+    void SetScreens(const DispatchResultScreens& screens) { resultScreens = screens; }
+
+protected:
+    /// Its page, coming in with that slide; off the stack when the host did not change pages.
+    void Show(Slide slide);
+    /// The next window of the result, over this one, entered with the same result.
+    template <class Screen>
+    void PushResult(const Ref<Screen>& next, Slide slide) {
+        if (Screens() && next) {
+            Screens()->Push(*this, *next, result(), slide);
+        }
+    }
+    /// Ends the flow, to that list.
+    void LeaveToList(InvasionListType list, Slide slide);
+
+    DispatchResultScreens resultScreens;
+
+private:
+    COMPONENT(BaseResultWindow, BaseInvasionWindow);
+    DispatchResult _result;
+};
+
+/// The first window of an order's result: the ward and the outcome's title, a report, the points on the sides'
+/// gauge, then the items popping in. A release of the pointer anywhere skips to the end; next acts only there.
+class BaseResultPointWindow : public BaseResultWindow {
+public:
+    NESTED_ENUM(ResultState, WindowOpen, SuccessText, ImageText, GaugePoint, RewardItem, Finish);
 
     void Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts, Callback<void(bool)> next,
                     Callback<void(bool)> back, Callback<void()> close) override;
@@ -55,27 +80,17 @@ public:
 protected:
     void OnFrame() override;
     void SetWindow() override;
-
-    /// Its page, coming in with that slide; off the stack when the host did not change pages.
-    void Show(Slide slide);
-    /// The next window of the result, over this one, entered with the same result.
-    template <class Screen>
-    void PushResult(const Ref<Screen>& next, Slide slide) {
-        if (Screens() && next) {
-            Screens()->Push(*this, *next, result(), slide);
-        }
-    }
+    /// After the end animation of a dispatch, this first window of `shown`: it begins a flow of its own.
+    void ToFinish(const DispatchResult& shown);
 
     Ref<ResultSituationUIPart> resultSituation;
     Ref<ResultRewardUIPart> reward;
     std::unique_ptr<StateMachine<ResultState>> stateMachine = std::make_unique<StateMachine<ResultState>>();
     int stateFrame = 0;
     int index = 0;
-    DispatchResultScreens resultScreens;
 
 private:
-    COMPONENT(BaseResultPointWindow, BaseInvasionWindow);
-    DispatchResult _result;
+    COMPONENT(BaseResultPointWindow, BaseResultWindow);
     ResultState UpdateWindowOpen();
     ResultState UpdateAt(ResultState state, int frame, ResultState next, void (BaseResultPointWindow::*step)());
     ResultState UpdateRewardItem();
@@ -85,18 +100,9 @@ private:
 };
 
 /// The second window of an order's result: each unit's experience counting up, then the news the order brought.
-/// A screen entered with the result it shows.
-class BaseResultExpWindow : public BaseInvasionWindow, public ScreenOf<DispatchResult> {
+class BaseResultExpWindow : public BaseResultWindow {
 public:
     NESTED_ENUM(ResultState, EXP, NewInfoEffect, NewInfoText, Finish);
-
-    virtual TransitMode pageMode() const = 0;
-    bool isOnTransitMode(TransitMode mode) const final { return mode == pageMode(); }
-    bool ShowsMode(TransitMode mode) const override { return isOnTransitMode(mode); }
-    void OnEnter(const DispatchResult& result, Slide slide) override;
-    void OnResume(Slide slide) override;
-    bool OnBackKey() override;
-    const DispatchResult& result() const { return _result; }
 
     void InitializeState();
     void Skip();
@@ -114,9 +120,6 @@ protected:
     void OnFrame() override;
     void SetWindow() override;
 
-    void Show(Slide slide);
-    /// Ends the flow, to that list.
-    void LeaveToList(InvasionListType list, Slide slide);
     /// The dialog after a failure: on to the rescues, or back to the dispatches, either of which ends the flow;
     /// closed, it leaves the player here.
     void OfferRescues();
@@ -125,18 +128,15 @@ protected:
     Ref<ResultInformationUIPart> information;
     std::unique_ptr<StateMachine<ResultState>> stateMachine = std::make_unique<StateMachine<ResultState>>();
     int stateFrame = 0;
-    DispatchResultScreens resultScreens;
 
 private:
-    COMPONENT(BaseResultExpWindow, BaseInvasionWindow);
-    DispatchResult _result;
+    COMPONENT(BaseResultExpWindow, BaseResultWindow);
 };
 
 /// The points of an order that went well. Next leads to its experience.
 class ResultPointWindow : public BaseResultPointWindow {
 public:
     TransitMode pageMode() const override { return transit::Home_DispatchResultPoint; }
-    void SetScreens(const DispatchResultScreens& screens) { resultScreens = screens; }
     void Open() override;
     /// After the end animation of a dispatch, the first window of its result: it begins a flow of its own.
     void ToFinishSuccess(const DispatchResult& result);
@@ -155,7 +155,6 @@ private:
 class ResultFailedPointWindow : public BaseResultPointWindow {
 public:
     TransitMode pageMode() const override { return transit::Home_DispatchResultFailedPoint; }
-    void SetScreens(const DispatchResultScreens& screens) { resultScreens = screens; }
     void ToFinishFailed(const DispatchResult& result);
     void ToResultFailedExp(Slide slide);
 
@@ -171,7 +170,6 @@ private:
 class ResultExpWindow : public BaseResultExpWindow {
 public:
     TransitMode pageMode() const override { return transit::Home_DispatchResultExp; }
-    void SetScreens(const DispatchResultScreens& screens) { resultScreens = screens; }
     void BackKeyClose() override { OnNextCallback(); }
     /// Back to the list of several results when the result came from there, or else to the list of dispatches.
     void ToNextExpWindow();
