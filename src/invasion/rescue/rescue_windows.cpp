@@ -150,6 +150,7 @@ void RescueWardSelectWindow::OnClickForceEndCancel() {
 void RescueCharaSelectWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts,
                                          Callback<void(bool)> next, Callback<void(bool)> back, Callback<void()> close) {
     BaseInvasionWindow::Initialize(std::move(info), uiParts, std::move(next), std::move(back), std::move(close));
+    onSortFilterCallback = &CharaSelectUIPart::ToSortFilter;
     SetButtonCallback(Bind([this](bool) { ToRescueAddCost(); }), Bind([this](bool isBackIn) {
                           InvasionListWindowBase::ToInvasionList(*uiPartsManager, InvasionListType::Rescue,
                                                                  SlideOf(isBackIn));

@@ -18,9 +18,11 @@
 #include "invasion/windows/unit_detail_detour.h"
 #include "lists/catalog/unit_infinite_scroll.h"
 #include "lists/sorting/filter_sort_util.h"
+#include "lists/sorting/item_list_filter_sort_dialog.h"
 #include "results/friends/friend_calls.h"
 #include "shell/header/marquee.h"
 #include "shell/shared_objects_filters.h"
+#include "ui/dialogs/dialog_manager.h"
 #include "ui/pages/page_footer.h"
 #include "ui/pages/page_navigator.h"
 #include "units/master/master_unit_info.h"
@@ -238,6 +240,12 @@ void CharaSelectUIPart::OnClickSort() {
     }
 }
 
+void CharaSelectUIPart::ToSortFilter(Callback<void()> callback) {
+    if (const auto dialog = DialogManager::CreateItemListFilterSortDialog()) {
+        dialog->SetUnitData(FilterSortViewMode::SelectOrder, std::move(callback));
+    }
+}
+
 void CharaSelectUIPart::Reset() {
     for (const Ref<HomeUnitIcon>& icon : unitIcons) {
         if (icon) {
@@ -269,6 +277,7 @@ void CharaSelectUIPart::SetSelectCountText() {
 void CharaSelectWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts,
                                    Callback<void(bool)> next, Callback<void(bool)> back, Callback<void()> close) {
     BaseInvasionWindow::Initialize(std::move(info), uiParts, std::move(next), std::move(back), std::move(close));
+    onSortFilterCallback = &CharaSelectUIPart::ToSortFilter;
     SetButtonCallback(Bind([this](bool) { ToFriendSelect(); }), Bind([this](bool isBackIn) {
                           InvasionListWindowBase::ToInvasionList(*uiPartsManager, InvasionListType::Dispatch,
                                                                  SlideOf(isBackIn));

@@ -52,6 +52,9 @@ public:
     void OnClickAuto();
     void OnClickReset();
     void OnClickSort();
+    /// The unit filter and sort of a dispatch's or a rescue's unit choice; `callback` runs when it closes. Both unit
+    /// select windows open it from the sort button unless they are given another opener.
+    static void ToSortFilter(Callback<void()> callback);
     void Reset();
     void AllResetSelectNumber();
     void SetSelectCountText();

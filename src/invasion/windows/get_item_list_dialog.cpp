@@ -20,6 +20,12 @@ void GetItemListDialog::SelectItem(const ItemData& data) {
     FeatureDialogs::OpenAttachmentDialog(data, false);
 }
 
+void GetItemListDialog::ToItemDetail(const std::shared_ptr<ItemData>& data) {
+    if (data) {
+        ItemData::ShowItemData(*data, true, false);
+    }
+}
+
 void GetItemListDialog::ToUnitDeteilForGetItemListDialog(std::shared_ptr<CharaParamBase> unit) {
     if (unit) {
         ToUnitDetailOver(*this, dimBackground, *unit);

@@ -14,6 +14,8 @@ public:
     void Initialize(const std::vector<ItemData>& itemDatas, RewardItem::UnitCallback onUnitDetail,
                     Callback<void()> close);
     void SelectItem(const ItemData& data);
+    /// An item's detail, with where it drops; nothing for no item.
+    static void ToItemDetail(const std::shared_ptr<ItemData>& data);
     void OnCloseButton();
     /// A unit's page over the list, which comes again, without home's footer, when the page closes; it keeps its
     /// place on the dialog stack meanwhile, and the dim background behind it goes and comes with it.

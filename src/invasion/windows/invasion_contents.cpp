@@ -121,9 +121,6 @@ void InvasionContents::Initialize(Ref<Camera> camera) {
     }
     WireRescue(close);
     WireRankings(close);
-    if (const auto units = rescueCharaSelectWindow.As<RescueCharaSelectWindow>()) {
-        units->SetData(Bind([](Callback<void()> callback) { ToSortFilter(std::move(callback)); }));
-    }
     Wire(boostListWindow, invasionInfo, self, {}, {}, {});
 
     for (const InvasionListType type : {InvasionListType::Dispatch, InvasionListType::Rescue, InvasionListType::Event,
@@ -430,21 +427,9 @@ void InvasionContents::OpenJailedInfo(const Units& jailedUnits) {
     OpenCharaListDialog(CharaListType::Jailed, jailedUnits, Bind([this] { CloseCharaListDialog(); }));
 }
 
-void InvasionContents::ToItemDetail(const std::shared_ptr<ItemData>& data) {
-    if (data) {
-        ItemData::ShowItemData(*data, true, false);
-    }
-}
-
 void InvasionContents::OpenSpecialEffectList(EventCategory category) {
     if (const Ref<SpecialEffectWindow> window = FeatureDialogs::CreateSpecialEffectDialog()) {
         window->Initialize(category, {}, {}, 0);
-    }
-}
-
-void InvasionContents::ToSortFilter(Callback<void()> callback) {
-    if (const auto dialog = DialogManager::CreateItemListFilterSortDialog()) {
-        dialog->SetUnitData(FilterSortViewMode::SelectOrder, std::move(callback));
     }
 }
 

@@ -254,8 +254,6 @@ public:
     /// The units of a dispatch, a rescue or a capture. Nothing opens for no unit.
     void OpenCharaListDialog(CharaListType type, const Units& units, Callback<void()> close);
     void CloseCharaListDialog() { CheckOpenDialog(); }
-    /// The unit filter and sort of a dispatch's unit choice; `callback` runs when it closes.
-    static void ToSortFilter(Callback<void()> callback);
 
     /// What a dispatch brought back. When that list is already shown, it closes instead.
     void OpenGetItemDialog(const std::vector<ItemData>& items);
@@ -270,8 +268,6 @@ public:
     /// The legal notice, for the boost dialogs and the PvP and raid tops.
     static void OpenCautionDialog();
 
-    /// An item's detail, with where it drops.
-    static void ToItemDetail(const std::shared_ptr<ItemData>& data);
     /// The special effects of that content over the whole city.
     static void OpenSpecialEffectList(EventCategory category);
     /// The units out in that ward, from the dispatch list.

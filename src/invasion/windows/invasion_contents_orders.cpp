@@ -56,7 +56,6 @@ void InvasionContents::WireDispatchSteps(Callback<void()> close) {
     wire(steps->multiAddCost, close);
     wire(steps->multiConfirm, close);
     wire(steps->check, {});
-    charaSelectWindow->SetData(Bind([](Callback<void()> callback) { ToSortFilter(std::move(callback)); }));
 }
 
 void InvasionContents::TransitDispatch() {
