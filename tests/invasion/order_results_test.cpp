@@ -668,7 +668,7 @@ TEST_F(ResultScreensTest, TheHubsDialogsStandOnTheStacksLayerAndTheBackKeyCloses
     const auto cancel = Find<DispatchCancelDialog>();
     ASSERT_TRUE(dim && join && cancel);
     contents->OpenJoinDialog(InvasionSide::Drevan, {}, {});
-    contents->OpenDispatchCancelDialog({}, {});
+    contents->OpenDispatchCancelDialog(*Invasion().GetWardByNumber(1), {}, {});
     engine.StepFrames(30);
     EXPECT_EQ(screens().dialogCount(), 2U);
     EXPECT_TRUE(dim->active());
@@ -691,6 +691,21 @@ TEST_F(ResultScreensTest, TheHubsDialogsStandOnTheStacksLayerAndTheBackKeyCloses
     EXPECT_FALSE(join->IsOpen());
     EXPECT_FALSE(dim->active());
     EXPECT_EQ(screens().dialogCount(), 0U);
+}
+
+TEST_F(ResultScreensTest, TheCancelDialogShowsTheFiguresOfTheWardItIsOpenedForAndNotOfTheSelectedOne) {
+    const auto cancel = Find<DispatchCancelDialog>();
+    const auto shown = Invasion().GetWardByNumber(2);
+    const auto selected = Invasion().GetWardByNumber(3);
+    ASSERT_TRUE(cancel && shown && selected);
+    shown->dispatchStatus.successRate = 64;
+    shown->dispatchStatus.cost = 410;
+    selected->dispatchStatus.successRate = 12;
+    selected->dispatchStatus.cost = 90;
+    Invasion().SetLastSelectWard(3);
+    contents->OpenDispatchCancelDialog(*shown, {}, {});
+    EXPECT_TRUE(Shows(cancel, Localize("HO_DIS_CHK_CANCEL_BODY", 64, 410)));
+    EXPECT_FALSE(Shows(cancel, Localize("HO_DIS_CHK_CANCEL_BODY", 12, 90)));
 }
 
 TEST_F(ResultScreensTest, TheBackKeyOnTheDialogAfterAFailedDispatchIsItsBackButton) {

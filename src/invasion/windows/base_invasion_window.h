@@ -94,6 +94,8 @@ public:
     void OnFinishSetWindow() { isReady = true; }
     bool IsReady() const { return isInitialized && isReady; }
     bool IsFinishTween() const;
+    /// Shows this window's page of that mode, coming in with `slide`; false when the page host did not change pages.
+    bool ShowPage(TransitMode mode, Slide slide);
 
 protected:
     /// Where next and back lead: by default what the hub gave. A window that is a screen of the stack makes its own
@@ -102,9 +104,6 @@ protected:
     virtual void MoveBack();
     /// The navigator's stack of screens; null outside the home scene.
     static ScreenStack* Screens();
-    /// Shows this window's page of that mode, coming in with `slide`; false when the page host did not change pages.
-    bool ShowPage(TransitMode mode, Slide slide);
-
     /// Builds the window's parts on the first run, refreshes its content on every run, and calls
     /// `OnFinishSetWindow` when the content is ready.
     virtual void SetWindow() = 0;

@@ -146,7 +146,8 @@ void DispatchCheckWindow::OpenDispatchCancel(std::shared_ptr<WardData> ward, Cal
     if (!ward) {
         return;
     }
-    uiPartsManager->OpenDispatchCancelDialog(Bind([this, ward, cancelled] { OnClickCancelDispatch(*ward, cancelled); }),
+    uiPartsManager->OpenDispatchCancelDialog(*ward,
+                                             Bind([this, ward, cancelled] { OnClickCancelDispatch(*ward, cancelled); }),
                                              Bind([this] { uiPartsManager->CloseDispatchCancelDialog(); }));
 }
 
@@ -197,20 +198,16 @@ void DispatchCancelDialog::OnBegin() {
     basicWindow->SetButtonText(Localize("HO_INV_COM_19"), Localize("HO_INV_COM_20"));
 }
 
-void DispatchCancelDialog::Initialize(Callback<void()> next, Callback<void()> back) {
+void DispatchCancelDialog::Initialize(const WardData& ward, Callback<void()> next, Callback<void()> back) {
     nextCallback = std::move(next);
     backCallback = std::move(back);
     basicWindow->SetButton(BasicWindowUIPart::ButtonType::NextAndBack);
     basicWindow->ReplaceButtons(Bind([this] { OnClickNextButton(); }), Bind([this] { OnClickBackButton(); }));
-    SetText();
+    SetText(ward);
 }
 
-void DispatchCancelDialog::SetText() {
-    const auto ward = SharedInvasion() ? Invasion().GetSelectedWardData() : nullptr;
-    if (ward) {
-        infoText->SetText(
-            Localize("HO_DIS_CHK_CANCEL_BODY", ward->dispatchStatus.successRate, ward->dispatchStatus.cost));
-    }
+void DispatchCancelDialog::SetText(const WardData& ward) {
+    infoText->SetText(Localize("HO_DIS_CHK_CANCEL_BODY", ward.dispatchStatus.successRate, ward.dispatchStatus.cost));
 }
 
 void DispatchCancelDialog::OnClickNextButton() {

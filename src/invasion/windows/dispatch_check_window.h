@@ -89,8 +89,10 @@ private:
 /// Asks before a running dispatch is called off, with its chance and what it cost.
 class DispatchCancelDialog : public BaseInvasionDialog {
 public:
-    void Initialize(Callback<void()> next, Callback<void()> back);
-    void SetText();
+    /// Before the running dispatch of `ward` is called off.
+    void Initialize(const WardData& ward, Callback<void()> next, Callback<void()> back);
+    /// What calling it off gives up: the success rate and the cost of the ward's running dispatch.
+    void SetText(const WardData& ward);
     void OnClickNextButton();
     void OnClickBackButton();
 

@@ -15,11 +15,6 @@ ScreenStack& StepStack() {
     return PageNavigator::Instance().Screens();
 }
 
-bool ShowStepPage(BaseInvasionWindow& window, TransitMode page, Slide slide) {
-    window.SetOpenType(IsBackIn(slide));
-    return PageNavigator::IsExist() && PageNavigator::Instance().TransitTo(page);
-}
-
 void DispatchSteps::ToStart(const DispatchOrder& started) const {
     if (started && started->targetWardNum > 0) {
         startAnim->SetWard(started->targetWardNum);

@@ -61,8 +61,6 @@ struct DispatchSteps {
 
 /// The stack of the home scene's pages.
 ScreenStack& StepStack();
-/// Sets the window's slide and changes the host to its page; false when the host refused.
-bool ShowStepPage(BaseInvasionWindow& window, TransitMode page, Slide slide);
 
 /// A step of a dispatch or of a rescue as a screen of the stack: it shows itself on its page, and the back key reaches
 /// it through the stack. `Window` derives from this and from `BaseInvasionWindow`; `Road` holds the screens of its
@@ -72,7 +70,7 @@ class DispatchStep : public ScreenOf<Data> {
 public:
     bool ShowsMode(TransitMode mode) const override { return mode == Page; }
 
-    void OnResume(Slide slide) override { ShowStepPage(window(), Page, slide); }
+    void OnResume(Slide slide) override { window().ShowPage(Page, slide); }
 
     /// Until the step is built the key reaches neither it nor the step sliding out under it; then the window's own
     /// back key.
@@ -85,7 +83,7 @@ protected:
     /// For `OnEnter`: shows the page. When the host refuses the change the step leaves the stack again, and the page
     /// shown stays the one that pushed it, on top again.
     void Enter(Slide slide) {
-        if (!ShowStepPage(window(), Page, slide)) {
+        if (!window().ShowPage(Page, slide)) {
             StepStack().Drop(*this);
         }
     }

@@ -379,12 +379,12 @@ void InvasionContents::OpenJoinDialog(InvasionSide affiliation, Callback<void()>
     OpenDialog(dialog);
 }
 
-void InvasionContents::OpenDispatchCancelDialog(Callback<void()> next, Callback<void()> back) {
+void InvasionContents::OpenDispatchCancelDialog(const WardData& ward, Callback<void()> next, Callback<void()> back) {
     const auto dialog = dispatchCancelDialog.As<DispatchCancelDialog>();
     if (!dialog) {
         return;
     }
-    dialog->Initialize(std::move(next), std::move(back));
+    dialog->Initialize(ward, std::move(next), std::move(back));
     OpenDialog(dialog);
 }
 

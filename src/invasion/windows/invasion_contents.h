@@ -244,8 +244,8 @@ public:
     /// Asks the player to confirm the side they join.
     void OpenJoinDialog(InvasionSide affiliation, Callback<void()> next, Callback<void()> back);
     void CloseJoinDialog() { CheckOpenDialog(); }
-    /// The cancel dialog of a running dispatch.
-    void OpenDispatchCancelDialog(Callback<void()> next, Callback<void()> back);
+    /// The cancel dialog of the running dispatch of that ward.
+    void OpenDispatchCancelDialog(const WardData& ward, Callback<void()> next, Callback<void()> back);
     /// The news of several results by ward. When that list is already shown, it closes instead.
     void OpenNewInfoDialog(const std::map<int, std::vector<InvResGainQuest>>& questDic,
                            const std::map<int, std::vector<InvResAreaEffect>>& effectDic);
