@@ -185,11 +185,7 @@ void MultiAddCostWindow::Open() {
 void MultiAddCostWindow::SetWindow() {
     DispatchManager& manager = *invasionInfo->dispatchManager;
     if (!isInitialized) {
-        dispatchAllInfo = AddPart(uiPartsManager->dispatchInfoConfirmAllTemplate(), {0, 420});
-        dispatchSoloInfo = AddPart(uiPartsManager->dispatchInfoConfirmSoloTemplate(), {0, -216});
-        addCost = AddPart(uiPartsManager->addCostTemplate(), {0, 163});
-        SetTitleText(Localize("HO_DIS_TIT_04"));
-        SetButtonText(Localize("HO_INV_COM_28"), Localize("HO_DIS_12"));
+        AddCostParts("HO_DIS_12");
         isInitialized = true;
     }
     const auto wards = DispatchInfoConfirmSoloUIPart::TargetWards(orders);

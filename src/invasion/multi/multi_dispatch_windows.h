@@ -2,6 +2,7 @@
 
 #include "invasion/dispatch/dispatch_manager.h"
 #include "invasion/windows/base_invasion_window.h"
+#include "invasion/windows/dispatch_step_windows.h"
 #include "invasion/windows/dispatch_steps.h"
 #include "ui/pages/modes/dispatch.h"
 
@@ -62,7 +63,7 @@ private:
 /// The added credit of a dispatch to several wards, one step for all of them; then the server's preview. Back leads
 /// to the list of dispatches.
 class MultiAddCostWindow
-    : public BaseInvasionWindow,
+    : public AddCostStepWindow,
       public DispatchStep<MultiAddCostWindow, DispatchDataList, transit::Home_DispatchMultiAddCost> {
 public:
     using Units = std::vector<std::shared_ptr<CharaParam>>;
@@ -82,11 +83,8 @@ protected:
     void SetWindow() override;
 
 private:
-    COMPONENT(MultiAddCostWindow, BaseInvasionWindow);
+    COMPONENT(MultiAddCostWindow, AddCostStepWindow);
 
-    Ref<DispatchInfoConfirmAllUIPart> dispatchAllInfo;
-    Ref<DispatchInfoConfirmSoloUIPart> dispatchSoloInfo;
-    Ref<AddCostUIPart> addCost;
     DispatchManager::MultiDispatchInfo multiDispatchInfo;
     DispatchDataList orders;
 };

@@ -260,11 +260,7 @@ void RescueAddCostWindow::SetWindow() {
     const auto& data = order;
     const auto ward = data->targetWard();
     if (!isInitialized) {
-        dispatchAllInfo = AddPart(uiPartsManager->dispatchInfoConfirmAllTemplate(), {0, 420});
-        dispatchSoloInfo = AddPart(uiPartsManager->dispatchInfoConfirmSoloTemplate(), {0, -216});
-        addCost = AddPart(uiPartsManager->addCostTemplate(), {0, 163});
-        SetTitleText(Localize("HO_DIS_TIT_04"));
-        SetButtonText(Localize("HO_INV_COM_28"), Localize("HO_INV_COM_27"));
+        AddCostParts("HO_INV_COM_27");
     }
     dispatchSoloInfo->Initialize(invasionInfo, true, false, data, false);
     dispatchSoloInfo->SetCharaListCallback(Bind(&RescueAddCostWindow::OnClickCharaList));

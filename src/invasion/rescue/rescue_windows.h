@@ -3,6 +3,7 @@
 #include "invasion/dispatch/invasion_calculation.h"
 #include "invasion/rescue/rescue_result_windows.h"
 #include "invasion/windows/base_invasion_window.h"
+#include "invasion/windows/dispatch_step_windows.h"
 #include "invasion/windows/dispatch_steps.h"
 #include "ui/pages/modes/dispatch.h"
 
@@ -118,7 +119,7 @@ private:
 
 /// The third step of a rescue: added credit, then the server's preview.
 class RescueAddCostWindow
-    : public BaseInvasionWindow,
+    : public AddCostStepWindow,
       public DispatchStep<RescueAddCostWindow, DispatchOrder, transit::Home_DispatchRescueAddCost, RescueSteps> {
 public:
     using Units = std::vector<std::shared_ptr<CharaParam>>;
@@ -137,11 +138,8 @@ protected:
     void SetWindow() override;
 
 private:
-    COMPONENT(RescueAddCostWindow, BaseInvasionWindow);
+    COMPONENT(RescueAddCostWindow, AddCostStepWindow);
 
-    Ref<DispatchInfoConfirmAllUIPart> dispatchAllInfo;
-    Ref<DispatchInfoConfirmSoloUIPart> dispatchSoloInfo;
-    Ref<AddCostUIPart> addCost;
     InvasionCalculation::DispatchCalcInfo calcInfo;
     DispatchOrder order;
 };

@@ -30,6 +30,7 @@ SCHEMA(AddCostUIPart,
        FIELDS(firstIntervalTime, secondIntervalTime, nextIntervalTime, costText, addCostTitleText, addCostTipsText),
        OPTIONAL_FIELDS(stepText),
        HANDLERS(OnClickR, OnClickRR, OnClickL, OnClickLL, OnLongUp, OnLongUpRelase, OnLongDown, OnLongDownRelase));
+SCHEMA(AddCostStepWindow);
 SCHEMA(AddCostWindow);
 SCHEMA(ConfirmUIPart, FIELDS(titleText, subText));
 SCHEMA(ConfirmWindow);
@@ -333,15 +334,19 @@ void AddCostWindow::ToConfirm() {
     StepStack().Push(*this, *Steps().confirm, order);
 }
 
+void AddCostStepWindow::AddCostParts(const char* backKey) {
+    dispatchAllInfo = AddPart(uiPartsManager->dispatchInfoConfirmAllTemplate(), {0, 420});
+    dispatchSoloInfo = AddPart(uiPartsManager->dispatchInfoConfirmSoloTemplate(), {0, -216});
+    addCost = AddPart(uiPartsManager->addCostTemplate(), {0, 163});
+    SetTitleText(Localize("HO_DIS_TIT_04"));
+    SetButtonText(Localize("HO_INV_COM_28"), Localize(backKey));
+}
+
 void AddCostWindow::SetWindow() {
     const auto data = order;
     const auto ward = data->targetWard();
     if (!isInitialized) {
-        dispatchAllInfo = AddPart(uiPartsManager->dispatchInfoConfirmAllTemplate(), {0, 420});
-        dispatchSoloInfo = AddPart(uiPartsManager->dispatchInfoConfirmSoloTemplate(), {0, -216});
-        addCost = AddPart(uiPartsManager->addCostTemplate(), {0, 163});
-        SetTitleText(Localize("HO_DIS_TIT_04"));
-        SetButtonText(Localize("HO_INV_COM_28"), Localize("HO_DIS_12"));
+        AddCostParts("HO_DIS_12");
     }
     dispatchSoloInfo->Initialize(invasionInfo, false, false, data, false);
     dispatchSoloInfo->SetCharaListCallback(Bind(&AddCostWindow::OnClickCharaList));

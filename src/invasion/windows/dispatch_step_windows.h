@@ -131,8 +131,23 @@ private:
     int maxUpCount = 0;
 };
 
+/// A step of added credit, as a dispatch, several wards and a rescue have it: the totals above, the credit to buy in
+/// the middle and the wards' card below.
+class AddCostStepWindow : public BaseInvasionWindow {
+protected:
+    /// Places the parts and names the step, its way on and its way back (`backKey`); once, as it is first built.
+    void AddCostParts(const char* backKey);
+
+    Ref<DispatchInfoConfirmAllUIPart> dispatchAllInfo;
+    Ref<DispatchInfoConfirmSoloUIPart> dispatchSoloInfo;
+    Ref<AddCostUIPart> addCost;
+
+private:
+    COMPONENT(AddCostStepWindow, BaseInvasionWindow);
+};
+
 /// The fourth step of a dispatch: added credit, then the server's preview.
-class AddCostWindow : public BaseInvasionWindow,
+class AddCostWindow : public AddCostStepWindow,
                       public DispatchStep<AddCostWindow, DispatchOrder, transit::Home_DispatchAddCost> {
 public:
     using Units = std::vector<std::shared_ptr<CharaParam>>;
@@ -152,11 +167,8 @@ protected:
     void SetWindow() override;
 
 private:
-    COMPONENT(AddCostWindow, BaseInvasionWindow);
+    COMPONENT(AddCostWindow, AddCostStepWindow);
 
-    Ref<DispatchInfoConfirmAllUIPart> dispatchAllInfo;
-    Ref<DispatchInfoConfirmSoloUIPart> dispatchSoloInfo;
-    Ref<AddCostUIPart> addCost;
     InvasionCalculation::DispatchCalcInfo calcInfo;
     DispatchOrder order;
 };
