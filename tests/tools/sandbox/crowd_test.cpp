@@ -27,7 +27,8 @@ constexpr int kPlayers = 200;
 constexpr int kInvasion = 3, kSeason = 1, kPvPWard = 12, kAreaFight = 3, kRaid = 701;
 /// The longest that all but one in a hundred calls may wait, however many ask at once: a second for an optimised
 /// sandbox, three for one built to be debugged. The sanitizers slow it some ten times (a median of 4.4 s and a p99 of
-/// 10.3 s were measured alone on 15 cores), so there the bound only catches a sandbox that stalls.
+/// 10.3 s were measured alone on 15 cores, 6.4 s and 19.2 s with the test on four cores beside 16 busy processes), so
+/// there the bound only catches a sandbox that stalls.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define DREVAN_CHECKED_BUILD
