@@ -216,6 +216,20 @@ TEST_F(SandboxServer, AMalformedHeadGetsItsStatus) {
 /// It times a player's calls while others hold the sandbox up, so it runs alone.
 class TimedSandboxServer : public SandboxServer {};
 
+/// The longest that a player's one call may wait while a crowd holds the sandbox up: where the crowd held it up, a
+/// call waited 10 s or failed. The sanitizers slow a call some ten times, and there a busy machine's longest call took
+/// 1.4 s, so under them the bound only catches a sandbox that stalls.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DREVAN_SANITIZED_BUILD
+#endif
+#endif
+#if defined(DREVAN_SANITIZED_BUILD)
+constexpr auto kLongestPlayerCall = std::chrono::seconds(5);
+#else
+constexpr auto kLongestPlayerCall = std::chrono::seconds(2);
+#endif
+
 TEST_F(TimedSandboxServer, SlowAndIdleClientsHoldUpNobody) {
     const std::string head = "POST /login/startup HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\n\r\n";
     // The first call reads the tables, which takes a while under the sanitizers.
@@ -238,7 +252,7 @@ TEST_F(TimedSandboxServer, SlowAndIdleClientsHoldUpNobody) {
         }
         const auto asked = std::chrono::steady_clock::now();
         Ok("login/startup");
-        EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2)) << sent;
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, kLongestPlayerCall) << sent;
         std::this_thread::sleep_for(std::chrono::milliseconds(900));
     }
     // By now the server has given up on every one of them, and told the slow ones why.
@@ -262,7 +276,7 @@ TEST_F(TimedSandboxServer, SlowAndIdleClientsHoldUpNobody) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1200));
     const auto asked = std::chrono::steady_clock::now();
     Ok("login/startup");
-    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2));
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, kLongestPlayerCall);
     int turnedAway = 0;
     for (const int connection : begun) {
         char byte = 0;
@@ -330,7 +344,7 @@ TEST_F(TimedSandboxServer, AnIdleCrowdPastTheCapThatComesBackHoldsUpNoPlayer) {
     std::cout << waits.size() << " calls, the longest " << longest.count() << " ms, " << failed
               << " failed; the crowd came back " << reopened.load() << " times\n";
     EXPECT_EQ(failed, 0);
-    EXPECT_LT(longest, std::chrono::seconds(2));
+    EXPECT_LT(longest, kLongestPlayerCall);
     EXPECT_GT(reopened, 0);
 }
 
