@@ -64,10 +64,20 @@ public:
         up = false;
         journal.push_back(name + (reason == CloseReason::BackKey ? " closed by key" : " closed with all"));
     }
+    bool TakeBackKey() override {
+        if (ownOpen == 0) {
+            return false;
+        }
+        --ownOpen;
+        journal.push_back(name + " closed its own");
+        return true;
+    }
 
     std::string name;
     Journal& journal;
     bool up = true;
+    /// How many things of its own it has open over it, which the back key closes before it.
+    int ownOpen = 0;
 };
 
 class ScreenStackTest : public testing::Test {
@@ -295,12 +305,16 @@ TEST_F(ScreenStackTest, TheBackKeyClosesTheOldestDialogFirstThenReachesTheTopScr
     stack.AddDialog(&first);
     EXPECT_EQ(stack.dialogCount(), 2U) << "a dialog on the layer keeps its place";
 
+    first.ownOpen = 1;
+    EXPECT_TRUE(stack.BackKey());
+    EXPECT_EQ(stack.oldestDialog(), &first) << "what the oldest has open over it goes first, and it stays";
     EXPECT_TRUE(stack.BackKey());
     EXPECT_TRUE(stack.BackKey());
     EXPECT_TRUE(stack.BackKey());
     c.takesBackKey = false;
     EXPECT_FALSE(stack.BackKey());
-    EXPECT_THAT(journal, ElementsAre("first closed by key", "second closed by key", "c back key", "c back key"));
+    EXPECT_THAT(journal, ElementsAre("first closed its own", "first closed by key", "second closed by key",
+                                     "c back key", "c back key"));
     EXPECT_EQ(stack.dialogCount(), 0U);
 }
 

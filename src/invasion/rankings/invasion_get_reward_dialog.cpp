@@ -217,6 +217,14 @@ bool InvasionGetRewardDialog::CloseDetail() {
     return true;
 }
 
+bool InvasionGetRewardDialog::TakeBackKey() {
+    if (!CloseDetail()) {
+        return false;
+    }
+    Sound().PlaySeCancel();
+    return true;
+}
+
 void InvasionGetRewardDialog::OnClickClose() {
     Sound().PlaySeOk();
     if (InvasionNavigator::IsExist()) {

@@ -108,6 +108,8 @@ public:
     bool IsOpenDetail() const;
     /// Closes the lines over the merged list, if they are open.
     bool CloseDetail();
+    /// The lines, when open, take the back key and go first, leaving the dialog up.
+    bool TakeBackKey() override;
     const InvasionGetRewardInfo& getRewardData() const { return _getRewardData; }
 
 private:

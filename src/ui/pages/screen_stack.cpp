@@ -181,6 +181,9 @@ bool ScreenStack::CloseOldestDialog() {
     if (!oldest || !oldest->IsUp()) {
         return false;
     }
+    if (oldest->TakeBackKey()) {
+        return true;
+    }
     _dialogs.Remove(*oldest);
     oldest->CloseFromLayer(LayerDialog::CloseReason::BackKey);
     return true;

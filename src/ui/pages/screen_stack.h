@@ -97,6 +97,9 @@ public:
     virtual bool IsUp() const = 0;
     /// Takes it down. It is off the layer already: `ScreenStack::dialogCount()` says what is left.
     virtual void CloseFromLayer(CloseReason reason) = 0;
+    /// The back key, before it closes this dialog as the oldest: true when the dialog spent it on something of its
+    /// own that lies over it (a list that it opened), and stays up where it is on the layer.
+    virtual bool TakeBackKey() { return false; }
 
     virtual ~LayerDialog() = default;
 
@@ -200,7 +203,8 @@ public:
 
     /// Puts a dialog that has just opened on the layer; one on it already keeps its place.
     void AddDialog(Ref<LayerDialog> dialog);
-    /// Closes the oldest dialog for the back key; false when there is none or it is not up.
+    /// Closes the oldest dialog for the back key, or what that dialog has open over it; false when there is none or
+    /// it is not up.
     bool CloseOldestDialog();
     /// Closes every dialog that is up, oldest first, and empties the layer.
     void CloseAllDialogs();
