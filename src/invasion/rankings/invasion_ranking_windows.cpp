@@ -1,5 +1,6 @@
 #include "invasion/rankings/invasion_ranking_windows.h"
 
+#include "api/gateway.h"
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
 #include "engine/core/format.h"
@@ -8,9 +9,14 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "invasion/model/invasion_info.h"
 #include "invasion/rankings/invasion_get_reward_dialog.h"
+#include "invasion/rankings/invasion_reward_windows.h"
+#include "invasion/rankings/ranking_calls.h"
+#include "invasion/rankings/ranking_pages.h"
 #include "invasion/top/invasion_top.h"
 #include "invasion/windows/invasion_contents.h"
+#include "invasion/windows/invasion_screens.h"
 #include "ui/pages/modes/invasion.h"
 #include "ui/pages/tween.h"
 #include "ui/widgets/template_create.h"
@@ -363,6 +369,51 @@ bool InvRanking::isOnTransitMode(TransitMode mode) const {
     return mode == transit::Home_InvasionRanking;
 }
 
+void InvRanking::OnEnter(const RankingShown& shown, Slide) {
+    const bool fresh = shown.manager != rankingManager;
+    if (fresh) {
+        SetData(shown.manager, shown.rowsFilled);
+    }
+    TransitForScreen(*this, transit::Home_InvasionRanking);
+    PageNavigator::Instance().SetFooterActive(false);
+    if (!fresh) {
+        SetData();
+    }
+}
+
+void InvRanking::OnResume(Slide) {
+    TransitForScreen(*this, transit::Home_InvasionRanking);
+    SetData();
+}
+
+namespace {
+
+/// `next` over `from`; a page that the host showed by itself, off the stack, leads to `next` standing alone.
+template <class S>
+void EnterOver(const Screen& from, S& next, const typename S::ScreenData& data) {
+    ScreenStack& screens = PageNavigator::Instance().Screens();
+    if (screens.Contains(from)) {
+        screens.Push(from, next, data);
+    } else {
+        EnterAlone(next, data, Slide::Forward, nullptr);
+    }
+}
+
+} // namespace
+
+void InvRanking::ToReachedRewardWindow(std::shared_ptr<InvasionRankingManager> manager) {
+    if (manager && rankingPages && rankingPages->reached && PageNavigator::IsExist()) {
+        EnterOver(*this, *rankingPages->reached, {manager->invasionId(), manager->GetReachedRewardInfo()});
+    }
+}
+
+void InvRanking::ToForceReward(std::shared_ptr<InvasionRankingManager> manager) {
+    if (manager && rankingPages && rankingPages->force && PageNavigator::IsExist()) {
+        EnterOver(*this, *rankingPages->force,
+                  {manager->GetForceRewardInfo(), rankingPages->IsRunningInvasion(manager->invasionId())});
+    }
+}
+
 void InvRanking::SetCallback(ManagerCallback forceReward, ManagerCallback reachedReward) {
     forceRewardCallback = std::move(forceReward);
     reachedRewardCallback = std::move(reachedReward);
@@ -593,9 +644,66 @@ void InvasionRankingWindow::OnClickTabMyRanking() {
 
 void InvasionRankingWindow::OnClickToReward() {
     Sound().PlaySeOk();
-    if (invasionContent) {
-        invasionContent->ToReward();
+    ToReward();
+}
+
+void InvasionRankingWindow::ToReward() {
+    if (!rankingPages || !rankingPages->rankRewards) {
+        return;
     }
+    const int invasionId = targetRankingInvasionId;
+    RankingPages::FetchRewards(invasionId,
+                               [page = rankingPages->rankRewards, invasionId](const Response_invasion_reward& res) {
+                                   if (page) {
+                                       RankRewardsShown shown{invasionId, {}};
+                                       shown.info.InitializeRewardData(res);
+                                       EnterAlone(*page, shown, Slide::Forward, nullptr);
+                                   }
+                               });
+}
+
+void InvasionRankingWindow::ToReachedRewardWindow() {
+    if (!rankingPages || !rankingPages->reached) {
+        return;
+    }
+    targetRankingInvasionId = rankingPages->invasionInfo->targetRankingInvasionId;
+    const int invasionId = targetRankingInvasionId;
+    RankingPages::FetchRewards(invasionId,
+                               [page = rankingPages->reached, invasionId](const Response_invasion_reward& res) {
+                                   if (page) {
+                                       ReachedRewardsShown shown{invasionId, {}};
+                                       shown.info.InitializeReachedRewardData(res);
+                                       EnterAlone(*page, shown, Slide::Forward, nullptr);
+                                   }
+                               });
+}
+
+void InvasionRankingWindow::ToForceReward() {
+    if (!rankingPages || !rankingPages->force) {
+        return;
+    }
+    const bool running = rankingPages->IsRunningInvasion(targetRankingInvasionId);
+    auto enter = [page = rankingPages->force, running](const Response_invasion_reward& res) {
+        if (!page) {
+            return;
+        }
+        ForceRewardsShown shown{{}, running};
+        if (!res.forcereward.empty()) {
+            shown.info.InitializeForceRewardInfo(res.forcereward.front(), res.forceSetting);
+        }
+        EnterAlone(*page, shown, Slide::Forward, nullptr);
+    };
+    RankingPages::FetchRewards(targetRankingInvasionId, std::move(enter));
+}
+
+void InvasionRankingWindow::ToInvasionOpenRanking() {
+    if (!rankingPages) {
+        return;
+    }
+    targetRankingInvasionId = rankingPages->invasionInfo->GetNowInvShcedule().invasionId;
+    SetChangeCallback(Bind([this] { ToReachedRewardWindow(); }));
+    SetChangeButtonTag("HO_RNK_32");
+    rankingPages->ToRanking(targetRankingInvasionId);
 }
 
 void InvasionRankingWindow::OnClickChange() {
@@ -616,6 +724,19 @@ SCHEMA(InvasionReachedRewardWindow,
 
 bool InvasionReachedRewardWindow::isOnTransitMode(TransitMode mode) const {
     return mode == transit::Home_InvasionReachedReward;
+}
+
+void InvasionReachedRewardWindow::OnEnter(const ReachedRewardsShown& shown, Slide) {
+    // A page not shown yet lays its lines out as it shows.
+    SetRewardData(shown.invasionId, shown.info);
+    TransitForScreen(*this, transit::Home_InvasionReachedReward);
+    PageNavigator::Instance().SetFooterActive(false);
+}
+
+void InvasionReachedRewardWindow::ToRankingRewardWindow() {
+    if (rankingPages) {
+        rankingPages->ToRankingRewardWindow(*this);
+    }
 }
 
 void InvasionReachedRewardWindow::SetRewardData(int invasionId, const InvasionReachedRewardInfo& reachedRewardInfo) {
@@ -707,9 +828,7 @@ void InvasionReachedRewardWindow::GetRewardSingle(int rewardId) {
 
 void InvasionReachedRewardWindow::OnClickChange() {
     Sound().PlaySeOk();
-    if (invasionContent) {
-        invasionContent->ToRankingRewardWindow();
-    }
+    ToRankingRewardWindow();
 }
 
 void InvasionReachedRewardWindow::BackKeyClose() {

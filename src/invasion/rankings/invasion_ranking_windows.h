@@ -3,6 +3,7 @@
 #include "invasion/rankings/invasion_ranking_manager.h"
 #include "ui/lists/infinite_scroll_ex.h"
 #include "ui/pages/home_ui_base.h"
+#include "ui/pages/screen_stack.h"
 #include "ui/pages/transit_mode.h"
 
 #include <functional>
@@ -19,6 +20,7 @@ class InvasionInfo;
 class ItemCreate;
 class Image;
 class ItemData;
+struct RankingPages;
 class Sprite;
 class TemplateCreate;
 class Text;
@@ -140,6 +142,8 @@ class BaseInvasionRankingWindow : public HomeUIBase {
 public:
     /// Called once by the hub.
     virtual void Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> content, Callback<void()> close);
+    /// The other pages, that its moves lead to; handed once.
+    void SetPages(std::shared_ptr<const RankingPages> pages) { rankingPages = std::move(pages); }
     void SetTitleText(const std::string& text);
 
     void Open() override;
@@ -165,6 +169,7 @@ protected:
     Callback<void()> onCloseCallback;
     std::shared_ptr<InvasionInfo> invasionInfo;
     Ref<InvasionContents> invasionContent;
+    std::shared_ptr<const RankingPages> rankingPages;
     bool isBackIn = false;
     Ref<Vosk::Tween> pageTween;
     Ref<CanvasGroup> canvasGroup;
@@ -173,11 +178,30 @@ private:
     COMPONENT(BaseInvasionRankingWindow, HomeUIBase);
 };
 
-/// An event's rankings, from the top or around the player, a kind at a time, and their rewards by place.
-class InvRanking : public BaseInvasionRankingWindow {
+/// What the ranking page shows: an event's ranking and rewards.
+struct RankingShown {
+    std::shared_ptr<InvasionRankingManager> manager;
+    /// Its list was filled with that ranking ahead, while the rewards were on their way.
+    bool rowsFilled = false;
+};
+
+/// An event's rankings, from the top or around the player, a kind at a time, and their rewards by place. A screen
+/// entered with the ranking it shows, whose buttons lead to its rewards for points and its side rewards over it.
+class InvRanking : public BaseInvasionRankingWindow, public ScreenOf<RankingShown> {
 public:
     NESTED_ENUM(RankingTabType, Top, Around, Reward);
     using ManagerCallback = Callback<void(std::shared_ptr<InvasionRankingManager>)>;
+
+    bool ShowsMode(TransitMode mode) const override { return isOnTransitMode(mode); }
+    /// A ranking that it does not hold yet fills the page before the page shows; the one it holds, on the way back
+    /// from its rewards, shows again from its first tab once the page is shown.
+    void OnEnter(const RankingShown& shown, Slide slide) override;
+    void OnResume(Slide slide) override;
+    /// The rewards for points of that ranking, over this page.
+    void ToReachedRewardWindow(std::shared_ptr<InvasionRankingManager> manager);
+    /// The side rewards of that ranking, over this page.
+    void ToForceReward(std::shared_ptr<InvasionRankingManager> manager);
+    const std::shared_ptr<InvasionRankingManager>& manager() const { return rankingManager; }
 
     void SetCallback(ManagerCallback forceReward, ManagerCallback reachedReward);
     /// With `rowsFilled`, the list keeps what `FillRowsAhead` filled it with from the manager's ranking.
@@ -249,8 +273,8 @@ private:
     bool keepRowsFilled = false;
 };
 
-/// A ranking page that takes no page mode of its own: the hub fills it when it fetches a ranking without its
-/// rewards, and pages it through the four kinds.
+/// A ranking page that takes no page mode of its own: it is filled when a ranking is fetched without its rewards,
+/// and pages through the four kinds. Its buttons lead to the rewards of the event it works on.
 class InvasionRankingWindow : public BaseInvasionRankingWindow {
 public:
     static constexpr InvasionPointRankingType rankingTypes[] = {
@@ -268,6 +292,18 @@ public:
     void OnClickTabMyRanking();
     void OnClickToReward();
     void OnClickChange();
+
+    /// The event that its buttons work on.
+    void SetTargetInvasion(int invasionId) { targetRankingInvasionId = invasionId; }
+    /// Fetches the rewards by place of its event, and enters their page.
+    void ToReward();
+    /// Fetches the rewards for points of the event the top offers, which it works on from then on, and enters
+    /// their page.
+    void ToReachedRewardWindow();
+    /// Fetches the side rewards of its event, and enters their page.
+    void ToForceReward();
+    /// The current event's ranking alone, whose change button leads to its rewards for points.
+    void ToInvasionOpenRanking();
 
     bool isOnTransitMode(TransitMode) const override { return false; }
     InvasionPointRankingType rankingType() const { return rankingTypes[size_t(targetRankingIndex)]; }
@@ -289,6 +325,7 @@ private:
     int nearIndex = 0;
     int topIndex = 0;
     Callback<void()> OnChangeCallback;
+    int targetRankingInvasionId = 0;
 };
 
 } // namespace drevan
@@ -297,9 +334,21 @@ namespace drevan {
 
 struct InvasionGetRewardInfo;
 
+/// What the page of the rewards for points shows.
+struct ReachedRewardsShown {
+    int invasionId = 0;
+    InvasionReachedRewardInfo info;
+};
+
 /// The rewards for reaching points: the lines, which of them are reached, and their claims, one by one or all at once.
-class InvasionReachedRewardWindow : public BaseInvasionRankingWindow {
+/// A screen entered with the lines it shows.
+class InvasionReachedRewardWindow : public BaseInvasionRankingWindow, public ScreenOf<ReachedRewardsShown> {
 public:
+    bool ShowsMode(TransitMode mode) const override { return isOnTransitMode(mode); }
+    void OnEnter(const ReachedRewardsShown& shown, Slide slide) override;
+    /// Back to the ranking page, as it was left.
+    void ToRankingRewardWindow();
+
     /// A page that is not shown keeps the lines and lays them out when it next shows: opening the ranking hands this
     /// page its lines as well, and the ranking's first frame should not pay for a list that nobody sees.
     void SetRewardData(int invasionId, const InvasionReachedRewardInfo& reachedRewardInfo);

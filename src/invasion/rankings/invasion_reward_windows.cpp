@@ -5,8 +5,10 @@
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/text.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/rankings/ranking_pages.h"
 #include "invasion/top/affiliation_gauge.h"
 #include "invasion/windows/invasion_contents.h"
+#include "invasion/windows/invasion_screens.h"
 #include "ui/pages/modes/invasion.h"
 #include "ui/widgets/template_create.h"
 #include "units/items/item_create.h"
@@ -141,10 +143,21 @@ void InvasionForceRewardWindow::SetRewardData(const InvasionForceRewardInfo& for
     }
 }
 
+void InvasionForceRewardWindow::OnEnter(const ForceRewardsShown& shown, Slide) {
+    SetInProgress(shown.running);
+    SetRewardData(shown.info);
+    TransitForScreen(*this, transit::Home_InvasionForceReward);
+    PageNavigator::Instance().SetFooterActive(false);
+}
+
 void InvasionForceRewardWindow::OnClickToRanking() {
     Sound().PlaySeOk();
-    if (invasionContent) {
-        invasionContent->ToRankingRewardWindow();
+    ToRankingRewardWindow();
+}
+
+void InvasionForceRewardWindow::ToRankingRewardWindow() {
+    if (rankingPages) {
+        rankingPages->ToRankingRewardWindow(*this);
     }
 }
 
@@ -152,6 +165,13 @@ void InvasionForceRewardWindow::OnClickToRanking() {
 
 bool InvasionRewardWindow::isOnTransitMode(TransitMode mode) const {
     return mode == transit::Home_InvasionReward;
+}
+
+void InvasionRewardWindow::OnEnter(const RankRewardsShown& shown, Slide) {
+    targetInvasionId = shown.invasionId;
+    TransitForScreen(*this, transit::Home_InvasionReward);
+    PageNavigator::Instance().SetFooterActive(false);
+    SetRewardData(RewardWindowType::NowReward, shown.info);
 }
 
 void InvasionRewardWindow::SetRewardData(RewardWindowType, const InvasionRewardInfo& rewardInfo) {
@@ -186,8 +206,12 @@ void InvasionRewardWindow::OnClickBack() {
 
 void InvasionRewardWindow::OnClickToRanking() {
     Sound().PlaySeOk();
-    if (invasionContent) {
-        invasionContent->ToRanking();
+    ToRanking();
+}
+
+void InvasionRewardWindow::ToRanking() {
+    if (rankingPages) {
+        rankingPages->ToRanking(targetInvasionId);
     }
 }
 

@@ -39,9 +39,22 @@ private:
     COMPONENT(InvasionForceRewardInfiniteScroll, InfiniteScrollEx<InvasionForceRewardData>);
 };
 
-/// The rewards of an event's two sides by its outcome, with the final standing and which side won.
-class InvasionForceRewardWindow : public BaseInvasionRankingWindow {
+/// What the side rewards' page shows.
+struct ForceRewardsShown {
+    InvasionForceRewardInfo info;
+    /// The event still runs.
+    bool running = false;
+};
+
+/// The rewards of an event's two sides by its outcome, with the final standing and which side won. A screen entered
+/// with the rewards it shows.
+class InvasionForceRewardWindow : public BaseInvasionRankingWindow, public ScreenOf<ForceRewardsShown> {
 public:
+    bool ShowsMode(TransitMode mode) const override { return isOnTransitMode(mode); }
+    void OnEnter(const ForceRewardsShown& shown, Slide slide) override;
+    /// Back to the ranking page, as it was left.
+    void ToRankingRewardWindow();
+
     /// An info without side lines leaves the page as it was.
     void SetRewardData(const InvasionForceRewardInfo& forceRewardInfo);
     /// Whether the event of the next info still runs; set before it.
@@ -70,10 +83,22 @@ private:
     const char* drawKey = "HO_RNK_40";
 };
 
-/// The rewards by final place of each of the four rankings, a kind at a time.
-class InvasionRewardWindow : public BaseInvasionRankingWindow {
+/// What the page of the rewards by place shows.
+struct RankRewardsShown {
+    int invasionId = 0;
+    InvasionRewardInfo info;
+};
+
+/// The rewards by final place of each of the four rankings, a kind at a time. A screen entered with the rewards it
+/// shows.
+class InvasionRewardWindow : public BaseInvasionRankingWindow, public ScreenOf<RankRewardsShown> {
 public:
     NESTED_ENUM(RewardWindowType, NowReward, PastReward);
+
+    bool ShowsMode(TransitMode mode) const override { return isOnTransitMode(mode); }
+    void OnEnter(const RankRewardsShown& shown, Slide slide) override;
+    /// Fetches the ranking alone of its event, and shows the ranking page with it.
+    void ToRanking();
 
     void SetRewardData(RewardWindowType rewardWindowType, const InvasionRewardInfo& rewardInfo);
     void SetRewardType(InvasionPointRankingType type);
@@ -97,6 +122,7 @@ private:
     Ref<Text> invasionRankText;
     Ref<Text> invasionRankTitleText;
     InvasionRewardInfo invasionRewardInfo;
+    int targetInvasionId = 0;
 };
 
 } // namespace drevan

@@ -5,6 +5,10 @@
 #include "assets/sound/sound_manager.h"
 #include "engine/core/format.h"
 #include "engine/ui/text.h"
+#include "invasion/rankings/invasion_ranking_windows.h"
+#include "invasion/rankings/ranking_pages.h"
+#include "invasion/top/invasion_top.h"
+#include "invasion/windows/invasion_screens.h"
 #include "ui/pages/modes/invasion.h"
 
 namespace drevan {
@@ -52,6 +56,25 @@ void RankingHistoryInfiniteScroll::SetData(std::vector<InvasionRankingHistoryDat
 
 bool RankingHistory::isOnTransitMode(TransitMode mode) const {
     return mode == transit::Home_InvasionRankingHistory;
+}
+
+void RankingHistory::OnEnter(const std::vector<InvasionRankingHistoryData>& history, Slide) {
+    TransitForScreen(*this, transit::Home_InvasionRankingHistory);
+    PageNavigator::Instance().SetFooterActive(false);
+    SetData(Bind([] { InvasionTop::ToInvasionTop(); }), Bind([this](int id) { SelectPastInvasion(id); }), history);
+}
+
+void RankingHistory::SelectPastInvasion(int id) {
+    Sound().PlaySeOk();
+    if (!rankingPages) {
+        return;
+    }
+    if (const Ref<InvasionRankingWindow> alone = rankingPages->rankingAlone) {
+        alone->SetTargetInvasion(id);
+        alone->SetChangeCallback(alone->Bind([alone] { alone->ToForceReward(); }));
+        alone->SetChangeButtonTag("HO_RNK_33");
+    }
+    rankingPages->SetRankingData(id, transit::Home_InvasionRanking);
 }
 
 void RankingHistory::SetData(Callback<void()> onBackCalback, Callback<void(int)> onButtonClick,

@@ -3,10 +3,15 @@
 #include "invasion/rankings/invasion_ranking_history_data.h"
 #include "ui/lists/infinite_scroll_ex.h"
 #include "ui/pages/home_ui_base.h"
+#include "ui/pages/screen_stack.h"
 #include "ui/pages/transit_mode.h"
+
+#include <memory>
+#include <vector>
 
 namespace drevan {
 
+struct RankingPages;
 class Text;
 
 /// A past event: its name and term; a tap opens its ranking.
@@ -40,9 +45,17 @@ private:
     COMPONENT(RankingHistoryInfiniteScroll, InfiniteScrollEx<InvasionRankingHistoryData>);
 };
 
-/// The ranking history: the events that are over, newest first.
-class RankingHistory : public HomeUIBase {
+/// The ranking history: the events that are over, newest first. A screen entered with them, whose rows lead to
+/// their rankings.
+class RankingHistory : public HomeUIBase, public ScreenOf<std::vector<InvasionRankingHistoryData>> {
 public:
+    /// The ranking pages, that its rows lead to; handed once.
+    void SetPages(std::shared_ptr<const RankingPages> pages) { rankingPages = std::move(pages); }
+    bool ShowsMode(TransitMode mode) const override { return isOnTransitMode(mode); }
+    void OnEnter(const std::vector<InvasionRankingHistoryData>& history, Slide slide) override;
+    /// The ranking of an event of the history.
+    void SelectPastInvasion(int id);
+
     void SetData(Callback<void()> onBackCalback, Callback<void(int)> onButtonClick,
                  const std::vector<InvasionRankingHistoryData>& history);
     void CreateList(const std::vector<InvasionRankingHistoryData>& history);
@@ -57,6 +70,7 @@ private:
     Ref<RankingHistoryInfiniteScroll> _infiniteScroll;
     Ref<SceneObject> _emptyObj;
     Callback<void(int)> _buttonCallback;
+    std::shared_ptr<const RankingPages> rankingPages;
 };
 
 } // namespace drevan

@@ -237,7 +237,7 @@ void InvasionScene::OnButtonBoost() {
 }
 
 void InvasionScene::OnButtonInvasionRanking() {
-    invasionContents->ToFooterRanking();
+    invasionContents->OpenRankingHistory();
 }
 
 void InvasionScene::OnButtonInvasionContent() {

@@ -54,18 +54,15 @@ class InformationAreaUIPart;
 class InformationWindow;
 class InvasionInfo;
 class InvasionListWindowBase;
-struct InvasionRankingInfo;
-class InvasionRankingManager;
 class InvRanking;
 class InvasionGetRewardDialog;
 class InvasionReachedRewardWindow;
-class BaseInvasionRankingWindow;
-struct Response_invasion_reward;
 class InvasionForceRewardWindow;
 class InvasionRewardWindow;
 class InvasionRankingWindow;
 struct InvasionGetRewardInfo;
 class RankingHistory;
+struct RankingPages;
 class JailInformationNode;
 class DispatchInformationNode;
 class MapImageUIPart;
@@ -275,39 +272,18 @@ public:
     /// The units that one result left captured.
     void OpenJailedInfo(const Units& jailedUnits);
 
-    // The rankings and their rewards (rankings/invasion_contents_rankings.cpp).
+    // The ways into the rankings and their rewards (rankings/invasion_contents_rankings.cpp); their pages make their
+    // own moves.
 
-    /// Fetches the ranking and the rewards of that event, gives them to the ranking pages and goes to `transit`;
-    /// to the side rewards only when the event has some.
-    void SetRankingData(int invasionId, TransitMode transit);
     /// The ranking of the event the top offers, or of that one.
     void OpenRankingRewardWindow();
     void OpenRankingRewardWindow(int invasionId);
     /// The events that are over, whose rankings can be opened.
     void OpenRankingHistory();
-    /// The ranking of an event of the history.
-    void SelectPastInvasion(int id);
-    /// Back to the ranking page, as it was left.
-    void ToRankingRewardWindow();
-    void ToFooterRanking() { OpenRankingHistory(); }
     /// The rewards for points of the event the top offers.
     void OpenReachedRewardWindow();
-    void ToReachedRewardWindow(std::shared_ptr<InvasionRankingManager> manager);
-    /// Fetches the rewards for points of the event the top offers, and shows them.
-    void ToReachedRewardWindow();
     /// The sides' rewards of the event the top offers; only when it has some.
     void OpenForceRewardWindow();
-    /// The event of that id is the one that runs now, not over yet.
-    bool IsRunningInvasion(int invasionId) const;
-    void ToForceReward(std::shared_ptr<InvasionRankingManager> manager);
-    /// Fetches the sides' rewards of the event the ranking pages work on, and shows them.
-    void ToForceReward();
-    /// Fetches the ranking alone of the event the ranking pages work on.
-    void ToRanking();
-    /// Fetches the rewards by place of the event the ranking pages work on, and shows them.
-    void ToReward();
-    /// The current event's ranking alone, whose change button leads to its rewards for points.
-    void ToInvasionOpenRanking();
     /// Claims every reward for points of the event, or one; `callback` hears what was paid.
     void OpenGetRewardDialog(int invasionId, Callback<void(const InvasionGetRewardInfo&)> callback);
     void OpenGetRewardDialog(int invasionId, int rewardId, Callback<void(const InvasionGetRewardInfo&)> callback);
@@ -316,13 +292,8 @@ public:
 
     /// Whether the list or boost window of that mode is built and wired here.
     bool HasListWindow(TransitMode mode) const { return bool(GetListWindow(mode)); }
+    /// The ranking pages, each with the others and its close button.
     void WireRankings(Callback<void()> close);
-    /// What `SetRankingData` does once both answers have come; `rowsFilled` when the ranking page's list was filled
-    /// with that ranking ahead.
-    void ShowRankings(int invasionId, TransitMode transit, InvasionRankingInfo ranking,
-                      const Response_invasion_reward& reward, bool rowsFilled);
-    static void FetchRewards(int invasionId, TransitMode mode, Ref<BaseInvasionRankingWindow> page,
-                             std::function<void(const Response_invasion_reward&)> fill);
     /// The event quests of that ward, which becomes the selected one.
     void OpenEventDetail(int wardNumber);
     /// The raid boss's page of that ward.
@@ -439,8 +410,7 @@ private:
     Ref<InvasionRewardWindow> rewardWindow;
     Ref<InvasionRankingWindow> rankingWindow;
     Ref<InvasionGetRewardDialog> getRewardDialog;
-    /// The event that the ranking pages' own buttons work on.
-    int targetRankingInvasionId = 0;
+    std::shared_ptr<const RankingPages> rankingPages;
     Ref<InvasionFriendRequestDialog> friendRequestDialog;
     Ref<InvasionFriendRequestConfirmDialog> friendRequestConfirmDialog;
     Ref<BoostItemListUIPart> boostItemList;
