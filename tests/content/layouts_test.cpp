@@ -49,5 +49,19 @@ TEST(Content, EveryLayoutLoadsAndHasItsTextsInBothLanguages) {
     }
 }
 
+TEST(Content, JapaneseTextsCallThePresentBoxByTheNameOfItsPage) {
+    // The menu and the page call it プレゼント; a text that points the player there must not coin another name.
+    Engine engine;
+    const auto file = Resources::Load<TextAsset>("Language/ja/String/StringTable");
+    ASSERT_TRUE(file);
+    const StringTableFormat::Table table = StringTableFormat::Read(file->bytes);
+    ASSERT_EQ(table.at("HO_PRE_TITLE"), "プレゼント");
+    for (const auto& [key, text] : table) {
+        for (const std::string_view other : {"プレゼントBOX", "プレゼントボックス"}) {
+            EXPECT_EQ(text.find(other), std::string::npos) << key << ": " << text;
+        }
+    }
+}
+
 } // namespace
 } // namespace drevan

@@ -78,7 +78,7 @@ TEST_F(WebPageTest, JapaneseLinesEndBetweenPhrases) {
     const char* const sentences[] = {
         "現在、|お使いの|コンピューター上の|サンドボックスサーバーに|接続しています。",
         "ペイルウィックへようこそ。|Drevanを|プレイすると、|この|規約に|同意したものとみなされます。",
-        "毎日ログインすると|ボーナスが|プレゼントボックスに|届きます。",
+        "毎日ログインすると|ボーナスが|プレゼントに|届きます。",
         "ただいま|メンテナンス中です。|終了までしばらくお待ちください。",
     };
     for (const char* sentence : sentences) {
