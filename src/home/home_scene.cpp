@@ -16,9 +16,9 @@
 #include "invasion/dispatch/order_result_texture_utill.h"
 #include "invasion/header/invasion_header.h"
 #include "invasion/scene/invasion_scene.h"
-#include "party/hub/party_edit_manager.h"
 #include "shell/header/user_info_manager.h"
 #include "story/player/story_manager.h"
+#include "ui/pages/home_areas.h"
 #include "ui/pages/home_ui_base.h"
 #include "ui/pages/modes/friend.h"
 #include "ui/pages/modes/gacha.h"
@@ -34,9 +34,8 @@
 namespace drevan {
 
 SCHEMA(HomeScene, FIELDS(_homeScrollObj, _footerManager),
-       OPTIONAL_FIELDS(_homeManager, _partyEditManager, _shopManager, _storyManager, _uiCameraFront, _uiCameraBack,
-                       _effectCameraBack, _presentBoxManager, _menuManager, _unitDetailManager, _orderResultUtill,
-                       _invasionHeader));
+       OPTIONAL_FIELDS(_homeManager, _storyManager, _uiCameraFront, _uiCameraBack, _effectCameraBack,
+                       _presentBoxManager, _menuManager, _unitDetailManager, _orderResultUtill, _invasionHeader));
 
 namespace {
 
@@ -98,6 +97,10 @@ void HomeScene::Cleanup() {
     StoryStage::Unregister(this);
     AchievementPages::Unregister(this);
     Super::Cleanup();
+}
+
+Ref<ShopManager> HomeScene::GetShopInstance() const {
+    return AreaPanel<ShopManager>();
 }
 
 bool HomeScene::TransitTo(TransitMode target) {

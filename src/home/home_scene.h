@@ -21,7 +21,6 @@ class MixAlertList;
 class MixAlertManager;
 class HomeFooterManager;
 class HomeManager;
-class PartyEditManager;
 class PresentBoxManager;
 class ShopManager;
 class InvasionHeader;
@@ -73,7 +72,7 @@ public:
     void SetEnableInvasionHeader(bool enable) override;
     Ref<InvasionHeader> invasionHeader() const override { return _invasionHeader; }
     Ref<PresentBoxManager> PresentBox() const override { return _presentBoxManager; }
-    Ref<ShopManager> GetShopInstance() const override { return _shopManager; }
+    Ref<ShopManager> GetShopInstance() const override;
     Ref<UiRect> GetInvasionRectTransform() const;
     void InvasionDialogClose() override;
     void ResetSortFliter();
@@ -197,7 +196,6 @@ private:
     void StartAreaFightBattle();
     void TopInit();
     void InitTopManager();
-    void OpenPartyArea(void (PartyEditManager::*open)(), bool marksFooter);
     /// Runs a hub entry, when there is a hub, and shows the footer.
     void EnterHub(FunctionRef<void(HomeManager&)> entry);
     /// What the quest hub runs when a story or event quest has been chosen.
@@ -208,8 +206,6 @@ private:
     TopSceneMode _topSceneMode = TopSceneMode::HomeTop;
     Ref<SceneObject> _homeScrollObj;
     Ref<HomeManager> _homeManager;
-    Ref<PartyEditManager> _partyEditManager;
-    Ref<ShopManager> _shopManager;
     Ref<StoryManager> _storyManager;
     Ref<HomeFooterManager> _footerManager;
     Ref<Camera> _uiCameraFront;

@@ -17,6 +17,7 @@
 #include "invasion/dispatch/order_result_texture_utill.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/scene/invasion_scene.h"
+#include "party/hub/party_area.h"
 #include "party/hub/party_edit_manager.h"
 #include "shell/game_manager.h"
 #include "shell/header/user_info_manager.h"
@@ -334,10 +335,7 @@ void HomeScene::OnClickStoryTopButton() {
 
 void HomeScene::OnClickPartyEditTopButton() {
     Sound().PlaySeSwipe();
-    ChangeTopMode(TopSceneMode::PartyEditTop);
-    if (_partyEditManager) {
-        _partyEditManager->OpenPartyTop();
-    }
+    PartyArea::Open(&PartyEditManager::OpenPartyTop, false);
 }
 
 void HomeScene::OnClickGashaTopButton() {

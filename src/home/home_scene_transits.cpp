@@ -4,6 +4,7 @@
 #include "invasion/model/invasion_info.h"
 #include "invasion/scene/invasion_scene.h"
 #include "invasion/server/invasion_calls.h"
+#include "party/hub/party_area.h"
 #include "party/hub/party_edit_manager.h"
 #include "shell/player/user_data.h"
 #include "shell/shared_objects_battle_start.h"
@@ -189,47 +190,32 @@ void HomeScene::GotoShopTop() {
     _footerManager->SetScrollPos(static_cast<int>(TopSceneMode::ShopTop));
 }
 
-void HomeScene::OpenPartyArea(void (PartyEditManager::*open)(), bool marksFooter) {
-    ChangeTopMode(TopSceneMode::PartyEditTop);
-    if (!_partyEditManager) {
-        return;
-    }
-    ((*_partyEditManager).*open)();
-    if (marksFooter) {
-        _footerManager->SetScrollPos(static_cast<int>(TopSceneMode::PartyEditTop));
-    }
-}
-
 void HomeScene::OnClickPartyEditButton() {
-    OpenPartyArea(&PartyEditManager::OpenPartyEdit, false);
+    PartyArea::Open(&PartyEditManager::OpenPartyEdit, false);
 }
 
 void HomeScene::OnClickOpenBuildupButton() {
-    OpenPartyArea(&PartyEditManager::OpenBuildup, true);
+    PartyArea::Open(&PartyEditManager::OpenBuildup, true);
 }
 
 void HomeScene::OnClickOpenLaboButton() {
-    OpenPartyArea(&PartyEditManager::OpenLabo, false);
+    PartyArea::Open(&PartyEditManager::OpenLabo, false);
 }
 
 void HomeScene::OnClickOpenSellUnit() {
-    OpenPartyArea(&PartyEditManager::OpenUnitSell, true);
+    PartyArea::Open(&PartyEditManager::OpenUnitSell, true);
 }
 
 void HomeScene::OnClickOpenUnitList() {
-    OpenPartyArea(&PartyEditManager::OpenUnitList, true);
+    PartyArea::Open(&PartyEditManager::OpenUnitList, true);
 }
 
 void HomeScene::OnClickOpenPictureBook() {
-    OpenPartyArea(&PartyEditManager::OpenPictureBook, true);
+    PartyArea::Open(&PartyEditManager::OpenPictureBook, true);
 }
 
 void HomeScene::TransitToPartyEditBuildup(std::shared_ptr<CharaParam> cp) {
-    ChangeTopMode(TopSceneMode::PartyEditTop);
-    if (_partyEditManager) {
-        _partyEditManager->ToDirectBuildupUnit(std::move(cp));
-        _footerManager->SetScrollPos(static_cast<int>(TopSceneMode::PartyEditTop));
-    }
+    PartyArea::OpenBuildup(std::move(cp));
 }
 
 } // namespace drevan

@@ -1,77 +1,14 @@
 #include "home/footer/footer_sub_menu.h"
 
-#include "assets/sound/sound_manager.h"
 #include "engine/animation/tweens.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/events/pointer_event.h"
-#include "home/footer/home_footer_manager.h"
-#include "home/home_scene.h"
 
 namespace drevan {
-namespace {
 
-void OnHome(void (HomeScene::*open)()) {
-    if (HomeScene::IsExist()) {
-        (HomeScene::Instance().*open)();
-    }
-}
-
-} // namespace
-
-SCHEMA(FooterTeamSubMenu, HANDLERS(OnTop, OnOpenPartyEdit, OnOpenBuildup, OnOpenLabo, OnOpenSellUnit, OnOpenUnitList,
-                                   OnOpenPictureBook, OnOpenAreaFightPartyEdit));
 SCHEMA(FooterSubMenuBase, FIELDS(_tweenAlpha, _tweenPos), HANDLERS(AnimFinish));
 SCHEMA(FooterSlideButton, FIELDS(_image), OPTIONAL_FIELDS(_onPress, _button), HANDLERS(onPressed));
 SCHEMA(FooterSlideButtonManager, FIELDS(_bgObject, _buttonsList), HANDLERS(OnLongPress, OnRelese));
-
-void FooterTeamSubMenu::OnSelect(bool playSe) {
-    if (playSe) {
-        Sound().PlaySeSwipe();
-    }
-    if (HomeFooterManager::IsExist()) {
-        HomeFooterManager::Instance().SetScrollPos(int(TopSceneMode::PartyEditTop));
-    }
-}
-
-void FooterTeamSubMenu::OnTop() {
-    OnSelect(true);
-    OnHome(&HomeScene::OnClickPartyEditTopButton);
-}
-
-void FooterTeamSubMenu::OnOpenPartyEdit() {
-    OnSelect(false);
-    OnHome(&HomeScene::OnClickPartyEditButton);
-}
-
-void FooterTeamSubMenu::OnOpenBuildup() {
-    OnSelect(true);
-    OnHome(&HomeScene::OnClickOpenBuildupButton);
-}
-
-void FooterTeamSubMenu::OnOpenLabo() {
-    OnSelect(true);
-    OnHome(&HomeScene::OnClickOpenLaboButton);
-}
-
-void FooterTeamSubMenu::OnOpenSellUnit() {
-    OnSelect(true);
-    OnHome(&HomeScene::OnClickOpenSellUnit);
-}
-
-void FooterTeamSubMenu::OnOpenUnitList() {
-    OnSelect(true);
-    OnHome(&HomeScene::OnClickOpenUnitList);
-}
-
-void FooterTeamSubMenu::OnOpenPictureBook() {
-    OnSelect(true);
-    OnHome(&HomeScene::OnClickOpenPictureBook);
-}
-
-void FooterTeamSubMenu::OnOpenAreaFightPartyEdit() {
-    OnSelect(true);
-    OnHome(&HomeScene::OnClickOpenPictureBook);
-}
 
 void FooterSubMenuBase::Open() {
     object().SetActive(true);

@@ -10,24 +10,6 @@ class AlphaTween;
 class Button;
 class PositionTween;
 
-/// The buttons of the party area's sub-menu: each marks the footer's party button and opens its page.
-class FooterTeamSubMenu : public Component {
-public:
-    void OnTop();
-    void OnOpenPartyEdit();
-    void OnOpenBuildup();
-    void OnOpenLabo();
-    void OnOpenSellUnit();
-    void OnOpenUnitList();
-    void OnOpenPictureBook();
-    /// The picture book as well.
-    void OnOpenAreaFightPartyEdit();
-
-private:
-    COMPONENT(FooterTeamSubMenu, Component);
-    static void OnSelect(bool playSe);
-};
-
 /// A footer panel that fades and slides in and out. Its tweens call `AnimFinish` when they end.
 class FooterSubMenuBase : public Component {
 public:
