@@ -25,7 +25,6 @@
 #include "pvp/top/pvp_top_manager.h"
 #include "raid/raid_boss_top_manager.h"
 #include "raid/raid_data_info.h"
-#include "results/achievements/home_achievement_top.h"
 #include "results/dialogs/result_dialog.h"
 #include "shell/header/marquee.h"
 #include "shell/shared_objects_area_fight.h"
@@ -45,11 +44,10 @@
 
 namespace drevan {
 
-SCHEMA(HomeManager,
-       OPTIONAL_FIELDS(_homeTop, _questStory, _questEvent, _raidBossTop, _pvpTop, _pvpEnemySelect, _pvpAreaInfo,
-                       _pvpRankingDialog, _pvpReward, _pvpHistory, _pvpCradleBonusAfterDialog, _partySelect,
-                       _unitCatalog, _achievementManager, _areaFightTop, _areaFightPartySelect, _areaFightRanking,
-                       _areaFightHistory, _areaFightPractice));
+SCHEMA(HomeManager, OPTIONAL_FIELDS(_homeTop, _questStory, _questEvent, _raidBossTop, _pvpTop, _pvpEnemySelect,
+                                    _pvpAreaInfo, _pvpRankingDialog, _pvpReward, _pvpHistory,
+                                    _pvpCradleBonusAfterDialog, _partySelect, _unitCatalog, _areaFightTop,
+                                    _areaFightPartySelect, _areaFightRanking, _areaFightHistory, _areaFightPractice));
 
 namespace {
 
@@ -133,20 +131,8 @@ void HomeManager::SetData(LaunchCallback selectCallback, LaunchCallback selectRa
 }
 
 bool HomeManager::HasMode(QuestMode mode) const {
-    switch (mode) {
-    case QuestMode::Top:
-    case QuestMode::InvasionTop: return true;
-    case QuestMode::Story: return bool(_questStory);
-    case QuestMode::Event: return bool(_questEvent);
-    case QuestMode::PartySelect: return bool(_partySelect);
-    case QuestMode::Achievement: return bool(_achievementManager);
-    case QuestMode::RaidBoss: return bool(_raidBossTop);
-    case QuestMode::AreaFightTop: return bool(_areaFightTop);
-    case QuestMode::AreaFightPartySelect: return bool(_areaFightPartySelect);
-    case QuestMode::PvP: return bool(_pvpTop);
-    case QuestMode::PvPEnemyPlayerSelect: return bool(_pvpEnemySelect);
-    default: return false;
-    }
+    const QuestModeEntry* entry = FindQuestMode(mode);
+    return entry && (!entry->present || entry->present());
 }
 
 void HomeManager::SetTopData() {
@@ -167,74 +153,75 @@ void HomeManager::ChangeQuestMode(QuestMode mode, bool isTransit) {
     _questMode = mode;
     _beforeMode = leftBehind;
     Marquee::Disable();
-
-    HomeScene& home = HomeScene::Instance();
-    switch (mode) {
-    case QuestMode::Top:
-        ShowInvasionBackground();
-        SetTopData();
-        home.TransitToInvasion(true);
-        break;
-    case QuestMode::Story:
-        if (_questStory) {
-            if (HomeFooterManager::IsExist()) {
-                HomeFooterManager::Instance().SetScrollPos(1);
-            }
-            home.TransitTo(transit::Home_QuestStory);
-            const auto& quests = HomeHub().questData;
-            _questStory->SetData(quests ? quests->storyQuest : QuestGroupDataList(),
-                                 Bind(&HomeManager::OnClickChangeButton), Bind(&HomeManager::OnSelectStoryQuest));
-        }
-        break;
-    case QuestMode::Event:
-        if (_questEvent) {
-            home.TransitTo(transit::Home_QuestEvent);
-            _questEvent->SetData(Bind(&HomeManager::ResetMode), Bind(&HomeManager::OnSelectEventQuest),
-                                 Bind(&HomeManager::OnBannerError));
-        }
-        break;
-    case QuestMode::InvasionTop: {
-        HomeInfo& homeInfo = NextHome();
-        homeInfo.openQuestGroupId = 0;
-        homeInfo.firstDispMode = QuestMode::InvasionTop;
-        homeInfo.battleQuestID = 0;
-        homeInfo.nextQuestId = 0;
-        ResetUnitList();
-        SetTopData();
-        home.DispHeaderFooter(true);
-        if (SharedInvasion()) {
-            Sound().PlayBgm(Invasion().GetBgmId());
-        }
-        if (isTransit && home.TransitTo(transit::Home_InvasionTop)) {
-            ShowInvasionBackground();
-            if (_pvStartCallback) {
-                const auto start = _pvStartCallback;
-                start();
-            }
-        }
-        break;
-    }
-    case QuestMode::PartySelect: SetPartySelect(); break;
-    case QuestMode::UnitCatalog: SetUnitCatalog(); break;
-    case QuestMode::Achievement:
-        if (_achievementManager && home.TransitTo(transit::Home_AchievementTop)) {
-            _achievementManager->SetData(Bind(&HomeManager::OnClickBackButton));
-        }
-        break;
-    case QuestMode::RaidBoss:
-        if (_raidBossTop) {
-            home.DispHeaderFooter(true);
-            _raidBossTop->SetData(Bind(&HomeManager::OnClickBackButton), Bind(&HomeManager::OnClickRaidPartyEditButton),
-                                  Bind(&HomeManager::RaidPartySelect));
-        }
-        break;
-    case QuestMode::AreaFightTop: OpenAreaFightTop(); break;
-    case QuestMode::AreaFightPartySelect: SetAreaFightPartySelect(); break;
-    case QuestMode::PvP: OpenPvPTop(); break;
-    case QuestMode::PvPEnemyPlayerSelect: OpenPvPEnemySelect(); break;
-    default: break;
+    if (const QuestModeEntry* entry = FindQuestMode(mode); entry && entry->open) {
+        entry->open(isTransit);
     }
 }
+
+QuestModeEntry HomeManager::OwnMode(QuestMode mode, bool (*present)(const HomeManager&),
+                                    void (*open)(HomeManager&, bool isTransit)) {
+    // The hub in the scene is the quest hub that registered itself.
+    const auto hub = []() -> HomeManager* {
+        return QuestHub::IsExist() ? dynamic_cast<HomeManager*>(&QuestHub::Instance()) : nullptr;
+    };
+    QuestModeEntry entry{.mode = mode};
+    if (present) {
+        entry.present = [hub, present] {
+            const HomeManager* found = hub();
+            return found && present(*found);
+        };
+    }
+    entry.open = [hub, open](bool isTransit) {
+        if (HomeManager* found = hub()) {
+            open(*found, isTransit);
+        }
+    };
+    return entry;
+}
+
+void HomeManager::OnCreate() {
+    Super::OnCreate();
+    QuestHub::Register(this);
+}
+
+void HomeManager::Cleanup() {
+    QuestHub::Unregister(this);
+    Super::Cleanup();
+}
+
+void HomeManager::OpenTop(bool) {
+    ShowInvasionBackground();
+    SetTopData();
+    HomeScene::Instance().TransitToInvasion(true);
+}
+
+void HomeManager::OpenInvasionTop(bool isTransit) {
+    HomeInfo& homeInfo = NextHome();
+    homeInfo.openQuestGroupId = 0;
+    homeInfo.firstDispMode = QuestMode::InvasionTop;
+    homeInfo.battleQuestID = 0;
+    homeInfo.nextQuestId = 0;
+    ResetUnitList();
+    SetTopData();
+    HomeScene& home = HomeScene::Instance();
+    home.DispHeaderFooter(true);
+    if (SharedInvasion()) {
+        Sound().PlayBgm(Invasion().GetBgmId());
+    }
+    if (isTransit && home.TransitTo(transit::Home_InvasionTop)) {
+        ShowInvasionBackground();
+        if (_pvStartCallback) {
+            const auto start = _pvStartCallback;
+            start();
+        }
+    }
+}
+
+const QuestModeEntry::Maker HomeManager::topMode(OwnMode(QuestMode::Top, nullptr, [](HomeManager& hub, bool isTransit) {
+    hub.OpenTop(isTransit);
+}));
+const QuestModeEntry::Maker HomeManager::invasionTopMode(
+    OwnMode(QuestMode::InvasionTop, nullptr, [](HomeManager& hub, bool isTransit) { hub.OpenInvasionTop(isTransit); }));
 
 bool HomeManager::IsPvPScene() const {
     const int mode = static_cast<int>(_questMode);

@@ -4,6 +4,7 @@
 #include "party/hub/party_unit_picker.h"
 #include "pvp/server/pvp_lobby_calls.h"
 #include "ui/pages/home_modes.h"
+#include "ui/pages/quest_modes.h"
 #include "ui/pages/transit_mode.h"
 #include "units/party/practice_match_opponent.h"
 
@@ -25,7 +26,6 @@ struct OpponentData;
 namespace PracticeMatch {
 struct MatchItem;
 }
-class HomeAchievementManager;
 class HomeTopManager;
 class PartyData;
 class PartyManager;
@@ -43,8 +43,10 @@ class UnitCatalog;
 struct QuestGroupData;
 
 /// The quest hub: one panel that shows, one at a time, the hubs from which every kind of battle starts. Changing the
-/// mode sets the sub-panel of that mode up and asks the page host for its page.
-class HomeManager : public PartyUnitPicker {
+/// mode opens the mode's registered entry (`QuestModeEntry`), which sets the sub-panel of that mode up and asks the
+/// page host for its page; the hub's own modes (its top, the party selection, the catalogue, the PvP and area-fight
+/// pages that it runs) are registered beside the code that opens them.
+class HomeManager : public PartyUnitPicker, public QuestHub {
 public:
     HomeManager() : PartyUnitPicker(PartyMode::QuestSelect) {}
     using QuestMode = drevan::QuestMode;
@@ -66,12 +68,9 @@ public:
     bool HasMode(QuestMode mode) const;
 
     void OnClickChangeStory() { ChangeQuestMode(QuestMode::Story, true); }
-    /// A story episode was chosen: party selection comes next.
-    void OnSelectStoryQuest() { SelectQuest(PartyMode::QuestSelect); }
-    /// An event quest was chosen.
-    void OnSelectEventQuest() { SelectQuest(PartyMode::EventSelect); }
-    /// The event hub's banner-error action.
-    void OnBannerError() {}
+    void OnSelectStoryQuest() override { SelectQuest(PartyMode::QuestSelect); }
+    void OnSelectEventQuest() override { SelectQuest(PartyMode::EventSelect); }
+    void OnBannerError() override {}
     void OnClickChangeEvent() { ChangeQuestMode(QuestMode::Event, true); }
     void OnClickOpenPvP();
     void OnClickOpenAchievemnt();
@@ -86,11 +85,9 @@ public:
     bool OnTransitToPvP();
     bool OnTransitToRaid();
     bool OnTransitToAreaFight();
-    /// The story and event hubs' back action.
-    void OnClickChangeButton();
-    /// The event hub leaves by itself: only the mode changes.
-    void ResetMode() { _questMode = QuestMode::Top; }
-    void OnClickBackButton();
+    void OnClickChangeButton() override;
+    void ResetMode() override { _questMode = QuestMode::Top; }
+    void OnClickBackButton() override;
 
     // Party selection and saving (home_manager_party.cpp).
     /// Fresh copies of the player's parties, with nothing edited.
@@ -108,9 +105,8 @@ public:
     void FinishSwapParty();
     void PvPPartySelect();
     void OnClickPvPPartyEditButton();
-    void OnClickRaidPartyEditButton();
-    /// The raid top's battle start.
-    void RaidPartySelect();
+    void OnClickRaidPartyEditButton() override;
+    void RaidPartySelect() override;
     void SetAreaFightOpponentDeck(AreaFight::MatchType matchType, PracticeMatchUtility::MatchOpponent opponentType,
                                   const AreaFightOpponentMatch& opponent);
     /// A practice match starts at once; a ranked one first asks for an opponent.
@@ -164,6 +160,16 @@ public:
 
 private:
     COMPONENT(HomeManager, PartyUnitPicker);
+    void OnCreate() override;
+    void Cleanup() override;
+    /// An entry of one of the hub's own modes, which the hub in the scene holds (`present`, always without) and opens.
+    static QuestModeEntry OwnMode(QuestMode mode, bool (*present)(const HomeManager&),
+                                  void (*open)(HomeManager&, bool isTransit));
+    // The hub's own modes, each registered in the source that opens it.
+    static const QuestModeEntry::Maker topMode, invasionTopMode, partySelectMode, unitCatalogMode, areaFightTopMode,
+        areaFightPartySelectMode, pvpMode, pvpEnemySelectMode;
+    void OpenTop(bool isTransit);
+    void OpenInvasionTop(bool isTransit);
     void OnItemView() override;
     void OnItemNotView() override;
     void SetTopData();
@@ -213,7 +219,6 @@ private:
     Ref<AreaFightRankingHistory> _areaFightHistory;
     Ref<AreaFightPracticeMatchTop> _areaFightPractice;
     Ref<UnitCatalog> _unitCatalog;
-    Ref<HomeAchievementManager> _achievementManager;
 
     QuestMode _questMode = QuestMode::Max;
     QuestMode _beforeMode = QuestMode::Max;

@@ -145,4 +145,11 @@ void HomeManager::RequestAreaFightPartySave(AreaFight::MatchType matchType) {
         }));
 }
 
+const QuestModeEntry::Maker HomeManager::areaFightTopMode(OwnMode(
+    QuestMode::AreaFightTop, [](const HomeManager& hub) { return bool(hub._areaFightTop); },
+    [](HomeManager& hub, bool) { hub.OpenAreaFightTop(); }));
+const QuestModeEntry::Maker HomeManager::areaFightPartySelectMode(OwnMode(
+    QuestMode::AreaFightPartySelect, [](const HomeManager& hub) { return bool(hub._areaFightPartySelect); },
+    [](HomeManager& hub, bool) { hub.SetAreaFightPartySelect(); }));
+
 } // namespace drevan

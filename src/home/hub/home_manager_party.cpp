@@ -398,4 +398,11 @@ void HomeManager::RequestAreaFightMatching() {
         }));
 }
 
+const QuestModeEntry::Maker HomeManager::partySelectMode(OwnMode(
+    QuestMode::PartySelect, [](const HomeManager& hub) { return bool(hub._partySelect); },
+    [](HomeManager& hub, bool) { hub.SetPartySelect(); }));
+const QuestModeEntry::Maker HomeManager::unitCatalogMode(OwnMode(
+    QuestMode::UnitCatalog, [](const HomeManager& hub) { return bool(hub._unitCatalog); },
+    [](HomeManager& hub, bool) { hub.SetUnitCatalog(); }));
+
 } // namespace drevan

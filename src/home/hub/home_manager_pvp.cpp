@@ -152,4 +152,11 @@ void HomeManager::StartEscapeBattle() {
                                     }));
 }
 
+const QuestModeEntry::Maker HomeManager::pvpMode(OwnMode(
+    QuestMode::PvP, [](const HomeManager& hub) { return bool(hub._pvpTop); },
+    [](HomeManager& hub, bool) { hub.OpenPvPTop(); }));
+const QuestModeEntry::Maker HomeManager::pvpEnemySelectMode(OwnMode(
+    QuestMode::PvPEnemyPlayerSelect, [](const HomeManager& hub) { return bool(hub._pvpEnemySelect); },
+    [](HomeManager& hub, bool) { hub.OpenPvPEnemySelect(); }));
+
 } // namespace drevan

@@ -1,8 +1,13 @@
 #include "shell/player/footer_message_data.h"
 #include "shell/shared_objects_home.h"
+#include "story/quests/pages/quest_story_manager.h"
+#include "story/quests/quest_data.h"
 #include "ui/pages/footer_entries.h"
 #include "ui/pages/home_areas.h"
+#include "ui/pages/modes/quest.h"
+#include "ui/pages/page_footer.h"
 #include "ui/pages/page_navigator.h"
+#include "ui/pages/quest_modes.h"
 
 namespace drevan {
 namespace {
@@ -19,6 +24,18 @@ const HomeArea::Maker storyArea({
         },
     .keepsReturnPoint = true,
 });
+
+// The chapters, shown with the footer's story button lit; their back leads to the hub's top.
+const QuestModeEntry::Maker storyMode(PanelMode<QuestStoryManager>(QuestMode::Story, [](QuestStoryManager& story,
+                                                                                        PageNavigator& host) {
+    if (PageFooter::IsExist()) {
+        PageFooter::Instance().SetScrollPos(static_cast<int>(TopSceneMode::StoryTop));
+    }
+    host.TransitTo(transit::Home_QuestStory);
+    const auto& quests = HomeHub().questData;
+    story.SetData(quests ? quests->storyQuest : QuestGroupDataList(), QuestHub::Action(&QuestHub::OnClickChangeButton),
+                  QuestHub::Action(&QuestHub::OnSelectStoryQuest));
+}));
 
 const FooterEntry::Maker storyEntry({
     .slot = TopSceneMode::StoryTop,

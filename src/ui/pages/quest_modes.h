@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/core/callback.h"
+#include "ui/pages/home_areas.h"
+#include "ui/pages/home_modes.h"
+#include "ui/pages/page_navigator.h"
+#include "ui/pages/scene_interface.h"
+
+namespace drevan {
+
+/// A mode of the quest hub, declared with a constant `QuestModeEntry::Maker` in the source of the panel that shows it
+/// (the story's chapters, the events, a mode's top): changing the hub's mode opens the entry of the new one, and the
+/// hub has the mode while the entry's panel is in the scene.
+struct QuestModeEntry {
+    QuestMode mode = QuestMode::Top;
+    /// Whether this scene holds the panel; always, without.
+    Callback<bool()> present;
+    /// Sets the panel up and asks the page host for its page; without `isTransit`, a mode that another page change
+    /// shows sets itself up only.
+    Callback<void(bool isTransit)> open;
+
+    /// Registers a mode: a constant in the panel's source file.
+    struct Maker {
+        explicit Maker(QuestModeEntry entry);
+    };
+};
+
+/// Null for a mode that nothing registered: the hub shows nothing of its own for it.
+const QuestModeEntry* FindQuestMode(QuestMode mode);
+
+/// The entry of a mode shown by the scene's one `T` (`AreaPanel`): the mode is there while the panel is, and `open`
+/// sets the panel up with the page host at hand.
+template <class T>
+QuestModeEntry PanelMode(QuestMode mode, void (*open)(T& panel, PageNavigator& host)) {
+    return {
+        .mode = mode,
+        .present = [] { return bool(AreaPanel<T>()); },
+        .open =
+            [open](bool) {
+                if (const Ref<T> panel = AreaPanel<T>(); panel && PageNavigator::IsExist()) {
+                    open(*panel, PageNavigator::Instance());
+                }
+            },
+    };
+}
+
+/// The quest hub as the panels of its modes reach it: what their buttons do there. The hub registers itself while it
+/// is in the scene.
+class QuestHub : public SceneInterface<QuestHub> {
+public:
+    /// The back of the story's and the events' pages: to the hub's top.
+    virtual void OnClickChangeButton() = 0;
+    /// The back of a mode's top, which each mode leads where it came from.
+    virtual void OnClickBackButton() = 0;
+    /// A story episode was chosen: its party next.
+    virtual void OnSelectStoryQuest() = 0;
+    /// An event quest was chosen: its party next.
+    virtual void OnSelectEventQuest() = 0;
+    /// The event hub leaves by itself: only the mode changes.
+    virtual void ResetMode() = 0;
+    /// The event hub's banner could not be shown.
+    virtual void OnBannerError() = 0;
+    virtual void OnClickRaidPartyEditButton() = 0;
+    /// The raid top's battle start.
+    virtual void RaidPartySelect() = 0;
+
+    /// For a panel's button: that action of the hub in the scene, nothing without one.
+    static Callback<void()> Action(void (QuestHub::*action)()) {
+        return [action] {
+            if (IsExist()) {
+                (Instance().*action)();
+            }
+        };
+    }
+
+protected:
+    ~QuestHub() = default;
+};
+
+} // namespace drevan
