@@ -2,6 +2,7 @@
 
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
+#include "engine/scene/ui_rect.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/image.h"
@@ -10,6 +11,7 @@
 #include "invasion/model/invasion_info.h"
 #include "invasion/scene/invasion_navigator.h"
 #include "invasion/scene/invasion_scene.h"
+#include "invasion/top/affiliation_gauge.h"
 #include "shell/header/marquee.h"
 #include "ui/animation/color_animations.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -76,6 +78,30 @@ void InvasionOrderListItem::Init() {
         _mode = OrderType::Possible;
         InitPossible();
     }
+    PlaceUnderHead();
+}
+
+// Under an area effect's line the slots and the buttons keep the places that the layout gives them; a row without
+// one stands them in the middle between the gauge and the bottom line, where the effect's band would stay empty.
+void InvasionOrderListItem::PlaceUnderHead() {
+    UiRect& rewards = *_dispatchRewadAreaObj->rect();
+    UiRect& buttons = *_dispatchButtonAreaObj->rect();
+    if (!_underEffect) {
+        _underEffect.emplace(rewards.offsetMin().y, buttons.offsetMin().y);
+    }
+    const bool effect = _bonusText && !_bonusText->text().empty();
+    const float gaugeBottom = _affiliationGauge
+                                  ? object().rect()->height() + _affiliationGauge->object().rect()->offsetMin().y
+                                  : object().rect()->height();
+    const float lineTop = _infoText->object().parent()->rect()->offsetMax().y;
+    const auto place = [&](UiRect& area, float bottom) {
+        if (!effect) {
+            bottom = lineTop + (gaugeBottom - lineTop - area.height()) / 2;
+        }
+        area.SetOffsets({area.offsetMin().x, bottom}, {area.offsetMax().x, bottom + area.height()});
+    };
+    place(rewards, _underEffect->first);
+    place(buttons, _underEffect->second);
 }
 
 void InvasionOrderListItem::InitFinish() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "invasion/dispatch/dispatch_data.h"
 #include "invasion/lists/invasion_list_window_base.h"
 #include "ui/pages/modes/invasion_list.h"
@@ -40,6 +42,7 @@ private:
     void InitFinish();
     void InitOrder();
     void InitPossible();
+    void PlaceUnderHead();
     void CreateItem(const std::vector<SeverItemData>& rewards);
     void SelectUnit(Ref<HomeUnitIcon> icon, std::shared_ptr<CharaParamBase> unit);
     void SelectItem(const ItemData& item);
@@ -61,6 +64,8 @@ private:
     Ref<Image> _difficultImage;
 
     OrderType _mode = OrderType::Possible;
+    /// Where the layout sets the bottom of the slots and of the buttons: under the area effect's line.
+    std::optional<std::pair<float, float>> _underEffect;
     std::vector<Ref<ItemCreate>> _itemCreateList;
     bool _isCheck = false;
     Action _finishCallback;
