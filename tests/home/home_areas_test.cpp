@@ -1,5 +1,6 @@
 #include "home/home_scene.h"
 #include "ui/pages/home_areas.h"
+#include "ui/pages/quest_modes.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,25 @@ TEST(HomeAreasTest, EachAreaIsDeclaredOnceAndOnlyTheQuestHubsKeepTheReturnPoint)
         EXPECT_EQ(HomeScene::IsClearHomeQuestInfo(mode), cleared) << int(mode);
     }
     EXPECT_EQ(FindHomeArea(TopSceneMode(99)), nullptr);
+}
+
+TEST(HomeAreasTest, EachModeOfTheQuestHubIsDeclaredByWhatShowsIt) {
+    // Every mode that the hub opens has its entry, which opens it; the hub's top is there in any scene.
+    for (const QuestMode mode :
+         {QuestMode::Top, QuestMode::InvasionTop, QuestMode::Story, QuestMode::Event, QuestMode::PartySelect,
+          QuestMode::UnitCatalog, QuestMode::Achievement, QuestMode::RaidBoss, QuestMode::AreaFightTop,
+          QuestMode::AreaFightPartySelect, QuestMode::PvP, QuestMode::PvPEnemyPlayerSelect}) {
+        const QuestModeEntry* entry = FindQuestMode(mode);
+        ASSERT_NE(entry, nullptr) << int(mode);
+        EXPECT_TRUE(entry->open) << int(mode);
+        const bool always = mode == QuestMode::Top || mode == QuestMode::InvasionTop;
+        EXPECT_EQ(!entry->present, always) << int(mode);
+    }
+    // Those that only the PvP top's own pages show have none: changing to them shows nothing of the hub's.
+    for (const QuestMode mode : {QuestMode::PvPAreaSelect, QuestMode::PvPRestraintMenu, QuestMode::PvPRescueMenu,
+                                 QuestMode::PvPRescueList, QuestMode::Max}) {
+        EXPECT_EQ(FindQuestMode(mode), nullptr) << int(mode);
+    }
 }
 
 } // namespace
