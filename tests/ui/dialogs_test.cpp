@@ -140,6 +140,41 @@ TEST_F(Dialogs, AMessageAloneStandsInTheMiddleAndStartsAtItsFirstWrittenLine) {
     }
 }
 
+TEST_F(Dialogs, AShortMessageWithoutATitleStandsUnderAGlyphAndALongerOneKeepsTheRoom) {
+    struct Case {
+        std::string title;
+        std::string message;
+        bool marked;
+    };
+    const Case cases[] = {
+        {"", "No unit is free to be dispatched.", true},
+        {"Notice", "No unit is free to be dispatched.", false},
+        {"", "One\nTwo\nThree\nFour\nFive", false},
+    };
+    for (const auto& [title, message, marked] : cases) {
+        const auto dialog = DialogManager::CreateDialog(DialogSizeType::S);
+        dialog->SetTextAnchor(TextAlign::Center);
+        dialog->CreateCloseDialog(title, message, Record());
+        engine.StepFrames(kSettle);
+        const auto mark = Part(dialog, "mark");
+        EXPECT_EQ(mark && mark->activeInHierarchy(), marked) << message;
+        const auto text = Part(dialog, "message")->GetComponent<Text>();
+        EXPECT_EQ(text->shownSize(), text->fontSize()) << message;
+        if (marked && mark) {
+            // The glyph stands over the words, and the words stay above the button.
+            const auto middle = [](const UiRect& rect) {
+                const auto corners = rect.WorldCorners();
+                return (corners[0].y + corners[1].y) / 2;
+            };
+            const float words = middle(*text->object().rect());
+            EXPECT_GT(mark->rect()->WorldCorners()[0].y, words + text->TextBounds().height / 2);
+            EXPECT_GT(words - text->TextBounds().height / 2, Part(dialog, "close")->rect()->WorldCorners()[1].y);
+        }
+        DialogManager::AllCloseDialog();
+        engine.StepFrames(kSettle);
+    }
+}
+
 TEST_F(Dialogs, ARefusedNameOfSpacesAloneIsShownBetweenQuotationMarks) {
     for (const std::string name : {"   ", "\u3000\u3000"}) {
         EXPECT_TRUE(NameRules::CheckInputText(name, [] {}, NameRules::NameType::UserName));

@@ -3,6 +3,7 @@
 #include "data/text/localize.h"
 #include "engine/core/strings.h"
 #include "engine/scene/ui_rect.h"
+#include "engine/ui/arrange/arranger.h"
 #include "engine/ui/arrange/stack.h"
 
 namespace drevan {
@@ -40,7 +41,8 @@ std::string_view FromFirstWrittenLine(std::string_view message) {
 
 } // namespace
 
-SCHEMA(FlexibleDialog, FIELDS(_dialogRect, _message, _buttonLayoutGroup, _doubleButtonsSpcase, _tripleButtonsSpcase));
+SCHEMA(FlexibleDialog, FIELDS(_dialogRect, _message, _buttonLayoutGroup, _doubleButtonsSpcase, _tripleButtonsSpcase),
+       OPTIONAL_FIELDS(_mark));
 
 void FlexibleDialog::SetSize(DialogSizeType sizeType) {
     if (const auto size = WindowSize(sizeType)) {
@@ -135,9 +137,37 @@ void FlexibleDialog::CreateDialog(const std::string& title, const std::string& m
     const TextAlign anchor = _messageAnchor.value_or(_message->align());
     _message->SetAlign(title.empty() ? InMiddleRow(anchor) : anchor);
     _message->SetText(std::string(FromFirstWrittenLine(message)));
+    PlaceMark(title.empty());
     _onClickCallBack = std::move(onClick);
     _isClickClose = isClose;
     ArrangeButtons();
+}
+
+void FlexibleDialog::PlaceMark(bool untitled) {
+    if (!_mark) {
+        return;
+    }
+    UiRect& place = *_message->object().rect();
+    if (!_messagePlace) {
+        _messagePlace.emplace(place.offsetMin(), place.offsetMax());
+    }
+    place.SetOffsets(_messagePlace->first, _messagePlace->second);
+    ArrangeNow(); // The window may have been sized just now.
+    // One or two lines at their own size leave the room to stand the glyph and the message together in its middle;
+    // a longer message keeps the whole room.
+    const bool shown = untitled && _message->align() == TextAlign::Center && !_message->text().empty() &&
+                       _message->lineCount() <= 2 && _message->shownSize() == _message->fontSize();
+    _mark->SetActive(shown);
+    if (!shown) {
+        return;
+    }
+    constexpr float kGap = 16;
+    const float glyph = _mark->rect()->height();
+    const float lines = _message->TextBounds().height;
+    const Vec2 step(0, (glyph + kGap) / 2);
+    place.SetOffsets(_messagePlace->first - step, _messagePlace->second - step);
+    _mark->rect()->SetAnchoredPosition(
+        {0, (lines + kGap) / 2 + (_messagePlace->first.y + _messagePlace->second.y) / 2});
 }
 
 void FlexibleDialog::ArrangeButtons() {

@@ -51,14 +51,19 @@ private:
     COMPONENT(FlexibleDialog, AnswerDialog);
     void ChangeFontSize(Text& label, int& original, int fontSize);
     void ArrangeButtons();
+    void PlaceMark(bool untitled);
 
     Ref<UiRect> _dialogRect;
     Ref<Text> _message;
+    /// A glyph over a short centred message without a title; the message steps down to stand under it.
+    Ref<SceneObject> _mark;
     Ref<Row> _buttonLayoutGroup;
     float _doubleButtonsSpcase = 0;
     float _tripleButtonsSpcase = 0;
     /// The message's anchor as asked; the template's while none was.
     std::optional<TextAlign> _messageAnchor;
+    /// The message's place in the template, from its lower left corner to its upper right.
+    std::optional<std::pair<Vec2, Vec2>> _messagePlace;
 
     /// The sizes before the first change; 0 while unchanged.
     int _titleFontSize = 0;
