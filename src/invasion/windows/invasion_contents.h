@@ -97,14 +97,12 @@ struct InvasionBoostShopData;
 struct InvasionSpecialBoostItemData;
 struct InvResInvasion;
 struct ItemData;
-struct Response_order_multi_result;
-struct Response_order_result;
-struct Response_rescue_start;
 struct UserData;
 
-/// The hub of the invasion's windows. It owns one object of every window, part template and dialog, wires each
-/// window's next, back and close actions once, makes every page change between them, and keeps the stack of open
-/// dialogs. A window never changes pages itself.
+/// Where the invasion's windows are bound to the scene's layout. It holds one object of every window, part template
+/// and dialog, wires them to each other once, and keeps the ways in that the scene's buttons, the lists and jumps
+/// from outside call: each starts a flow on the navigator's screen stack, whose screens then make their own page
+/// changes. Its dialogs lie on the stack's dialog layer, which this only forwards to, under the dim it holds.
 class InvasionContents : public Component {
 public:
     using Units = std::vector<std::shared_ptr<CharaParam>>;
