@@ -1,6 +1,7 @@
 #include "invasion/event_fixture.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/server/order_calls.h"
+#include "shell/heard_answer.h"
 #include "units/params/chara_param.h"
 #include "units/player/player_data.h"
 
@@ -12,7 +13,7 @@ namespace {
 constexpr int kWard = 3, kOtherWard = 2;
 
 /// Each call of an order's and a rescue's life, answered by the sandbox and read into that call's own record.
-class OrderAnswersTest : public EventFixture {
+class OrderAnswersTest : public Hearing<EventFixture> {
 protected:
     OrderAnswersTest() {
         Invasion().Initialize(Await(QvApi::Call_login_invasion, QvApi::Create_login_invasion())->invasionInfo);
@@ -84,6 +85,56 @@ TEST_F(OrderAnswersTest, AnOrderEndedAtOnceIsReadAsAResult) {
     EXPECT_EQ(ended->orderResult.result, DipatchResultStatus::Success);
     EXPECT_TRUE(ended->player.has_value());
     EXPECT_FALSE(ended->units.empty());
+}
+
+/// Each call that answers with what another's answer holds reads it into a record of its own, whole and in the same
+/// order, so that the calls' answers can part without one widening the other.
+TEST_F(OrderAnswersTest, EachCallOfASingleOrderReadsAllThatItsAnswerSendsIntoItsOwnRecord) {
+    const std::vector<std::string> preview{"invasionInfo", "costCredit", "returnMinutes", "successRate",
+                                           "orderStartToken"};
+    const std::vector<std::string> result{"invasionInfo", "player", "items", "orderResult", "units"};
+    auto withGuides = [](std::vector<std::string> members) {
+        members.push_back("descriptionIds");
+        return members;
+    };
+
+    const auto ordinaryPreview = Hear(QvApi::Call_order_startpreview, Preview(kWard, Units(0, 1)));
+    EXPECT_EQ(ordinaryPreview.Members(), preview);
+    ExpectReadWhole(ordinaryPreview);
+    const auto started =
+        Hear(QvApi::Call_order_start, Request_order_start{{}, ordinaryPreview.record->orderStartToken});
+    EXPECT_EQ(started.Members(), (std::vector<std::string>{"invasionInfo", "player"}));
+    ExpectReadWhole(started);
+    server.Command("order-outcome success");
+    server.Command("clock +1d");
+    const auto collected = Hear(QvApi::Call_order_result, Ward(kWard));
+    EXPECT_EQ(collected.Members(), result);
+    ExpectReadWhole(collected);
+
+    const auto tutorialPreview = Hear(QvApi::Call_order_startpreview_for_tutorial, Preview(kWard, Units(0, 1)));
+    EXPECT_EQ(tutorialPreview.Members(), preview);
+    ExpectReadWhole(tutorialPreview);
+    const auto tutorialStart =
+        Hear(QvApi::Call_order_start_for_tutorial, Request_order_start{{}, tutorialPreview.record->orderStartToken});
+    EXPECT_EQ(tutorialStart.Members(), withGuides({"invasionInfo", "player"}));
+    ExpectReadWhole(tutorialStart);
+    server.Command("order-outcome success");
+    server.Command("clock +1d");
+    const auto tutorialResult = Hear(QvApi::Call_order_result_for_tutorial, Ward(kWard));
+    EXPECT_EQ(tutorialResult.Members(), withGuides(result));
+    ExpectReadWhole(tutorialResult);
+
+    const auto again = Await(QvApi::Call_order_startpreview, Preview(kWard, Units(0, 1)));
+    Await(QvApi::Call_order_start, Request_order_start{{}, again->orderStartToken});
+    const auto cancelled = Hear(QvApi::Call_order_cancel, Ward(kWard));
+    EXPECT_EQ(cancelled.Members(), std::vector<std::string>{"invasionInfo"});
+    ExpectReadWhole(cancelled);
+
+    const auto last = Await(QvApi::Call_order_startpreview, Preview(kWard, Units(0, 1)));
+    Await(QvApi::Call_order_start, Request_order_start{{}, last->orderStartToken});
+    const auto ended = Hear(QvApi::Call_order_forceend, Ward(kWard));
+    EXPECT_EQ(ended.Members(), result);
+    ExpectReadWhole(ended);
 }
 
 TEST_F(OrderAnswersTest, ARescueIsReadAsItSettlesAndAsItIsForced) {

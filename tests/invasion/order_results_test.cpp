@@ -15,6 +15,7 @@
 #include "invasion/lists/invasion_order_list_window.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/rescue/rescue_result_windows.h"
+#include "invasion/server/order_calls.h"
 #include "invasion/server/raid_data.h"
 #include "invasion/windows/dispatch_anims.h"
 #include "invasion/windows/dispatch_check_window.h"
@@ -28,6 +29,7 @@
 #include "ui/test_navigator.h"
 #include "units/icons/icon_array_folder.h"
 #include "units/params/chara_param.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 namespace {
@@ -660,6 +662,27 @@ TEST_F(ResultScreensTest, ARescuesResultIsEnteredWithItsOutcomeAndHandsItOnToIts
     EXPECT_FALSE(screens().Contains(*rescue.exp));
     EXPECT_FALSE(screens().Contains(*rescue.point));
     EXPECT_EQ(screens().top(), contents->ListWindow(ListType::Rescue).get());
+}
+
+TEST_F(ResultScreensTest, AnOrderEndedAtOnceReachesTheResultWindowWithWhatItsOwnAnswerBrought) {
+    constexpr int kWard = 3;
+    Request_order_startpreview preview;
+    preview.areaNumber = kWard;
+    preview.orderUnitsNoJson = fmt::format("[{}]", Player().CharaParamList().at(0)->unitInfo->no);
+    const auto token = Await(QvApi::Call_order_startpreview, preview)->orderStartToken;
+    const int coin = Await(QvApi::Call_order_start, Request_order_start{{}, token})->player->coin;
+    server.Command("order-outcome great");
+    Invasion().SetLastSelectWard(kWard);
+
+    contents->OnClickForceEndNext(InvasionSpecialBoostItemData(InvResSpecialBoost{}));
+    StepUntil([&] { return screens().top() == points.get(); });
+    const DispatchResult& shown = points->result();
+    EXPECT_EQ(shown.areaNumber, kWard);
+    EXPECT_EQ(shown.result, DipatchResultStatus::GreatSuccess);
+    EXPECT_GT(shown.gainCoin, 0);
+    EXPECT_EQ(Player().userData.coin, coin + shown.gainCoin) << "the credits shown are those the answer paid";
+    engine.StepFrames(30);
+    EXPECT_TRUE(Shows(points, Localize("HO_INV_HAR_05", kWard)));
 }
 
 TEST_F(ResultScreensTest, TheHubsDialogsStandOnTheStacksLayerAndTheBackKeyClosesTheOldestFirst) {

@@ -50,14 +50,22 @@ struct BaseResponsePreview : InvasionResponse {
     RECORD(BaseResponsePreview, InvasionResponse);
 };
 
-struct Response_order_startpreview : BaseResponsePreview {
+/// A single dispatch previewed, as the ordinary preview and the tutorial's both answer it: what the window that asked
+/// applies. A field of one call's answer belongs in that call's record.
+struct OrderStartPreviewResponse : BaseResponsePreview {
     /// What the start sends back.
     std::string orderStartToken;
-    RECORD(Response_order_startpreview, BaseResponsePreview);
+    RECORD(OrderStartPreviewResponse, BaseResponsePreview);
 };
 
-/// The tutorial's preview is the ordinary one.
-using Response_order_startpreview_for_tutorial = Response_order_startpreview;
+struct Response_order_startpreview : OrderStartPreviewResponse {
+    RECORD(Response_order_startpreview, OrderStartPreviewResponse);
+};
+
+/// The tutorial's preview answers as the ordinary one does.
+struct Response_order_startpreview_for_tutorial : OrderStartPreviewResponse {
+    RECORD(Response_order_startpreview_for_tutorial, OrderStartPreviewResponse);
+};
 
 struct Response_rescue_startpreview : BaseResponsePreview {
     /// What the start sends back.
@@ -83,16 +91,21 @@ struct Request_order_start : InvasionRequest {
     RECORD(Request_order_start, InvasionRequest);
 };
 
-/// With the player's counters after paying; without them, the player's own stand as they were.
-struct Response_order_start : InvasionResponse {
+/// A single dispatch started, as the ordinary start and the tutorial's both answer it: with the player's counters
+/// after paying; without them, the player's own stand as they were.
+struct OrderStartResponse : InvasionResponse {
     std::optional<UserData> player;
-    RECORD(Response_order_start, InvasionResponse);
+    RECORD(OrderStartResponse, InvasionResponse);
 };
 
-struct Response_order_start_for_tutorial : Response_order_start {
+struct Response_order_start : OrderStartResponse {
+    RECORD(Response_order_start, OrderStartResponse);
+};
+
+struct Response_order_start_for_tutorial : OrderStartResponse {
     /// The guides to show next.
     std::vector<int> descriptionIds;
-    RECORD(Response_order_start_for_tutorial, Response_order_start);
+    RECORD(Response_order_start_for_tutorial, OrderStartResponse);
 };
 
 /// Several dispatches started at once; without the player's counters, the player's stand as it was.
@@ -101,18 +114,26 @@ struct Response_multiorder_start : InvasionResponse {
     RECORD(Response_multiorder_start, InvasionResponse);
 };
 
-/// A finished dispatch collected: what it brought, and the player's units and items after it.
-struct Response_order_result : InvasionResponse {
+/// One dispatch collected, as each call that collects one answers it (at its end, ended at once with a special
+/// boost, or in the tutorial): what it brought, and the player's units and items after it. This is what the result's
+/// windows are shown from; a field of one call's answer belongs in that call's record.
+struct OrderResultResponse : InvasionResponse {
     std::optional<UserData> player;
     ServerItemList items;
     InvOrderResult orderResult;
     ServerUnitList units;
-    RECORD(Response_order_result, InvasionResponse);
+    RECORD(OrderResultResponse, InvasionResponse);
 };
 
-struct Response_order_result_for_tutorial : Response_order_result {
+/// A finished dispatch collected.
+struct Response_order_result : OrderResultResponse {
+    RECORD(Response_order_result, OrderResultResponse);
+};
+
+struct Response_order_result_for_tutorial : OrderResultResponse {
+    /// The guides to show next.
     std::vector<int> descriptionIds;
-    RECORD(Response_order_result_for_tutorial, Response_order_result);
+    RECORD(Response_order_result_for_tutorial, OrderResultResponse);
 };
 
 struct Request_order_multi_result : InvasionRequest {
@@ -132,8 +153,13 @@ struct Response_order_multi_result : InvasionResponse {
 };
 
 /// A dispatch ended at once with a special boost is collected as any finished one.
-struct Response_order_forceend : Response_order_result {
-    RECORD(Response_order_forceend, Response_order_result);
+struct Response_order_forceend : OrderResultResponse {
+    RECORD(Response_order_forceend, OrderResultResponse);
+};
+
+/// A dispatch called off: the event's state, with the ward free again.
+struct Response_order_cancel : InvasionResponse {
+    RECORD(Response_order_cancel, InvasionResponse);
 };
 
 /// A rescue is settled as it starts.
@@ -156,7 +182,6 @@ using Request_multiorder_start = Request_order_start;
 using Request_rescue_start = Request_order_start;
 using Request_order_result = WardRequest;
 using Request_order_cancel = WardRequest;
-using Response_order_cancel = InvasionResponse;
 using Request_order_forceend = WardRequest;
 using Request_rescue_forceend = WardRequest;
 
@@ -172,8 +197,8 @@ inline constexpr auto& Create_order_startpreview = SetParam_order_startpreview;
 inline constexpr auto& Create_order_startpreview_for_tutorial = SetParam_order_startpreview;
 inline constexpr Endpoint<Request_order_startpreview, Response_order_startpreview> Call_order_startpreview{
     "/order/start/single/preview"};
-inline constexpr decltype(Call_order_startpreview) Call_order_startpreview_for_tutorial{
-    "/order/start/single/preview/tutorial"};
+inline constexpr Endpoint<Request_order_startpreview, Response_order_startpreview_for_tutorial>
+    Call_order_startpreview_for_tutorial{"/order/start/single/preview/tutorial"};
 
 Request_order_start SetParam_order_start(const DispatchData& dispatch);
 inline constexpr auto& Create_order_start = SetParam_order_start;

@@ -116,12 +116,12 @@ void DispatchResults::AskDispatchResult() const {
                              }));
 }
 
-void DispatchResults::DispatchEndProcess(const Response_order_result& res) const {
+void DispatchResults::DispatchEndProcess(const OrderResultResponse& res) const {
     UpdateOrderResult(res);
     UpdateUserInfo(res.player, res.items);
 }
 
-void DispatchResults::UpdateOrderResult(const Response_order_result& res) const {
+void DispatchResults::UpdateOrderResult(const OrderResultResponse& res) const {
     UpdateResult(*_info, res.player, res.invasionInfo);
     InvasionCalculation::Units before = BeforeUnits(res.orderResult);
     Player().SetUnitList(res.units);

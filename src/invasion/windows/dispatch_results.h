@@ -16,8 +16,8 @@ class ResultFailedExpWindow;
 class ResultFailedPointWindow;
 class ResultMultiListWindow;
 class ResultPointWindow;
+struct OrderResultResponse;
 struct Response_order_multi_result;
-struct Response_order_result;
 
 /// The windows of a dispatch's result, which lead to each other, and the end animation that plays before the first:
 /// found once as the scene is set up and handed to each window.
@@ -53,12 +53,15 @@ public:
     void WhenOrdersOver(std::vector<int> wards, Callback<void()> then) const;
     void AskDispatchResult() const;
     void AskDispatchMultiResult(const std::vector<int>& wardNumberList) const;
-    void ApplyOrderResult(const Response_order_result& res) const { DispatchEndProcess(res); }
+    // Each call that collects one dispatch (at its end, at once with a special boost, in the tutorial) hands on the
+    // part of its answer that they all carry: a field of one call's own answer reaches the windows only where that
+    // call passes it.
+    void ApplyOrderResult(const OrderResultResponse& res) const { DispatchEndProcess(res); }
     /// The answer's result shown, then the player's currencies and items as it left them.
-    void DispatchEndProcess(const Response_order_result& res) const;
+    void DispatchEndProcess(const OrderResultResponse& res) const;
     /// The model and the units as the answer left them; then the end animation and the result's windows, entered
     /// with the answer's result.
-    void UpdateOrderResult(const Response_order_result& res) const;
+    void UpdateOrderResult(const OrderResultResponse& res) const;
     void UpdateOrderMultiResult(const Response_order_multi_result& res) const;
 
 private:

@@ -383,19 +383,25 @@ void AddCostWindow::OnClickCharaList(Units units) {
 void AddCostWindow::NextButton() {
     const auto data = order;
     const auto request = QvApi::Create_order_startpreview(*data);
-    const auto onPreview = Bind([this, data](bool success, std::shared_ptr<Response_order_startpreview> response) {
-        if (success) {
-            ApplyOrderStartPreview(*data, *response);
-        }
-    });
     if (InGuidedTutorial()) {
-        QvApi::Call_order_startpreview_for_tutorial(request, onPreview);
-    } else {
-        QvApi::Call_order_startpreview(request, onPreview);
+        QvApi::Call_order_startpreview_for_tutorial(
+            request,
+            Bind([this, data](bool success, std::shared_ptr<Response_order_startpreview_for_tutorial> response) {
+                if (success) {
+                    ApplyOrderStartPreview(*data, *response);
+                }
+            }));
+        return;
     }
+    QvApi::Call_order_startpreview(
+        request, Bind([this, data](bool success, std::shared_ptr<Response_order_startpreview> response) {
+            if (success) {
+                ApplyOrderStartPreview(*data, *response);
+            }
+        }));
 }
 
-void AddCostWindow::ApplyOrderStartPreview(DispatchData& data, const Response_order_startpreview& res) {
+void AddCostWindow::ApplyOrderStartPreview(DispatchData& data, const OrderStartPreviewResponse& res) {
     data.token = res.orderStartToken;
     invasionInfo->UpdateDispatchPreview(res.invasionInfo);
     invasionInfo->dispatchManager->SetPreviewCalc(res.costCredit, res.successRate, res.returnMinutes,
@@ -481,7 +487,7 @@ void ConfirmWindow::NextButton() {
                             }));
 }
 
-void ConfirmWindow::ApplyOrderStart(const Response_order_start& res) {
+void ConfirmWindow::ApplyOrderStart(const OrderStartResponse& res) {
     invasionInfo->UpdateDispatch(res.invasionInfo.orders);
     if (res.player) {
         UserData& user = Player().userData;

@@ -19,8 +19,8 @@ class FriendBonusListItem;
 class FriendInfiniteScroll;
 struct DispatchData;
 struct FriendData;
-struct Response_order_start;
-struct Response_order_startpreview;
+struct OrderStartPreviewResponse;
+struct OrderStartResponse;
 
 /// The friend helpers that the server offers, with a way to ask again.
 class FriendSelectUIPart : public BaseInvasionUIPart {
@@ -161,7 +161,7 @@ public:
     void OnChangeCost();
     void OnClickCharaList(Units units);
     void NextButton() override;
-    void ApplyOrderStartPreview(DispatchData& data, const Response_order_startpreview& res);
+    void ApplyOrderStartPreview(DispatchData& data, const OrderStartPreviewResponse& res);
 
 protected:
     void SetWindow() override;
@@ -197,7 +197,7 @@ public:
     void OnEnter(const DispatchOrder& data, Slide slide) override;
     void OnClickCharaList(Units units);
     void NextButton() override;
-    void ApplyOrderStart(const Response_order_start& res);
+    void ApplyOrderStart(const OrderStartResponse& res);
 
 protected:
     void SetWindow() override;
