@@ -26,7 +26,7 @@ void Take(std::shared_ptr<T>& kept, const std::shared_ptr<T>& received) {
     }
 }
 
-void ApplyHomeData(SharedObjects& hub, const Response_home_login& res) {
+void ApplyHomeData(SharedObjects& hub, const PlayerDataResponse& res) {
     hub.HomeBanner = res.homeBanners;
     hub.gachaLineup->gachaDrawToken = res.gachaDrawToken;
     const auto gachas = res.gachas.As<GashaDataList>();
@@ -37,7 +37,7 @@ void ApplyHomeData(SharedObjects& hub, const Response_home_login& res) {
     hub.homeData->laboNeedItemCount = res.labo;
 }
 
-void ApplyPossessions(PlayerData& player, const Response_home_login& res) {
+void ApplyPossessions(PlayerData& player, const PlayerDataResponse& res) {
     if (res.player) {
         player.userData = *res.player;
     }
@@ -60,7 +60,7 @@ std::shared_ptr<QuestManagerData> ConvertQuests(const QuestManagerData& quests) 
 
 } // namespace
 
-void LoginHubPart::ApplyGetPlayerData(const Response_home_login& res) {
+void LoginHubPart::ApplyGetPlayerData(const PlayerDataResponse& res) {
     SharedObjects& hub = Hub();
     ApplyHomeData(hub, res);
     ApplyPossessions(*hub.playerData, res);

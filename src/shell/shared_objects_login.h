@@ -5,12 +5,13 @@
 
 namespace drevan {
 
-class Response_home_login;
+struct PlayerDataResponse;
 
 /// What a login brings (home/login_hub_part.cpp). A part of the hub: see `LoginHub()`.
 class LoginHubPart {
 public:
-    void ApplyGetPlayerData(const Response_home_login& res);
+    /// Any answer that brings the whole player data: the player data call's, a purchase's, a recovery's.
+    void ApplyGetPlayerData(const PlayerDataResponse& res);
     void InheritOperation(const std::string& newUserId, const std::string& newUuid);
     void SetLoginBonusList(std::vector<int> categories) { loginBonusCategoryList = std::move(categories); }
     bool IsExistMonthlyLoginBonus() const;

@@ -1,10 +1,14 @@
 #include "units/player/player_data.h"
 
+#include "areafight/server/area_fight_calls.h"
 #include "battle/flow/battle_info.h"
 #include "data/save/save_data.h"
 #include "gacha/gacha_lineup.h"
+#include "gacha/shop/model/exchange_calls.h"
+#include "gacha/shop/model/item_shop_calls.h"
 #include "home/home_data.h"
 #include "invasion/model/invasion_info.h"
+#include "shell/heard_answer.h"
 #include "shell/logged_in_fixture.h"
 #include "shell/player/game_params.h"
 #include "shell/shared_objects.h"
@@ -20,6 +24,7 @@ namespace drevan {
 namespace {
 
 using PlayerDataTest = LoggedInFixture;
+using PlayerDataAnswersTest = Hearing<LoggedInFixture>;
 
 std::vector<int> UnitIds(const PlayerData::CharaParams& units) {
     std::vector<int> ids;
@@ -248,6 +253,57 @@ TEST_F(FullDownloadTest, AManifestOrTablesThatCannotBeHadEndInTheErrorWindow) {
     Answer(&DialogBase::onClickClose);
     EXPECT_EQ(calls, "error nothing error ");
     EXPECT_FALSE(Hub().isMasterDataLoaded);
+}
+
+// A purchase and a recovery answer with the whole player data, each in a record of its own: what they share is read
+// as the player data call reads it, and applied as that call's answer is.
+TEST_F(PlayerDataAnswersTest, EachAnswerThatBringsThePlayerDataWholeReadsItIntoItsOwnRecord) {
+    LogIn("ranked");
+    const auto data = Hear(QvApi::Call_login_home);
+    const std::vector<std::string> whole = data.Members();
+    EXPECT_EQ(whole.front(), "player");
+    EXPECT_EQ(whole.back(), "invasionInfo");
+    ExpectReadWhole(data);
+    auto withLists = [&whole] {
+        std::vector<std::string> members = whole;
+        members.insert(members.end(), {"exchange", "userExchangeInfo"});
+        return members;
+    };
+
+    /// The answer applied leaves the player as the next player data call finds it, with that item changed by the call.
+    const auto expectApplied = [this](const PlayerDataResponse& answer, int item, int change) {
+        const int before = Player().GetItemPossessionFromId(item);
+        Hub().ApplyGetPlayerData(answer);
+        const int jewel = Player().userData.jewel, coin = Player().userData.coin;
+        const int owned = Player().GetItemPossessionFromId(item);
+        EXPECT_EQ(owned, before + change) << item;
+        Hub().ApplyGetPlayerData(*Await(QvApi::Call_login_home));
+        EXPECT_EQ(Player().userData.jewel, jewel);
+        EXPECT_EQ(Player().userData.coin, coin);
+        EXPECT_EQ(Player().GetItemPossessionFromId(item), owned);
+    };
+
+    Request_exchange_deal exchange;
+    exchange.exchangeItemId = 101;
+    exchange.exchangeItemNum = 2;
+    const auto exchanged = Hear(QvApi::Call_player_exchange_deal, exchange);
+    EXPECT_EQ(exchanged.Members(), withLists());
+    ExpectReadWhole(exchanged);
+    expectApplied(*exchanged.record, 4001, 2);
+
+    Request_item_deal purchase;
+    purchase.shopItemId = 1;
+    const auto bought = Hear(QvApi::Call_player_item_deal, purchase);
+    EXPECT_EQ(bought.Members(), withLists());
+    ExpectReadWhole(bought);
+    expectApplied(*bought.record, 6001, 5);
+
+    server.Command("set items/37 [9101,0]");
+    Hub().ApplyGetPlayerData(*Await(QvApi::Call_login_home));
+    const auto recovered = Hear(QvApi::Call_areafight_recover, Request_areafight_recover(3, 3));
+    EXPECT_EQ(recovered.Members(), whole);
+    ExpectReadWhole(recovered);
+    expectApplied(*recovered.record, 9101, 5);
 }
 
 } // namespace

@@ -43,8 +43,8 @@ struct Response_areafight_getdata : QvApiResponseBase {
 
 using Request_areafight_recover = AreaFightRequest;
 /// A recovery answers with the whole player data, as the home's login does.
-struct Response_areafight_recover : Response_home_login {
-    RECORD(Response_areafight_recover, Response_home_login);
+struct Response_areafight_recover : PlayerDataResponse {
+    RECORD(Response_areafight_recover, PlayerDataResponse);
 };
 
 struct Request_areafight_matching : AreaFightRequest {

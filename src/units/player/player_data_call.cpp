@@ -6,12 +6,13 @@
 
 namespace drevan {
 
-SCHEMA(Response_home_login,
+SCHEMA(PlayerDataResponse,
        FIELDS(player, units, items, decks, areaFightDecks, pictureBooks, itemEffects, achievement, gachaDrawToken,
               gachas, quests, campaigns, eventMessage, homeBanners, gameParams, exchangeInfo, invasionId, labo,
               loginBonusData, isAnnouncement, movieFlg, invasionInfo));
+SCHEMA(Response_home_login);
 
-void Response_home_login::CheckWhole() const {
+void PlayerDataResponse::CheckWhole() const {
     // An error's answer carries no player data.
     if (!player && res == "0") {
         throw JsonError("the player data has no player");

@@ -27,8 +27,10 @@ REGISTERED_RECORD_SLOT(LoginInvasionRecord)
 
 using Request_login_home = QvApiRequestBase;
 
-/// All that the server knows of the player. The answers to purchases derive from it.
-struct Response_home_login : QvApiResponseBase {
+/// All that the server knows of the player, as the player data call and each answer that brings it whole (a purchase,
+/// a recovery) carry it: what `SharedObjects::ApplyGetPlayerData` applies. A field of one call's answer belongs in that
+/// call's record.
+struct PlayerDataResponse : QvApiResponseBase {
     /// An answer without the player, or with a null one, is one that cannot be read: its defaults would be a player
     /// of rank 0 who can hold no unit.
     void CheckWhole() const;
@@ -58,7 +60,11 @@ struct Response_home_login : QvApiResponseBase {
     bool isAnnouncement = false;
     std::optional<std::vector<int>> movieFlg;
     RegisteredRecord<LoginInvasionRecord> invasionInfo;
-    RECORD(Response_home_login, QvApiResponseBase);
+    RECORD(PlayerDataResponse, QvApiResponseBase);
+};
+
+struct Response_home_login : PlayerDataResponse {
+    RECORD(Response_home_login, PlayerDataResponse);
 };
 
 namespace QvApi {

@@ -69,10 +69,10 @@ struct Request_exchange_deal : QvApiRequestBase {
 };
 
 /// The whole player data after the exchange, with the exchange's lists.
-struct Response_exchange_deal : Response_home_login {
+struct Response_exchange_deal : PlayerDataResponse {
     std::optional<std::vector<Response_exchange_getlist::ExchangeGetList>> exchange;
     std::optional<std::vector<Response_exchange_getlist::LimitList>> userExchangeInfo;
-    RECORD(Response_exchange_deal, Response_home_login);
+    RECORD(Response_exchange_deal, PlayerDataResponse);
 };
 
 namespace QvApi {

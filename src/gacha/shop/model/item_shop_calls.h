@@ -42,10 +42,10 @@ struct Request_item_deal : QvApiRequestBase {
 };
 
 /// The whole player data after the purchase. Unlike the list, it names the products `exchange`.
-struct Response_item_deal : Response_home_login {
+struct Response_item_deal : PlayerDataResponse {
     std::optional<std::vector<Response_item_getlist::ShopItemList>> exchange;
     std::optional<std::vector<Response_item_getlist::LimitList>> userExchangeInfo;
-    RECORD(Response_item_deal, Response_home_login);
+    RECORD(Response_item_deal, PlayerDataResponse);
 };
 
 namespace QvApi {
