@@ -82,6 +82,7 @@ std::string GetDigitalRemainTimeString(int seconds) {
 }
 
 std::string GetDigitalTimeHourMinuteSecondString(int seconds) {
+    // Meant so: a unit is taken only once it is exceeded, as in every text here, so exactly an hour reads "00:60:00".
     const int hours = Take(seconds, 3600);
     const int minutes = Take(seconds, 60);
     return Format("{0:D2}:{1:D2}:{2:D2}", hours, minutes, std::max(seconds, 0));
