@@ -5,17 +5,13 @@
 #include "api/user_auth_info.h"
 #include "areafight/area_fight_data_info.h"
 #include "areafight/area_fight_milestone.h"
-#include "assets/sound/sound_manager.h"
 #include "battle/flow/battle_info.h"
 #include "data/run/tutorial_state.h"
 #include "data/save/slot_data.h"
-#include "data/text/localize.h"
-#include "engine/ui/text.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_scenes.h"
 #include "shell/title_restart.h"
-#include "title/login/title_login_screen.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/pages/transition_manager.h"
 #include "ui/tips/tips.h"
@@ -42,7 +38,7 @@ void DeleteAndGoHome() {
 
 } // namespace
 
-SCHEMA(TitleAreaFightMilestone, FIELDS(_loginScreen, _dialog01, _text01, _dialog02, _text02),
+SCHEMA(TitleAreaFightMilestone,
        HANDLERS(OnAreaFightMilestoneYes, OnAreaFightMilestoneNo, OnAreaFightMilestone2Yes, OnAreaFightMilestone2No));
 
 void TitleAreaFightMilestone::Open() {
@@ -73,34 +69,12 @@ void TitleAreaFightMilestone::StartAPI(const AreaFightMilestone& milestone) {
         }));
 }
 
-void TitleAreaFightMilestone::OpenDialog1() {
-    _loginScreen->Close();
-    TransitionManager::Instance().ChangeLoadingEnabled(false);
-    TransitionManager::Instance().ChangeBgEnabled(false);
-    object().SetActive(true);
-    _dialog01->SetActive(true);
-    _dialog02->SetActive(false);
-    _text01->SetText(Localize(TEXT_01));
-}
-
-void TitleAreaFightMilestone::OpenDialog2() {
-    _dialog01->SetActive(false);
-    _dialog02->SetActive(true);
-    _text02->SetText(Localize(TEXT_02));
-}
-
 void TitleAreaFightMilestone::OnAreaFightMilestoneNo() {
-    if (!isEnd) {
-        Sound().PlaySeCancel();
-        OpenDialog2();
-    }
+    AskGiveUp();
 }
 
 void TitleAreaFightMilestone::OnAreaFightMilestone2No() {
-    if (!isEnd) {
-        Sound().PlaySeCancel();
-        OpenDialog1();
-    }
+    AskResume();
 }
 
 void TitleAreaFightMilestone::OnAreaFightMilestoneYes() {
@@ -112,10 +86,9 @@ void TitleAreaFightMilestone::OnAreaFightMilestone2Yes() {
 }
 
 void TitleAreaFightMilestone::Leave(void (*then)()) {
-    if (std::exchange(isEnd, true)) {
+    if (!TakeChoice()) {
         return;
     }
-    Sound().PlaySeOk();
     TransitionManager::Instance().ChangeBgEnabled(true);
     TransitionManager::Instance().FadeOutTips(Tips::DispAreaAttr::AreaFight, 0.5f, [then] {
         TransitionManager::Instance().ChangeLoadingEnabled(true);

@@ -1,20 +1,20 @@
 #pragma once
 
+#include "title/resume/title_resume_question.h"
 #include "ui/pages/modes/title.h"
-#include "ui/pages/ui_base.h"
 
 namespace drevan {
 
-class Text;
-class TitleLoginScreen;
 struct AreaFightMilestone;
 
 /// Offers to resume the area fight that the last run left unreported, if the server still has the match open. A resumed
 /// fight starts again from its briefing with the same opponent and the same hash, and so the same luck.
-class TitleAreaFightMilestone : public UIBase {
+class TitleAreaFightMilestone : public TitleResumeQuestion {
 public:
     static constexpr const char* TEXT_01 = "BO_SUS_CONFLICT_01";
     static constexpr const char* TEXT_02 = "BO_SUS_CONFLICT_02";
+
+    TitleAreaFightMilestone() : TitleResumeQuestion(TEXT_01, TEXT_02) {}
 
     bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Title_TitleAreaFightMilestone; }
     /// Shows nothing until the server has answered.
@@ -30,21 +30,11 @@ public:
     static void ToAreaFight();
 
 private:
-    COMPONENT(TitleAreaFightMilestone, UIBase);
+    COMPONENT(TitleAreaFightMilestone, TitleResumeQuestion);
 
     void StartAPI(const AreaFightMilestone& milestone);
-    void OpenDialog1();
-    void OpenDialog2();
     /// Ends the page behind a fade, and runs `then`.
     void Leave(void (*then)());
-
-    Ref<TitleLoginScreen> _loginScreen;
-    Ref<SceneObject> _dialog01;
-    Ref<Text> _text01;
-    Ref<SceneObject> _dialog02;
-    Ref<Text> _text02;
-    /// A choice has been made.
-    bool isEnd = false;
 };
 
 } // namespace drevan

@@ -2,13 +2,10 @@
 
 #include "api/errors/error_dialogs.h"
 #include "api/user_auth_info.h"
-#include "assets/sound/sound_manager.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_milestone.h"
 #include "data/run/tutorial_state.h"
 #include "data/save/slot_data.h"
-#include "data/text/localize.h"
-#include "engine/ui/text.h"
 #include "pvp/pvp_data_info.h"
 #include "raid/raid_data_info.h"
 #include "shell/shared_objects_battle.h"
@@ -21,7 +18,6 @@
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/quest_calls.h"
 #include "story/quests/quest_utill.h"
-#include "title/login/title_login_screen.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/pages/transition_manager.h"
 
@@ -128,7 +124,7 @@ void GiveUp(BattleMilestone snapshot) {
 
 } // namespace
 
-SCHEMA(TitleBattleMilestone, FIELDS(_loginScreen, _dialog01, _text01, _dialog02, _text02),
+SCHEMA(TitleBattleMilestone,
        HANDLERS(OnBattleMilestoneYes, OnBattleMilestoneNo, OnBattleMilestone2Yes, OnBattleMilestone2No));
 
 void TitleBattleMilestone::Open() {
@@ -173,34 +169,12 @@ void TitleBattleMilestone::StartAPI(const BattleMilestone& snapshot) {
     }
 }
 
-void TitleBattleMilestone::OpenDialog1() {
-    _loginScreen->Close();
-    TransitionManager::Instance().ChangeLoadingEnabled(false);
-    TransitionManager::Instance().ChangeBgEnabled(false);
-    object().SetActive(true);
-    _dialog01->SetActive(true);
-    _dialog02->SetActive(false);
-    _text01->SetText(Localize("BO_SUS_01"));
-}
-
-void TitleBattleMilestone::OpenDialog2() {
-    _dialog01->SetActive(false);
-    _dialog02->SetActive(true);
-    _text02->SetText(Localize("BO_SUS_02"));
-}
-
 void TitleBattleMilestone::OnBattleMilestoneNo() {
-    if (!isEnd) {
-        Sound().PlaySeCancel();
-        OpenDialog2();
-    }
+    AskGiveUp();
 }
 
 void TitleBattleMilestone::OnBattleMilestone2No() {
-    if (!isEnd) {
-        Sound().PlaySeCancel();
-        OpenDialog1();
-    }
+    AskResume();
 }
 
 void TitleBattleMilestone::OnBattleMilestoneYes() {
@@ -212,10 +186,9 @@ void TitleBattleMilestone::OnBattleMilestone2Yes() {
 }
 
 void TitleBattleMilestone::Leave(void (*then)(BattleMilestone)) {
-    if (std::exchange(isEnd, true)) {
+    if (!TakeChoice()) {
         return;
     }
-    Sound().PlaySeOk();
     TransitionManager::Instance().FadeOutTips(Tips::DispAreaAttr::Battle, 0.5f,
                                               [then, snapshot = LoadMilestone().value()] { then(snapshot); });
 }

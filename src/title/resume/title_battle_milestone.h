@@ -1,17 +1,20 @@
 #pragma once
 
+#include "title/resume/title_resume_question.h"
 #include "ui/pages/modes/title.h"
-#include "ui/pages/ui_base.h"
 
 namespace drevan {
 
-class Text;
-class TitleLoginScreen;
 struct BattleMilestone;
 
 /// Offers to resume the battle that the last run left unfinished, if the server still has it open.
-class TitleBattleMilestone : public UIBase {
+class TitleBattleMilestone : public TitleResumeQuestion {
 public:
+    static constexpr const char* TEXT_01 = "BO_SUS_01";
+    static constexpr const char* TEXT_02 = "BO_SUS_02";
+
+    TitleBattleMilestone() : TitleResumeQuestion(TEXT_01, TEXT_02) {}
+
     bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Title_TitleBattleMilestone; }
     /// Shows nothing until the server has answered.
     void Open() override;
@@ -26,21 +29,11 @@ public:
     static void SetQuestHomeInfo(int questId);
 
 private:
-    COMPONENT(TitleBattleMilestone, UIBase);
+    COMPONENT(TitleBattleMilestone, TitleResumeQuestion);
 
     void StartAPI(const BattleMilestone& snapshot);
-    void OpenDialog1();
-    void OpenDialog2();
     /// Ends the page, and runs `then` behind the cover.
     void Leave(void (*then)(BattleMilestone));
-
-    Ref<TitleLoginScreen> _loginScreen;
-    Ref<SceneObject> _dialog01;
-    Ref<Text> _text01;
-    Ref<SceneObject> _dialog02;
-    Ref<Text> _text02;
-    /// A choice has been made.
-    bool isEnd = false;
 };
 
 } // namespace drevan
