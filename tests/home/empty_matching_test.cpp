@@ -3,6 +3,7 @@
 #include "invasion/event_fixture.h"
 #include "invasion/server/pvp_data.h"
 #include "pvp/pvp_data_info.h"
+#include "pvp/pvp_pages.h"
 
 namespace drevan {
 namespace {
@@ -17,14 +18,16 @@ protected:
         Apply();
         PvP().SetCurrentPvPInfo();
         hub = SceneObject::Create("hub")->AddComponent<HomeManager>();
+        pvp = SceneObject::Create("pvp")->AddComponent<PvPPages>();
     }
 
     Ref<HomeManager> hub;
+    Ref<PvPPages> pvp;
 };
 
 TEST_F(EmptyMatching, APracticeBattleWithoutOpponentsAsksForNoToken) {
     Answer("pvp/matching", R"("opponents":[])");
-    hub->SelectExercisesBattle();
+    pvp->SelectExercisesBattle();
     Settle();
     EXPECT_EQ(QvApi::lastUrl(), "pvp/matching");
     EXPECT_EQ(PvP().pvpOpponentData.userId, 0);

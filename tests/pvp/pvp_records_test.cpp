@@ -7,6 +7,7 @@
 #include "invasion/lists/activity_list_windows.h"
 #include "pvp/opponents/pvp_enemy_player_select.h"
 #include "pvp/pvp_data_info.h"
+#include "pvp/pvp_pages.h"
 #include "pvp/result/pvp_cradle_dialogs.h"
 #include "pvp/result/pvp_history.h"
 #include "pvp/result/pvp_ranking_dialog.h"
@@ -267,13 +268,14 @@ TEST_F(PvpRecordsTest, TheHistoryAsksAgainOnlyFromThePvPTop) {
 }
 
 TEST_F(PvpRecordsTest, ThePvPListsHistoryButtonOpensTheHistoryAndItsBackReturnsToTheList) {
-    // A home of its own whose hub holds only the history page.
+    // A home of its own whose PvP holds only the history page.
     const Ref<HomeScene> home = SceneObject::Create("home")->AddComponent<HomeScene>();
     home->SetEnabled(false); // no launch of its own
     const Ref<HomeManager> hub = SceneObject::Create("hub")->AddComponent<HomeManager>();
+    const Ref<PvPPages> pvpPages = SceneObject::Create("pvp")->AddComponent<PvPPages>();
     const Ref<PvPHistory> history = Make<PvPHistory>("pvp/result/history_page");
     Wire(home, "_homeManager", hub);
-    Wire(hub, "_pvpHistory", history);
+    Wire(pvpPages, "_history", history);
     const Ref<InvasionPvPListWindow> list = Make<InvasionPvPListWindow>("invasion/lists/pvp_list");
     home->SetTransitMode(transit::Home_InvasionList_PvP);
 

@@ -16,16 +16,10 @@
 #include "invasion/model/invasion_info.h"
 #include "party/deck/party_manager.h"
 #include "party/hub/party_edit_manager.h"
-#include "pvp/dialogs/pvp_dialog.h"
-#include "pvp/opponents/pvp_enemy_player_select.h"
 #include "pvp/pvp_data_info.h"
-#include "pvp/result/pvp_history.h"
-#include "pvp/result/pvp_ranking_dialog.h"
-#include "pvp/result/pvp_reward_dialogs.h"
-#include "pvp/top/pvp_top_manager.h"
+#include "pvp/pvp_pages.h"
 #include "raid/raid_boss_top_manager.h"
 #include "raid/raid_data_info.h"
-#include "results/dialogs/result_dialog.h"
 #include "shell/header/marquee.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_home.h"
@@ -44,10 +38,9 @@
 
 namespace drevan {
 
-SCHEMA(HomeManager, OPTIONAL_FIELDS(_homeTop, _questStory, _questEvent, _raidBossTop, _pvpTop, _pvpEnemySelect,
-                                    _pvpAreaInfo, _pvpRankingDialog, _pvpReward, _pvpHistory,
-                                    _pvpCradleBonusAfterDialog, _partySelect, _unitCatalog, _areaFightTop,
-                                    _areaFightPartySelect, _areaFightRanking, _areaFightHistory, _areaFightPractice));
+SCHEMA(HomeManager,
+       OPTIONAL_FIELDS(_homeTop, _questStory, _questEvent, _raidBossTop, _partySelect, _unitCatalog, _areaFightTop,
+                       _areaFightPartySelect, _areaFightRanking, _areaFightHistory, _areaFightPractice));
 
 namespace {
 
@@ -103,6 +96,7 @@ void HomeManager::Init(LaunchCallback selectCallback, LaunchCallback selectRaidC
     Player().ResetAllPartyData();
     ResetPartyData();
     _partyMode = PartyMode::QuestEdit;
+    _partyWay = {};
     _partyIndex = PartyHub().GetPartyIndex(_partyMode);
 }
 
@@ -264,6 +258,12 @@ void HomeManager::Reload_PvpTop() {
     ChangeQuestMode(QuestMode::PvP, true);
 }
 
+void HomeManager::OpenPvPHistory(bool isFromPvpTop, Callback<void()> back) {
+    if (const Ref<PvPPages> pvp = PvPPages::InScene()) {
+        pvp->OpenPvPHistory(isFromPvpTop, std::move(back));
+    }
+}
+
 void HomeManager::DirectPageJump(QuestMode mode) {
     switch (mode) {
     case QuestMode::Top:
@@ -305,8 +305,8 @@ void HomeManager::OnClickChangeButton() {
 
 void HomeManager::OnClickBackButton() {
     Sound().PlaySeCancel();
-    if (_pvpCradleBonusAfterDialog && _pvpCradleBonusAfterDialog->IsShown()) {
-        _pvpCradleBonusAfterDialog->onClickClose();
+    const Ref<PvPPages> pvp = PvPPages::InScene();
+    if (pvp && pvp->CloseCradleBonusAfterDialog()) {
         return;
     }
     switch (_questMode) {
@@ -325,8 +325,8 @@ void HomeManager::OnClickBackButton() {
         }
         break;
     case QuestMode::PvP:
-        if (_pvpTop) {
-            _pvpTop->OnClickBack();
+        if (pvp) {
+            pvp->OnClickBackTop();
         }
         break;
     case QuestMode::PvPRestraintMenu:

@@ -2,7 +2,6 @@
 
 #include "areafight/match_type.h"
 #include "party/hub/party_unit_picker.h"
-#include "pvp/server/pvp_lobby_calls.h"
 #include "ui/pages/home_modes.h"
 #include "ui/pages/quest_modes.h"
 #include "ui/pages/transit_mode.h"
@@ -19,33 +18,24 @@ class AreaFightRankingHistory;
 class AreaFightRankingTop;
 class AreaFightTopManager;
 class CharaParam;
-enum class PvPStatus;
 class CharaParamBase;
 struct AreaFightOpponentMatch;
-struct OpponentData;
 namespace PracticeMatch {
 struct MatchItem;
 }
 class HomeTopManager;
 class PartyData;
 class PartyManager;
-class PvPAreaInfoDialogPage;
-class PvPEnemyPlayerSelect;
-class PvPHistory;
-class PvPRankingDialog;
-class PvPReward;
-class PvPTopManager;
 class QuestEventManager;
 class RaidBossTopManager;
-class ResultDialog;
 class QuestStoryManager;
 class UnitCatalog;
 struct QuestGroupData;
 
 /// The quest hub: one panel that shows, one at a time, the hubs from which every kind of battle starts. Changing the
 /// mode opens the mode's registered entry (`QuestModeEntry`), which sets the sub-panel of that mode up and asks the
-/// page host for its page; the hub's own modes (its top, the party selection, the catalogue, the PvP and area-fight
-/// pages that it runs) are registered beside the code that opens them.
+/// page host for its page; the hub's own modes (its top, the party selection, the catalogue, the area-fight pages that
+/// it runs) are registered beside the code that opens them, and the PvP's by the PvP (`PvPPages`).
 class HomeManager : public PartyUnitPicker, public QuestHub {
 public:
     HomeManager() : PartyUnitPicker(PartyMode::QuestSelect) {}
@@ -103,10 +93,9 @@ public:
     void ActivePartyComparison(int partyIndex);
     void UpdateCharaListFavorite(int partyIndex);
     void FinishSwapParty();
-    void PvPPartySelect();
-    void OnClickPvPPartyEditButton();
     void OnClickRaidPartyEditButton() override;
     void RaidPartySelect() override;
+    void SelectParty(PartyMode mode, bool keepsDeck, PartyWay way) override;
     void SetAreaFightOpponentDeck(AreaFight::MatchType matchType, PracticeMatchUtility::MatchOpponent opponentType,
                                   const AreaFightOpponentMatch& opponent);
     /// A practice match starts at once; a ranked one first asks for an opponent.
@@ -121,36 +110,12 @@ public:
     /// Saves the decks when they were edited, then goes on to the match.
     void RequestAreaFightPartySave(AreaFight::MatchType matchType);
 
-    // PvP battles (home_manager_pvp.cpp).
-    void SelectEnemyPlayer(int id, const OpponentData& data);
-    void OpenPvPConfirmSelectEnemyDiaog();
-    /// A chain-battle win makes it a continued battle.
-    void PvPBattle();
-    /// `category` is a `PvPDataInfo::PvPBattleCategory`.
-    void PvPBattleRequest(int category, int64_t opponentUserId, const std::string& assultLevel);
-    void FadePvPBattle();
-    void StartPvPBattle();
-    void SelectExercisesBattle();
-    void StartEscapeBattle();
-    /// The PvP top's battle button: party selection for a player who has joined, else the area selection.
-    void OnPvPButton(PvPStatus status);
-    void OnClickAreaSelectButton();
-    void OpenAreaInfoDialog(int playerArea);
-
-    // PvP rankings, rewards and past seasons (home_manager_pvp_records.cpp).
-    void OpenRankingDialog(int pvpId);
-    /// The rewards by place open in the ranking's page, on its reward tab; the rewards by medals, and what a cradle can
-    /// hold, in the page of the season's rewards.
-    void OpenPvPReward(int pvpId, int openTab);
-    void OpenPvPHistory(bool isFromPvpTop);
-    /// The history with its own way back, which a past season's ranking also returns through.
+    /// The PvP's history of past seasons, with its own way back: it moved to the PvP's pages (`PvPPages`), which the
+    /// scene reaches through here.
     void OpenPvPHistory(bool isFromPvpTop, Callback<void()> back);
-    /// Back from those pages: from a past season's ranking to the history, else to the PvP top.
-    void OnClickBackButtonPvP();
+
     /// The past legion battles; a chosen one opens its ranking, whose back opens the history again.
     void AreaFightHistorySelect(Callback<void()> onBack);
-    /// The player's next cradle over the PvP top; closing it reopens the top.
-    void OpenCradleBonusAfterDialog(const Response_pvp_treasure_open::OpenTreasure& treasureIcon);
 
     /// Newest group first, standing left and right in turn from the oldest, each arrow pointing at the next.
     static std::vector<QuestGroupData> AlignmentStoryData(std::vector<QuestGroupData> data);
@@ -167,7 +132,7 @@ private:
                                   void (*open)(HomeManager&, bool isTransit));
     // The hub's own modes, each registered in the source that opens it.
     static const QuestModeEntry::Maker topMode, invasionTopMode, partySelectMode, unitCatalogMode, areaFightTopMode,
-        areaFightPartySelectMode, pvpMode, pvpEnemySelectMode;
+        areaFightPartySelectMode;
     void OpenTop(bool isTransit);
     void OpenInvasionTop(bool isTransit);
     void OnItemView() override;
@@ -198,20 +163,11 @@ private:
     void AreaFightRankingSelect(int areaFightId, Callback<void()> onBack);
     /// A practice opponent was confirmed: the deck page for a practice match against them.
     void AreaFightPracticeMatchPartySelect(const PracticeMatch::MatchItem& match);
-    void OpenPvPTop();
-    void OpenPvPEnemySelect();
 
     Ref<HomeTopManager> _homeTop;
     Ref<QuestStoryManager> _questStory;
     Ref<QuestEventManager> _questEvent;
     Ref<RaidBossTopManager> _raidBossTop;
-    Ref<PvPTopManager> _pvpTop;
-    Ref<PvPEnemyPlayerSelect> _pvpEnemySelect;
-    Ref<PvPAreaInfoDialogPage> _pvpAreaInfo;
-    Ref<PvPRankingDialog> _pvpRankingDialog;
-    Ref<PvPReward> _pvpReward;
-    Ref<PvPHistory> _pvpHistory;
-    Ref<ResultDialog> _pvpCradleBonusAfterDialog;
     Ref<PartyManager> _partySelect;
     Ref<AreaFightTopManager> _areaFightTop;
     Ref<AreaFightPartyManager> _areaFightPartySelect;
@@ -229,7 +185,8 @@ private:
     Ref<SceneObject> _childObj;
 
     Callback<void()> _headerCallback;
-    Callback<void()> _backHistoryCallback;
+    /// What the feature whose party is being chosen does differently.
+    PartyWay _partyWay;
     std::vector<std::shared_ptr<PartyData>> _parties;
     std::optional<std::vector<std::shared_ptr<CharaParam>>> _baseUnitList;
     std::optional<std::vector<std::shared_ptr<CharaParam>>> _editUnitList;

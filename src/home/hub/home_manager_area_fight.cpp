@@ -67,6 +67,7 @@ void HomeManager::ResetAreaFightPartySelect(AreaFight::MatchType matchType) {
     AreaFightHub().areaFightData->ResetOpponent();
     AreaFightHub().areaFightData->matchType = matchType;
     _partyMode = PartyMode::AreaFightSelect;
+    _partyWay = {};
     _areaFightPartyNo = PartyHub().GetPartyIndex(PartyMode::AreaFightSelect);
 }
 

@@ -13,7 +13,6 @@
 #include "party/deck/party_manager.h"
 #include "party/hub/party_calls.h"
 #include "party/hub/party_edit_manager.h"
-#include "pvp/pvp_data_info.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_parties.h"
 #include "story/quests/home_info.h"
@@ -67,9 +66,16 @@ void HomeManager::ResetUnitList() {
 
 void HomeManager::SelectQuest(PartyMode mode) {
     Sound().PlaySeOk();
+    SelectParty(mode, false, {});
+}
+
+void HomeManager::SelectParty(PartyMode mode, bool keepsDeck, PartyWay way) {
     ResetPartyUnitList();
     _partyMode = mode;
-    _partyIndex = PartyHub().GetPartyIndex(mode);
+    _partyWay = std::move(way);
+    if (!keepsDeck) {
+        _partyIndex = PartyHub().GetPartyIndex(mode);
+    }
     ChangeQuestMode(QuestMode::PartySelect, true);
 }
 
@@ -199,13 +205,11 @@ void HomeManager::RearmPartyStart() {
 }
 
 bool HomeManager::RunLaunch() {
-    Callback<void()> launch;
-    switch (_partyMode) {
-    case PartyMode::QuestSelect:
-    case PartyMode::EventSelect: launch = _onSelect; break;
-    case PartyMode::RaidSelect: launch = _onSelectRaid; break;
-    case PartyMode::PvPSelect: launch = Bind([this] { ChangeQuestMode(QuestMode::PvPEnemyPlayerSelect, true); }); break;
-    default: break;
+    Callback<void()> launch = _partyWay.launch;
+    if (!launch && (_partyMode == PartyMode::QuestSelect || _partyMode == PartyMode::EventSelect)) {
+        launch = _onSelect;
+    } else if (!launch && _partyMode == PartyMode::RaidSelect) {
+        launch = _onSelectRaid;
     }
     if (!launch) {
         return false;
@@ -249,9 +253,11 @@ void HomeManager::RequestPartySave(bool isBattleStart) {
                                         ClearChosenQuest();
                                     }
                                     _isBattleDataInit = true;
+                                    if (const auto saved = _partyWay.saved) {
+                                        saved();
+                                        return;
+                                    }
                                     switch (_partyMode) {
-                                    case PartyMode::PvPSelect: ChangeQuestMode(QuestMode::PvP, true); break;
-                                    case PartyMode::PvPSceneEdit:
                                     case PartyMode::RaidSceneEdit: ChangeQuestMode(QuestMode::PartySelect, true); break;
                                     case PartyMode::RaidSelect: ChangeQuestMode(QuestMode::RaidBoss, true); break;
                                     case PartyMode::EventSelect: ChangeQuestMode(QuestMode::Event, true); break;
@@ -312,14 +318,13 @@ void HomeManager::BackFromPartySelect() {
         const auto discard = _headerCallback;
         discard();
     }
+    if (const auto back = _partyWay.back) {
+        back();
+        return;
+    }
     switch (_partyMode) {
     case PartyMode::RaidSceneEdit:
     case PartyMode::RaidSelect: ChangeQuestMode(QuestMode::RaidBoss, true); break;
-    case PartyMode::PvPSceneEdit: ChangeQuestMode(QuestMode::PvP, true); break;
-    case PartyMode::PvPSelect:
-        PvP().isPvPPartySelect = false;
-        ChangeQuestMode(QuestMode::PvP, true);
-        break;
     default: ChangeQuestMode(_beforeMode, true); break;
     }
 }
@@ -328,42 +333,13 @@ void HomeManager::BackFromPartySelect() {
 
 namespace drevan {
 
-namespace {
-
-void EnterPartySelect(HomeManager& hub, PartyMode mode, bool keepsDeck, int& partyIndex) {
-    if (!keepsDeck) {
-        partyIndex = PartyHub().GetPartyIndex(mode);
-    }
-    hub.ChangeQuestMode(QuestMode::PartySelect, true);
-}
-
-} // namespace
-
-void HomeManager::PvPPartySelect() {
-    ResetPartyUnitList();
-    _partyMode = PartyMode::PvPSelect;
-    PvP().isPvPPartySelect = true;
-    EnterPartySelect(*this, _partyMode, false, _partyIndex);
-}
-
-void HomeManager::OnClickPvPPartyEditButton() {
-    Sound().PlaySeOk();
-    ResetPartyUnitList();
-    _partyMode = PartyMode::PvPSceneEdit;
-    EnterPartySelect(*this, _partyMode, true, _partyIndex);
-}
-
 void HomeManager::OnClickRaidPartyEditButton() {
     Sound().PlaySeOk();
-    ResetPartyUnitList();
-    _partyMode = PartyMode::RaidSceneEdit;
-    EnterPartySelect(*this, _partyMode, false, _partyIndex);
+    SelectParty(PartyMode::RaidSceneEdit, false, {});
 }
 
 void HomeManager::RaidPartySelect() {
-    ResetPartyUnitList();
-    _partyMode = PartyMode::RaidSelect;
-    EnterPartySelect(*this, _partyMode, false, _partyIndex);
+    SelectParty(PartyMode::RaidSelect, false, {});
 }
 
 void HomeManager::SetAreaFightOpponentDeck(AreaFight::MatchType matchType,

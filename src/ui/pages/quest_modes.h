@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/save/party_mode.h"
 #include "engine/core/callback.h"
 #include "ui/pages/home_areas.h"
 #include "ui/pages/home_modes.h"
@@ -63,6 +64,18 @@ public:
     virtual void OnClickRaidPartyEditButton() = 0;
     /// The raid top's battle start.
     virtual void RaidPartySelect() = 0;
+
+    /// What a feature's party selection does where the hub's own would not; each left empty is the hub's.
+    struct PartyWay {
+        /// The start once the party is chosen and saved.
+        Callback<void()> launch;
+        /// The back of the party page.
+        Callback<void()> back;
+        /// After a save that started nothing.
+        Callback<void()> saved;
+    };
+    /// The party selection in that mode, on fresh copies of the parties; `keepsDeck` shows the deck shown last.
+    virtual void SelectParty(PartyMode mode, bool keepsDeck, PartyWay way) = 0;
 
     /// For a panel's button: that action of the hub in the scene, nothing without one.
     static Callback<void()> Action(void (QuestHub::*action)()) {
