@@ -243,8 +243,9 @@ void HomeScene::TopInit() {
         UserInfoManager::Instance().SetMenuAvailable(bool(_menuManager));
     }
     HomeInfo& homeInfo = NextHome();
-    _footerManager->SetScrollPos(static_cast<int>(homeInfo.firstDispTopSceneMode));
-    _footerManager->FlashSizeAnim(static_cast<int>(homeInfo.firstDispTopSceneMode), false);
+    const int firstSlot = _footerManager->SlotOf(homeInfo.firstDispTopSceneMode);
+    _footerManager->SetScrollPos(firstSlot);
+    _footerManager->FlashSizeAnim(firstSlot, false);
     ChangeTopMode(homeInfo.firstDispTopSceneMode);
     homeInfo.firstDispTopSceneMode = TopSceneMode::HomeTop;
 }

@@ -47,7 +47,8 @@ protected:
         SetField(footer, "_itemTemplate", root->FindInTree("item"));
         std::vector<FooterEntry> entries;
         for (int slot = 0; slot < 5; ++slot) {
-            entries.push_back({.slot = TopSceneMode(slot), .open = [this, slot] { ran.push_back(slot); }});
+            entries.push_back(
+                {.slot = slot, .mode = TopSceneMode(slot), .open = [this, slot] { ran.push_back(slot); }});
         }
         footer->MakeButtons(entries);
         footer->SetHomeData({});
@@ -123,12 +124,12 @@ TEST_F(FooterTest, EachEntryMakesANumberedButtonAndTheSlotsRunWithoutAGap) {
     // The game's own entries fill the bar from its first slot, each from its feature, each with its label.
     int next = 0;
     for (const FooterEntry& entry : FooterEntries()) {
-        EXPECT_EQ(int(entry.slot), next++);
+        EXPECT_EQ(entry.slot, next++);
         EXPECT_FALSE(entry.key.empty());
     }
     EXPECT_GE(next, 5);
 
-    const std::vector<FooterEntry> gap{{.slot = TopSceneMode::HomeTop}, {.slot = TopSceneMode::PartyEditTop}};
+    const std::vector<FooterEntry> gap{{.slot = 0}, {.slot = 2, .mode = TopSceneMode::PartyEditTop}};
     EXPECT_THROW(footer->MakeButtons(gap), Fault);
 }
 

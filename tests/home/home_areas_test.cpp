@@ -1,4 +1,5 @@
 #include "home/home_scene.h"
+#include "ui/pages/footer_entries.h"
 #include "ui/pages/home_areas.h"
 #include "ui/pages/quest_modes.h"
 
@@ -29,6 +30,35 @@ TEST(HomeAreasTest, EachAreaIsDeclaredOnceAndOnlyTheQuestHubsKeepTheReturnPoint)
         EXPECT_EQ(HomeScene::IsClearHomeQuestInfo(mode), cleared) << int(mode);
     }
     EXPECT_EQ(FindHomeArea(TopSceneMode(99)), nullptr);
+}
+
+TEST(HomeAreasTest, TheAreasKeepTheirNamesAndNumbersAndAModeOrSlotTakenTwiceIsRefused) {
+    const std::pair<TopSceneMode, std::string_view> named[] = {
+        {TopSceneMode::HomeTop, "HomeTop"},
+        {TopSceneMode::StoryTop, "StoryTop"},
+        {TopSceneMode::PartyEditTop, "PartyEditTop"},
+        {TopSceneMode::GashaTop, "GashaTop"},
+        {TopSceneMode::ShopTop, "ShopTop"},
+        {TopSceneMode::Max, "Max"},
+        {TopSceneMode::FriendTop, "FriendTop"},
+        {TopSceneMode::Epilogue, "Epilogue"},
+        {TopSceneMode::InvasionStartTop, "InvasionStartTop"},
+    };
+    const int numbers[] = {0, 1, 2, 3, 4, 5, 10, 11, 100};
+    for (size_t i = 0; i < std::size(named); ++i) {
+        EXPECT_EQ(int(named[i].first), numbers[i]);
+        EXPECT_EQ(EnumName(named[i].first), named[i].second);
+        EXPECT_EQ(ParseEnum<TopSceneMode>(named[i].second), named[i].first);
+    }
+
+    // An area or a button that another one took is refused as it is declared, and the one there stays.
+    EXPECT_THROW(HomeArea::Maker({.mode = TopSceneMode::FriendTop}), Fault);
+    EXPECT_THROW(FooterEntry::Maker({.slot = 7, .mode = TopSceneMode::GashaTop}), Fault);
+    EXPECT_THROW(FooterEntry::Maker({.slot = 1, .mode = TopSceneMode(60)}), Fault);
+    EXPECT_THROW(TopSceneModeName("Home", TopSceneMode::FriendTop), Fault);
+    EXPECT_EQ(FooterEntries()[1].mode, TopSceneMode::StoryTop);
+    EXPECT_EQ(FooterSlotOf(FooterEntries(), TopSceneMode::ShopTop), 4);
+    EXPECT_EQ(FooterSlotOf(FooterEntries(), TopSceneMode::FriendTop), -1);
 }
 
 TEST(HomeAreasTest, EachModeOfTheQuestHubIsDeclaredByWhatShowsIt) {

@@ -1,5 +1,7 @@
 #include "engine/core/enum.h"
 #include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "ui/pages/mode_names.h"
 #include "ui/pages/modes/area_fight.h"
 #include "ui/pages/modes/dispatch.h"
 #include "ui/pages/modes/friend.h"
@@ -62,8 +64,43 @@ TEST(TransitModes, EveryModeOfEveryBlockIsNamedInTheTableAndNoTwoShareANumber) {
         EXPECT_TRUE(numbers.insert(static_cast<int>(mode)).second) << name << " repeats a number";
     }
     EXPECT_EQ(EnumName(transit::Transit_None), "Transit_None");
-    // The table holds nothing but these: every block's header is in it, and it in the list above.
-    EXPECT_EQ(EnumTableOf<TransitMode>().entries().size(), std::size(kEveryMode) + 1);
+    // Every block's header is in the table, and the modes that features declare with theirs take numbers of their own.
+    std::set<int64_t> inTable;
+    for (const EnumTable::Entry& entry : EnumTableOf<TransitMode>().entries()) {
+        EXPECT_TRUE(inTable.insert(entry.value).second) << entry.name << " repeats a number";
+    }
+    EXPECT_GE(inTable.size(), std::size(kEveryMode) + 1);
+}
+
+TEST(TransitModes, AModeThatTakesANameOrANumberAgainIsRefusedNamingBoth) {
+    ModeNames names("TransitMode", "Transit_None = -1, Home_HomeTop = 100, Home_PartySelect = 108, ");
+    names.Add("Home_JournalTop", 118);
+    const auto refusal = [&](std::string_view name, int value) {
+        try {
+            names.Add(name, value);
+        } catch (const Fault& fault) {
+            return std::string(fault.what());
+        }
+        return std::string("accepted");
+    };
+    EXPECT_EQ(refusal("Home_Diary", 108), "TransitMode Home_Diary = 108 takes the number of Home_PartySelect = 108");
+    EXPECT_EQ(refusal("Home_HomeTop", 130), "TransitMode Home_HomeTop = 130 takes the name of Home_HomeTop = 100");
+    EXPECT_EQ(refusal("Home_Diary", 118), "TransitMode Home_Diary = 118 takes the number of Home_JournalTop = 118");
+    EXPECT_EQ(refusal("Home_JournalTop", 119),
+              "TransitMode Home_JournalTop = 119 takes the name of Home_JournalTop = 118");
+    names.Add("Home_Almanac", 104);
+
+    // The added ones follow the declared ones by number, and are read and written by name.
+    const EnumTable table(names.Source());
+    std::vector<std::string_view> order;
+    for (const EnumTable::Entry& entry : table.entries()) {
+        order.push_back(entry.name);
+    }
+    EXPECT_EQ(order, (std::vector<std::string_view>{"Transit_None", "Home_HomeTop", "Home_PartySelect", "Home_Almanac",
+                                                    "Home_JournalTop"}));
+    EXPECT_EQ(table.Find("Home_JournalTop")->value, 118);
+    // Once read, a name added later would be missing from the table.
+    EXPECT_EQ(refusal("Home_Late", 140).find("after the names were read") != std::string::npos, true);
 }
 
 TEST(TransitModes, ARecordReadsItsModesByNameOrNumber) {

@@ -40,7 +40,8 @@ const HomeArea::Maker gachaArea({
 
 // The gacha's top; a box over its limit shows its warning instead.
 const FooterEntry::Maker gachaEntry({
-    .slot = TopSceneMode::GashaTop,
+    .slot = 3,
+    .mode = TopSceneMode::GashaTop,
     .icon = "auto_awesome",
     .key = "HO_FOOTER_GACHA",
     .campaign =

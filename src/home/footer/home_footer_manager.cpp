@@ -66,21 +66,24 @@ void HomeFooterManager::ArmClickSimultaneousFlash(Callback<void()> onChangeFoote
     }
 }
 
-void HomeFooterManager::MoveNext() {
-    const size_t next = static_cast<size_t>(_nextMode);
-    if (next < _items.size() && _items[next]->OnClickCallback) {
-        const auto action = _items[next]->OnClickCallback;
+void HomeFooterManager::RunButton(int slot) const {
+    if (slot >= 0 && slot < int(_items.size()) && _items[size_t(slot)]->OnClickCallback) {
+        const auto action = _items[size_t(slot)]->OnClickCallback;
         action();
     }
 }
 
+void HomeFooterManager::MoveNext() {
+    RunButton(_nextMode);
+}
+
 void HomeFooterManager::StartButton(TopSceneMode mode) {
     GatherItems();
-    const int index = static_cast<int>(mode);
-    if (index >= 0 && index < int(_items.size()) && _items[size_t(index)]->OnClickCallback) {
-        const auto action = _items[size_t(index)]->OnClickCallback;
-        action();
-    }
+    RunButton(SlotOf(mode));
+}
+
+int HomeFooterManager::SlotOf(TopSceneMode mode) const {
+    return FooterSlotOf(_entries, mode);
 }
 
 void HomeFooterManager::ListenForTutorial() {
@@ -112,8 +115,8 @@ void HomeFooterManager::MakeButtons(std::span<const FooterEntry> entries) {
     _entries.assign(entries.begin(), entries.end());
     for (size_t i = 0; i < _entries.size(); ++i) {
         const FooterEntry& entry = _entries[i];
-        if (static_cast<size_t>(entry.slot) != i) {
-            throw Fault(fmt::format("the footer has no button {} before the entry of slot {}", i, int(entry.slot)));
+        if (entry.slot != int(i)) {
+            throw Fault(fmt::format("the footer has no button {} before the entry of slot {}", i, entry.slot));
         }
         const Ref<SceneObject> button = entry.layout.empty()
                                             ? Instantiate(_itemTemplate, _homeAreaObj)
@@ -142,37 +145,37 @@ void HomeFooterManager::SetHomeData(Callback<void()> afterEveryTap) {
     for (size_t i = 0; i < _entries.size() && i < _homeFooterItems.size(); ++i) {
         const FooterEntry& entry = _entries[i];
         HomeFooterItem& item = *_homeFooterItems[i];
-        item.OnClickCallback = Bind(
-            [this, slot = entry.slot, open = entry.open, swipe = entry.swipe, selects = entry.selects, afterEveryTap] {
-                if (swipe) {
-                    Sound().PlaySeSwipe();
-                }
-                if (open) {
-                    open();
-                } else if (HomeScene::IsExist()) {
-                    HomeScene::Instance().ChangeTopMode(slot);
-                }
-                if (selects) {
-                    SetScrollPos(static_cast<int>(slot));
-                }
-                // The tap leaves the flow that the screens were in: they go, their dialogs close, and the invasion's
-                // last.
-                if (PageNavigator::IsExist()) {
-                    ScreenStack& screens = PageNavigator::Instance().Screens();
-                    screens.Clear();
-                    screens.CloseAllDialogs();
-                }
-                afterEveryTap();
-            });
-        item.NextSceneMode = Bind([this, mode = FooterMode(int(entry.slot)), hides = entry.hidesNotice] {
-            _nextMode = mode;
+        item.OnClickCallback = Bind([this, slot = entry.slot, mode = entry.mode, open = entry.open, swipe = entry.swipe,
+                                     selects = entry.selects, afterEveryTap] {
+            if (swipe) {
+                Sound().PlaySeSwipe();
+            }
+            if (open) {
+                open();
+            } else if (HomeScene::IsExist()) {
+                HomeScene::Instance().ChangeTopMode(mode);
+            }
+            if (selects) {
+                SetScrollPos(slot);
+            }
+            // The tap leaves the flow that the screens were in: they go, their dialogs close, and the invasion's
+            // last.
+            if (PageNavigator::IsExist()) {
+                ScreenStack& screens = PageNavigator::Instance().Screens();
+                screens.Clear();
+                screens.CloseAllDialogs();
+            }
+            afterEveryTap();
+        });
+        item.NextSceneMode = Bind([this, slot = entry.slot, hides = entry.hidesNotice] {
+            _nextMode = slot;
             if (hides && HubExists()) {
                 Marquee::Disable();
             }
         });
         item.SetCampaignData(entry.campaign ? entry.campaign() : std::vector<FooterCampaignData>{});
         const bool available =
-            entry.available ? entry.available() : !HomeScene::IsExist() || HomeScene::Instance().HasArea(entry.slot);
+            entry.available ? entry.available() : !HomeScene::IsExist() || HomeScene::Instance().HasArea(entry.mode);
         item.SetAvailable(available);
     }
 }
@@ -185,7 +188,7 @@ void HomeFooterManager::SetCampaignData(FooterMode mode, std::vector<FooterCampa
 }
 
 void HomeFooterManager::SetScrollPos(int scrollIndex) {
-    if (_homeFooterItems.size() < 5 || scrollIndex == _backIndex) {
+    if (_homeFooterItems.empty() || scrollIndex == _backIndex) {
         return;
     }
     for (size_t i = 0; i < _homeFooterItems.size(); ++i) {
@@ -208,8 +211,9 @@ void HomeFooterManager::FlashSizeAnim(int notTargetIndex, bool isTarget) {
 }
 
 HomeFooterItem& HomeFooterManager::Item(TopSceneMode mode) const {
+    const int slot = SlotOf(mode);
     const int last = int(_homeFooterItems.size()) - 1;
-    return *_homeFooterItems[size_t(std::clamp(static_cast<int>(mode), 0, std::max(last, 0)))];
+    return *_homeFooterItems[size_t(std::clamp(slot >= 0 ? slot : static_cast<int>(mode), 0, std::max(last, 0)))];
 }
 
 void HomeFooterManager::ChangeBackButtonActive(bool active) {

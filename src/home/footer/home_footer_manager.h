@@ -31,12 +31,14 @@ public:
     /// the invasion's dialogs.
     void SetHomeData(Callback<void()> afterEveryTap);
     void SetCampaignData(FooterMode mode, std::vector<FooterCampaignData> campaign) override;
-    /// Shows that button selected and the others not; an index outside 0..4 selects none.
+    /// Shows the button of that slot selected and the others not; a slot that the bar lacks selects none.
     void SetScrollPos(int scrollIndex) override;
     void RestoreScrollPos() override;
     void FlashSizeAnim(int notTargetIndex, bool isTarget);
-    /// Clamped to the buttons there are.
+    /// The area's button; for an area without one, the button of the slot of its number, clamped to those there are.
     HomeFooterItem& Item(TopSceneMode mode) const;
+    /// The slot of the area's button, or -1 when it has none.
+    int SlotOf(TopSceneMode mode) const;
     void ChangeBackButtonActive(bool active) override;
     void BackKeyButton();
     void OnInvasionButton();
@@ -56,6 +58,8 @@ private:
     void ArmClickSimultaneousFlash(Callback<void()> onChangeFooter) override;
     void MoveNext() override;
     void StartButton(TopSceneMode mode) override;
+    /// Runs the action of the gathered button of that slot, if there is one.
+    void RunButton(int slot) const;
     void GatherItems();
     void ListenForTutorial();
 
@@ -71,7 +75,8 @@ private:
 
     std::vector<FooterEntry> _entries;
     std::vector<Ref<HomeFooterItem>> _items;
-    FooterMode _nextMode = FooterMode::HomeTop;
+    /// The slot of the button tapped last.
+    int _nextMode = 0;
     int _backIndex = -1;
     /// The one selected before `_backIndex`.
     int _previousIndex = -1;

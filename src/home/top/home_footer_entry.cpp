@@ -8,7 +8,8 @@ namespace {
 
 // The first button leads to the invasion's top, which is this game's home, and marks itself once that is up.
 const FooterEntry::Maker homeEntry({
-    .slot = TopSceneMode::HomeTop,
+    .slot = 0,
+    .mode = TopSceneMode::HomeTop,
     .icon = "home",
     .key = "HO_FOOTER_HOME",
     .campaign =

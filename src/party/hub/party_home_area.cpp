@@ -44,7 +44,8 @@ const HomeArea::Maker partyArea({
 
 // The party's top; its button carries the strip of the party's pages and the mix alert.
 const FooterEntry::Maker partyEntry({
-    .slot = TopSceneMode::PartyEditTop,
+    .slot = 2,
+    .mode = TopSceneMode::PartyEditTop,
     .icon = "groups",
     .key = "HO_FOOTER_TEAM",
     .layout = "party/footer_button",

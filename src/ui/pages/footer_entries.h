@@ -4,6 +4,7 @@
 #include "ui/pages/home_modes.h"
 #include "ui/pages/page_footer.h"
 
+#include <source_location>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,9 +15,11 @@ namespace drevan {
 /// in that feature's own source. The footer makes one button for each entry, left to right in slot order, and wires
 /// it from the entry alone.
 struct FooterEntry {
-    /// The button's place in the bar and the top area that it stands for; the slots of the entries run from 0 with no
-    /// gap. They are the numbers that the pages and the server's messages use for the footer's buttons.
-    TopSceneMode slot = TopSceneMode::HomeTop;
+    /// The button's place in the bar, from 0 at the left; the slots of the entries run from 0 with no gap.
+    int slot = 0;
+    /// The top area that the button stands for: the one that it opens without an action of its own, and whose
+    /// button the pages light and start (`SetScrollPos`, `ButtonCallbackStart`).
+    TopSceneMode mode = TopSceneMode::HomeTop;
     std::string icon;
     /// The text key of its label.
     std::string key;
@@ -26,9 +29,9 @@ struct FooterEntry {
     /// The messages on its badge, from the player data; none without.
     Callback<std::vector<FooterCampaignData>()> campaign;
     /// Whether this scene holds what the button opens; one that does not is greyed out. Without, whether the scene
-    /// holds the slot's area.
+    /// holds the button's area.
     Callback<bool()> available;
-    /// The tap's own action; without, the slot's area opens (`PageNavigator::ChangeTopMode`).
+    /// The tap's own action; without, the button's area opens (`PageNavigator::ChangeTopMode`).
     Callback<void()> open;
     /// The swipe sound plays before the action, for an action that plays none of its own.
     bool swipe = false;
@@ -37,13 +40,16 @@ struct FooterEntry {
     /// A tap hides the header's scrolling notice.
     bool hidesNotice = false;
 
-    /// Registers an entry: a constant in the feature's source file.
+    /// Registers an entry: a constant in the feature's source file. A slot or an area that another entry took stops the
+    /// game as it starts, naming both.
     struct Maker {
-        explicit Maker(FooterEntry entry);
+        explicit Maker(FooterEntry entry, std::source_location where = std::source_location::current());
     };
 };
 
 /// Every registered entry, in slot order.
 std::span<const FooterEntry> FooterEntries();
+/// The slot of the entry that stands for that area, or -1 when no button does.
+int FooterSlotOf(std::span<const FooterEntry> entries, TopSceneMode mode);
 
 } // namespace drevan

@@ -1,6 +1,10 @@
 #include "ui/pages/home_areas.h"
 
+#include "engine/core/log.h"
 #include "ui/pages/registered_entries.h"
+
+#include <utility>
+#include <vector>
 
 namespace drevan {
 namespace {
@@ -9,7 +13,15 @@ using Registered = RegisteredEntries<HomeArea, &HomeArea::mode>;
 
 } // namespace
 
-HomeArea::Maker::Maker(HomeArea area) {
+HomeArea::Maker::Maker(HomeArea area, std::source_location where) {
+    static std::vector<std::pair<TopSceneMode, std::source_location>> declared;
+    for (const auto& [taken, there] : declared) {
+        if (taken == area.mode) {
+            throw Fault(fmt::format("two top areas take {} ({}): {}:{} and {}:{}", EnumName(taken), int(taken),
+                                    there.file_name(), there.line(), where.file_name(), where.line()));
+        }
+    }
+    declared.emplace_back(area.mode, where);
     Registered::Add(std::move(area));
 }
 

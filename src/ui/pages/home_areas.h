@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "ui/pages/home_modes.h"
 
+#include <source_location>
 #include <span>
 
 namespace drevan {
@@ -26,9 +27,10 @@ struct HomeArea {
     /// Entering it keeps the battle's and the quest's return point, which any other area clears.
     bool keepsReturnPoint = false;
 
-    /// Registers an area: a constant in the feature's source file.
+    /// Registers an area: a constant in the feature's source file. A mode that another area took stops the game as it
+    /// starts, naming both.
     struct Maker {
-        explicit Maker(HomeArea area);
+        explicit Maker(HomeArea area, std::source_location where = std::source_location::current());
     };
 };
 

@@ -29,7 +29,10 @@ struct FooterCampaignData {
 /// is up; the static operations do nothing without one.
 class PageFooter : public SceneInterface<PageFooter> {
 public:
-    /// 0 to 4 are the bar's buttons; from 5 on, those of the invasion screen's footer.
+    /// The home bar's first five buttons, by their slots, for the badge messages that the player data and the
+    /// server's answers give each of them; then the buttons of the invasion screen's footer, from `HomeMax` on. A
+    /// button that a feature adds to the home bar after these has no value here: the bar knows it by its slot and its
+    /// area.
     NESTED_ENUM(FooterMode, HomeTop, StoryTop, PartyEditTop, GashaTop, ShopTop, OrderSelect, RescueSelect, BattlePlan,
                 Info, Join, Ranking, InvContent);
     static constexpr FooterMode HomeMax = FooterMode::OrderSelect;
@@ -42,10 +45,10 @@ public:
     static void SetClickSimultaneousFlash(Callback<void()> onChangeFooter);
     /// Goes where the intercepted tap meant to.
     static void NextMove();
-    /// Runs the action of that button, if the bar holds so many.
+    /// Runs the action of the button that stands for that area, if the bar has one.
     static void ButtonCallbackStart(TopSceneMode mode);
 
-    /// Shows that button selected and the others not; an index outside 0..4 selects none.
+    /// Shows the button of that slot selected and the others not; a slot that the bar lacks (-1) selects none.
     virtual void SetScrollPos(int scrollIndex) = 0;
     /// Shows the button selected before the last change again: for a page that selects none going back to the page
     /// that it was opened from.

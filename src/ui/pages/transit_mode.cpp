@@ -1,6 +1,7 @@
 #include "ui/pages/transit_mode.h"
 
 #include "engine/core/enum.h"
+#include "ui/pages/mode_names.h"
 #include "ui/pages/modes/area_fight.h"
 #include "ui/pages/modes/dispatch.h"
 #include "ui/pages/modes/friend.h"
@@ -24,7 +25,7 @@ namespace drevan {
 /// "Name = value, " for each mode of a block.
 #define TRANSIT_MODE_TEXT(name, value) #name " = " #value ", "
 
-EnumSource DescribeEnum(TransitMode) {
+ModeNames& ModeNamesOf(TransitMode) {
     // clang-format off
     static constexpr const char* kEnumerators = "Transit_None = -1, "
         TRANSIT_MODES_TITLE(TRANSIT_MODE_TEXT)
@@ -46,7 +47,16 @@ EnumSource DescribeEnum(TransitMode) {
         TRANSIT_MODES_STORY(TRANSIT_MODE_TEXT)
         ;
     // clang-format on
-    return {"TransitMode", kEnumerators};
+    static ModeNames names("TransitMode", kEnumerators);
+    return names;
+}
+
+EnumSource DescribeEnum(TransitMode mode) {
+    return ModeNamesOf(mode).Source();
+}
+
+TransitModeName::TransitModeName(const char* name, TransitMode mode) {
+    ModeNamesOf(mode).Add(name, static_cast<int>(mode));
 }
 
 #undef TRANSIT_MODE_TEXT

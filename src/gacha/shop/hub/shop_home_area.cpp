@@ -30,7 +30,8 @@ const HomeArea::Maker shopArea({
 
 // The shop's top.
 const FooterEntry::Maker shopEntry({
-    .slot = TopSceneMode::ShopTop,
+    .slot = 4,
+    .mode = TopSceneMode::ShopTop,
     .icon = "storefront",
     .key = "HO_FOOTER_SHOP",
     .campaign =

@@ -38,7 +38,8 @@ const QuestModeEntry::Maker storyMode(PanelMode<QuestStoryManager>(QuestMode::St
 }));
 
 const FooterEntry::Maker storyEntry({
-    .slot = TopSceneMode::StoryTop,
+    .slot = 1,
+    .mode = TopSceneMode::StoryTop,
     .icon = "auto_stories",
     .key = "HO_FOOTER_STORY",
     .campaign =
