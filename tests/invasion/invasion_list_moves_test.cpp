@@ -85,15 +85,15 @@ protected:
         hub = Resources::Load<ObjectTemplate>("invasion/windows/contents")
                   ->Instantiate(canvas->object())
                   ->GetComponent<InvasionContents>();
-        dispatches = hub->ListWindow(InvasionListType::Dispatch);
-        rescues = hub->ListWindow(InvasionListType::Rescue);
+        dispatches = InvasionListWindowBase::Of(InvasionListType::Dispatch);
+        rescues = InvasionListWindowBase::Of(InvasionListType::Rescue);
         step = canvas->object().AddComponent<FlowStep>();
     }
     ~InvasionListMoves() override { PageNavigator::Unregister(home.get()); }
 
     ScreenStack& screens() { return home->Screens(); }
     bool Open(InvasionListType type, Slide slide = Slide::Forward, const Screen* from = nullptr) {
-        return InvasionListWindowBase::ToInvasionList(*hub, type, slide, from);
+        return InvasionListWindowBase::ToInvasionList(type, slide, from);
     }
 
     Ref<ModesOnlyHost> home;

@@ -661,7 +661,7 @@ TEST_F(ResultScreensTest, ARescuesResultIsEnteredWithItsOutcomeAndHandsItOnToIts
     rescue.exp->NextButton();
     EXPECT_FALSE(screens().Contains(*rescue.exp));
     EXPECT_FALSE(screens().Contains(*rescue.point));
-    EXPECT_EQ(screens().top(), contents->ListWindow(ListType::Rescue).get());
+    EXPECT_EQ(screens().top(), InvasionListWindowBase::Of(ListType::Rescue).get());
 }
 
 TEST_F(ResultScreensTest, AnOrderEndedAtOnceReachesTheResultWindowWithWhatItsOwnAnswerBrought) {

@@ -6,13 +6,13 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/mesh_effects.h"
 #include "engine/ui/text.h"
+#include "invasion/lists/invasion_list_window_base.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/scene/invasion_navigator.h"
 #include "invasion/scene/invasion_scene.h"
 #include "invasion/server/area_fight_data.h"
 #include "invasion/server/pvp_data.h"
 #include "invasion/server/raid_data.h"
-#include "invasion/windows/invasion_contents.h"
 #include "story/quests/quest_data.h"
 #include "ui/pages/modes/invasion.h"
 #include "ui/pages/modes/invasion_list.h"
@@ -37,18 +37,16 @@ constexpr Color kSelectedOutline(0, 0x78 / 255.0f, 0x68 / 255.0f, 1);
 constexpr Color kPlainOutline(0, 0, 0, 1);
 constexpr Color kPreparationGrey(0x70 / 255.0f, 0x70 / 255.0f, 0x70 / 255.0f, 1);
 
-constexpr TransitMode kListModes[] = {
-    transit::Home_InvasionList_Dispatch, transit::Home_InvasionList_Rescue, transit::Home_InvasionList_Event,
-    transit::Home_InvasionList_PvP,      transit::Home_InvasionList_Raid,   transit::Home_InvasionList_AreaFight,
+/// The lists that the menu's items open, in their order.
+constexpr InvasionListType kLists[] = {
+    InvasionListType::Dispatch, InvasionListType::Rescue, InvasionListType::Event,
+    InvasionListType::PvP,      InvasionListType::Raid,   InvasionListType::AreaFight,
 };
 
 /// Whether this build has the list window that the menu's item `item` opens.
 bool HasListWindow(size_t item) {
-    if (!InvasionNavigator::IsExist() || !InvasionNavigator::Instance().GetInvasionScene()) {
-        return false;
-    }
-    const Ref<InvasionContents> hub = InvasionNavigator::Instance().GetInvasionScene()->GetInvasionContents();
-    return hub && hub->HasListWindow(kListModes[item]);
+    return InvasionNavigator::IsExist() && InvasionNavigator::Instance().GetInvasionScene() &&
+           InvasionListWindowBase::Of(kLists[item]);
 }
 
 } // namespace

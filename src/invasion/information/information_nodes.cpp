@@ -77,7 +77,7 @@ void BaseInformationNode::Close() {
 }
 
 void BaseInformationNode::BackKeyClose() {
-    if (const Ref<CharaListWindow> units = uiPartsManager ? uiPartsManager->unitListWindow() : Ref<CharaListWindow>()) {
+    if (const Ref<CharaListWindow> units = CharaListWindow::Find()) {
         units->CloseCharaListWindow();
     }
 }

@@ -81,7 +81,7 @@ void InformationWindow::OnEnter(const NoScreenData&, Slide) {
 }
 
 void InformationWindow::OnCharaListButton() {
-    if (const Ref<CharaListWindow> units = uiPartsManager ? uiPartsManager->unitListWindow() : Ref<CharaListWindow>()) {
+    if (const Ref<CharaListWindow> units = CharaListWindow::Find()) {
         units->OnClickDispatchCharaList();
     }
 }

@@ -250,7 +250,7 @@ void InvasionRescueListWindow::CreateDialog() {
 void InvasionRescueListWindow::OnClickCreateDialog(int) {
     if (uiPartsManager) {
         // The list comes back in from the side a back step takes, with its wards collected again.
-        ToInvasionList(*uiPartsManager, ListType::Rescue, Slide::Back, this);
+        ToInvasionList(ListType::Rescue, Slide::Back, this);
     }
 }
 

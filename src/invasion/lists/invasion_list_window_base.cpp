@@ -1,6 +1,7 @@
 #include "invasion/lists/invasion_list_window_base.h"
 
 #include <cmath>
+#include <map>
 
 #include "api/time/time_manager.h"
 #include "api/time/time_util.h"
@@ -8,6 +9,7 @@
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
 #include "engine/core/format.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -543,8 +545,23 @@ bool IsFlowStep(TransitMode from, TransitMode list) {
 
 } // namespace
 
-bool InvasionListWindowBase::ToInvasionList(InvasionContents& hub, ListType type, Slide slide, const Screen* from) {
-    const Ref<InvasionListWindowBase> list = hub.ListWindow(type);
+Ref<InvasionListWindowBase> InvasionListWindowBase::Of(ListType type) {
+    static std::map<ListType, Ref<InvasionListWindowBase>> kept;
+    Ref<InvasionListWindowBase>& list = kept[type];
+    if (!list) {
+        for (const Ref<InvasionListWindowBase>& found :
+             Scenes::FindComponents<InvasionListWindowBase>(Include::Inactive)) {
+            if (found->listType() == type) {
+                list = found;
+                break;
+            }
+        }
+    }
+    return list;
+}
+
+bool InvasionListWindowBase::ToInvasionList(ListType type, Slide slide, const Screen* from) {
+    const Ref<InvasionListWindowBase> list = Of(type);
     const bool checked = type != ListType::Event && type != ListType::AreaFight;
     // The preparation keeps these lists shut, whether or not their window is built.
     const bool shut = checked && (list ? list->IsNotListCreate() : SharedInvasion()->IsPreparation());

@@ -12,7 +12,6 @@ namespace drevan {
 
 class AffiliationGauge;
 class AlphaAnimation;
-class InvasionContents;
 class Image;
 class ScrollManager;
 class TextFadeChanger;
@@ -94,7 +93,10 @@ public:
     /// The move into the list of that kind, from the screen on top (`from`, null from outside the stack): unless the
     /// preparation keeps it shut, it is entered alone on the stack, or, when it is on it already, shown again with
     /// the screens over it gone. False when it did not open.
-    static bool ToInvasionList(InvasionContents& hub, ListType type, Slide slide, const Screen* from = nullptr);
+    static bool ToInvasionList(ListType type, Slide slide, const Screen* from = nullptr);
+    /// The scene's list of that kind (its layout says which), found once and kept while it lives; none in a scene
+    /// that lacks it.
+    static Ref<InvasionListWindowBase> Of(ListType type);
     /// The page of that list.
     static TransitMode ModeOf(ListType type);
 

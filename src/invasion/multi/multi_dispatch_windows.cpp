@@ -161,9 +161,8 @@ void MultiWardSelectWindow::NextButton() {
 void MultiAddCostWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts,
                                     Callback<void(bool)> next, Callback<void(bool)> back, Callback<void()> close) {
     BaseInvasionWindow::Initialize(std::move(info), uiParts, std::move(next), std::move(back), std::move(close));
-    SetButtonCallback(Bind([this](bool) { ToMultiConfirm(); }), Bind([this](bool isBackIn) {
-                          InvasionListWindowBase::ToInvasionList(*uiPartsManager, InvasionListType::Dispatch,
-                                                                 SlideOf(isBackIn));
+    SetButtonCallback(Bind([this](bool) { ToMultiConfirm(); }), Bind([](bool isBackIn) {
+                          InvasionListWindowBase::ToInvasionList(InvasionListType::Dispatch, SlideOf(isBackIn));
                       }));
 }
 

@@ -151,9 +151,8 @@ void RescueCharaSelectWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref
                                          Callback<void(bool)> next, Callback<void(bool)> back, Callback<void()> close) {
     BaseInvasionWindow::Initialize(std::move(info), uiParts, std::move(next), std::move(back), std::move(close));
     onSortFilterCallback = &CharaSelectUIPart::ToSortFilter;
-    SetButtonCallback(Bind([this](bool) { ToRescueAddCost(); }), Bind([this](bool isBackIn) {
-                          InvasionListWindowBase::ToInvasionList(*uiPartsManager, InvasionListType::Rescue,
-                                                                 SlideOf(isBackIn));
+    SetButtonCallback(Bind([this](bool) { ToRescueAddCost(); }), Bind([](bool isBackIn) {
+                          InvasionListWindowBase::ToInvasionList(InvasionListType::Rescue, SlideOf(isBackIn));
                       }));
 }
 

@@ -123,7 +123,7 @@ void InvasionScene::TransitToList(TransitMode transit, bool) {
     for (const InvasionListType type : {InvasionListType::Dispatch, InvasionListType::Rescue, InvasionListType::Event,
                                         InvasionListType::PvP, InvasionListType::Raid, InvasionListType::AreaFight}) {
         if (InvasionListWindowBase::ModeOf(type) == transit) {
-            InvasionListWindowBase::ToInvasionList(*invasionContents, type, Slide::Forward);
+            InvasionListWindowBase::ToInvasionList(type, Slide::Forward);
             return;
         }
     }

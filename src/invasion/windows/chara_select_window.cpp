@@ -23,6 +23,7 @@
 #include "shell/header/marquee.h"
 #include "shell/shared_objects_filters.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/pages/home_areas.h"
 #include "ui/pages/page_footer.h"
 #include "ui/pages/page_navigator.h"
 #include "units/master/master_unit_info.h"
@@ -278,9 +279,8 @@ void CharaSelectWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<Invas
                                    Callback<void(bool)> next, Callback<void(bool)> back, Callback<void()> close) {
     BaseInvasionWindow::Initialize(std::move(info), uiParts, std::move(next), std::move(back), std::move(close));
     onSortFilterCallback = &CharaSelectUIPart::ToSortFilter;
-    SetButtonCallback(Bind([this](bool) { ToFriendSelect(); }), Bind([this](bool isBackIn) {
-                          InvasionListWindowBase::ToInvasionList(*uiPartsManager, InvasionListType::Dispatch,
-                                                                 SlideOf(isBackIn));
+    SetButtonCallback(Bind([this](bool) { ToFriendSelect(); }), Bind([](bool isBackIn) {
+                          InvasionListWindowBase::ToInvasionList(InvasionListType::Dispatch, SlideOf(isBackIn));
                       }));
 }
 
@@ -536,6 +536,10 @@ void CharaListWindow::OnClickDispatchCharaList() {
 void CharaListWindow::OnClickJailedCharaList() {
     Open();
     ToCharaList(InvasionUnitState::Capture, HomeUnitIcon::IconMode::InvasionDispatch);
+}
+
+Ref<CharaListWindow> CharaListWindow::Find() {
+    return AreaPanel<CharaListWindow>();
 }
 
 bool CharaListWindow::CloseCharaListWindow() {

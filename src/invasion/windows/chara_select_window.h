@@ -188,6 +188,8 @@ private:
 /// The units out in, or held by, the dispatch data's ward, or else every ward; over the information pages.
 class CharaListWindow : public BaseInformationWindow {
 public:
+    /// The scene's one, found once and kept while it lives; none in a scene without it.
+    static Ref<CharaListWindow> Find();
     void Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiPartsMgr, Callback<void(bool)> next,
                     Callback<void(bool)> back, Callback<void()> close) override;
     void SetCharaList(InvasionUnitState state, HomeUnitIcon::IconMode mode);

@@ -26,7 +26,7 @@ void DispatchSteps::ToStart(const DispatchOrder& started) const {
     startAnim->Play();
     startAnim->SetData([] { InvasionContents::SetEventSystem(true); });
     info->dispatchManager->Initialize();
-    InvasionListWindowBase::ToInvasionList(*hub, InvasionListType::Dispatch, Slide::Forward);
+    InvasionListWindowBase::ToInvasionList(InvasionListType::Dispatch, Slide::Forward);
     if (PageNavigator::IsExist()) {
         PageNavigator::Instance().SetFooterActive(true);
     }

@@ -65,13 +65,11 @@ SCHEMA(InvasionContents,
                        multiAddCostWindow, multiConfirmWindow, rescueWardSelectWindow, rescueCharaSelectWindow,
                        rescueAddCostWindow, rescueConfirmWindow, rescueResultPointWindow, rescueResultExpWindow,
                        rescueResultFailedPointWindow, rescueResultFailedExpWindow, boostListWindow, rescueAnim,
-                       specialBoostDialog, eventInformationNode, charaListWindow, dispatchCancelDialog, joinDialog,
-                       dispatchFailedDialog, getItemListDialog, invRanking, rankingHistory, reachedRewardWindow,
-                       forceRewardWindow, rewardWindow, rankingWindow, getRewardDialog, _orderListWindow,
-                       _rescueListWindow, _eventListWindow, _pvpListWindow, _raidListWindow, _areaFightListWindow,
-                       resultOrderList, dispatchCheck, rescueInformation, dispatchInformationNode, dispatchControl,
-                       newInfoListDialog, boostItemList, useBoostDialog, usedBoostInfoDialog, friendRequestDialog,
-                       friendRequestConfirmDialog, specialInformationNode));
+                       specialBoostDialog, eventInformationNode, dispatchCancelDialog, joinDialog, dispatchFailedDialog,
+                       getItemListDialog, invRanking, rankingHistory, reachedRewardWindow, forceRewardWindow,
+                       rewardWindow, rankingWindow, getRewardDialog, resultOrderList, dispatchCheck, rescueInformation,
+                       dispatchInformationNode, dispatchControl, newInfoListDialog, boostItemList, useBoostDialog,
+                       usedBoostInfoDialog, friendRequestDialog, friendRequestConfirmDialog, specialInformationNode));
 
 namespace {
 
@@ -102,8 +100,7 @@ void InvasionContents::Initialize(Ref<Camera> camera) {
                                         resultFailedExpWindow.As<ResultFailedExpWindow>(),
                                         resultMultiWindow.As<ResultMultiListWindow>(),
                                         dispatchEndAnim};
-    dispatchResults =
-        std::make_shared<DispatchResults>(invasionInfo, results, _orderListWindow.As<InvasionOrderListWindow>());
+    dispatchResults = std::make_shared<DispatchResults>(invasionInfo, results, OrderList());
     dispatchSteps->results = dispatchResults;
     for (const Ref<BaseInvasionWindow>& window :
          {resultMultiWindow, resultPointWindow, resultExpWindow, resultFailedPointWindow, resultFailedExpWindow}) {
@@ -125,34 +122,30 @@ void InvasionContents::Initialize(Ref<Camera> camera) {
 
     for (const InvasionListType type : {InvasionListType::Dispatch, InvasionListType::Rescue, InvasionListType::Event,
                                         InvasionListType::PvP, InvasionListType::Raid, InvasionListType::AreaFight}) {
-        if (const Ref<InvasionListWindowBase> list = ListWindow(type)) {
+        if (const Ref<InvasionListWindowBase> list = InvasionListWindowBase::Of(type)) {
             Wire(list, invasionInfo, self, {}, Bind([list](bool) { list->BackTransit(); }), {});
         }
     }
-    if (const auto orders = _orderListWindow.As<InvasionOrderListWindow>()) {
+    if (const auto orders = OrderList()) {
         orders->SetCallback(
             Bind([this](int ward) { SelectWard(ward); }), Bind([this](int ward) { OpenForcedReturnDialog(ward); }),
             Bind([this](int ward) { OpenJailedInfo(ward); }), Bind([this](int ward) { OpenWardCharaSelect(ward); }),
             Bind([this](DispatchDataList datas) { SelectMultiWardChara(datas); }),
             Bind([this](std::vector<int> wards) { dispatchResults->TransitDispatchMultiResult(wards); }));
     }
-    if (_eventListWindow) {
-        _eventListWindow->SetItemCallback(Bind([this](int number) { OpenEventDetail(number); }), {}, {});
-    }
-    if (_rescueListWindow) {
-        _rescueListWindow->SetItemCallback(Bind([this](int ward) { OpenRescueCharaSelect(ward); }),
-                                           Bind([this](int ward) { OpenRescueForcedReturnDialog(ward); }),
-                                           Bind([this](int ward) { OpenCaptureCharaSelect(ward); }));
-    }
-    if (_raidListWindow) {
-        _raidListWindow->SetItemCallback(Bind([this](int number) { OpenRaid(number); }), {}, {});
-    }
-    if (_pvpListWindow) {
-        _pvpListWindow->SetItemCallback(Bind([this](int number) { OpenPvPDetail(number); }), {}, {});
-    }
-    if (_areaFightListWindow) {
-        _areaFightListWindow->SetItemCallback(Bind([this](int number) { OpenAreaFight(number); }), {}, {});
-    }
+    const auto items = [](InvasionListType type, InvasionListWindowBase::Action first,
+                          InvasionListWindowBase::Action second = {}, InvasionListWindowBase::Action third = {}) {
+        if (const Ref<InvasionListWindowBase> list = InvasionListWindowBase::Of(type)) {
+            list->SetItemCallback(std::move(first), std::move(second), std::move(third));
+        }
+    };
+    items(InvasionListType::Event, Bind([this](int number) { OpenEventDetail(number); }));
+    items(InvasionListType::Rescue, Bind([this](int ward) { OpenRescueCharaSelect(ward); }),
+          Bind([this](int ward) { OpenRescueForcedReturnDialog(ward); }),
+          Bind([this](int ward) { OpenCaptureCharaSelect(ward); }));
+    items(InvasionListType::Raid, Bind([this](int number) { OpenRaid(number); }));
+    items(InvasionListType::PvP, Bind([this](int number) { OpenPvPDetail(number); }));
+    items(InvasionListType::AreaFight, Bind([this](int number) { OpenAreaFight(number); }));
 
     informationWindow->Initialize(invasionInfo, this, toTop, toTop, {});
     const auto closeInformation = Bind([this] { informationWindow->Close(); });
@@ -160,9 +153,9 @@ void InvasionContents::Initialize(Ref<Camera> camera) {
     jailInformationNode->Initialize(invasionInfo, this, informationWindow, closeInformation);
     if (dispatchInformationNode) {
         dispatchInformationNode->Initialize(invasionInfo, this, informationWindow, closeInformation);
-        dispatchInformationNode->SetCharaListCallback(Bind([this] {
-            if (charaListWindow) {
-                charaListWindow->OnClickDispatchCharaList();
+        dispatchInformationNode->SetCharaListCallback(Bind([] {
+            if (const Ref<CharaListWindow> units = CharaListWindow::Find()) {
+                units->OnClickDispatchCharaList();
             }
         }));
         // A running order is called back at once with a special boost, as from its row on the dispatch list.
@@ -180,16 +173,16 @@ void InvasionContents::Initialize(Ref<Camera> camera) {
     if (specialInformationNode) {
         specialInformationNode->Initialize(invasionInfo, this, informationWindow, closeInformation);
     }
-    if (charaListWindow) {
-        charaListWindow->Initialize(invasionInfo, this, {}, {}, {});
+    if (const Ref<CharaListWindow> units = CharaListWindow::Find()) {
+        units->Initialize(invasionInfo, this, {}, {}, {});
     }
     charaListDialog->SetDimBackground(dialogBg);
     if (getItemListDialog) {
         getItemListDialog->SetDimBackground(dialogBg);
     }
-    jailInformationNode->SetCharaListCallback(Bind([this] {
-        if (charaListWindow) {
-            charaListWindow->OnClickJailedCharaList();
+    jailInformationNode->SetCharaListCallback(Bind([] {
+        if (const Ref<CharaListWindow> units = CharaListWindow::Find()) {
+            units->OnClickJailedCharaList();
         }
     }));
     if (friendRequestDialog) {
@@ -261,46 +254,17 @@ void InvasionContents::OpenAreaFight(int wardNumber) {
     }
 }
 
-Callback<void(bool)> InvasionContents::ListMove(InvasionListType type) {
-    return Bind(
-        [this, type](bool isBackIn) { InvasionListWindowBase::ToInvasionList(*this, type, SlideOf(isBackIn)); });
-}
-
-bool InvasionContents::ShowWindow(const Ref<BaseInvasionWindow>& window, bool isBackIn, TransitMode mode) {
-    // A page that is not built yet is not shown empty.
-    if (!window || !PageNavigator::IsExist()) {
-        return false;
-    }
-    window->SetOpenType(isBackIn);
-    return PageNavigator::Instance().TransitTo(mode);
-}
-
 void InvasionContents::TransitInformation() {
     informationWindow->ToInformation();
 }
 
-Ref<InvasionListWindowBase> InvasionContents::ListWindow(InvasionListType type) const {
-    switch (type) {
-    case InvasionListType::Dispatch: return _orderListWindow;
-    case InvasionListType::Rescue: return _rescueListWindow;
-    case InvasionListType::Event: return _eventListWindow;
-    case InvasionListType::PvP: return _pvpListWindow;
-    case InvasionListType::Raid: return _raidListWindow;
-    case InvasionListType::AreaFight: return _areaFightListWindow;
-    default: return {};
-    }
+Ref<InvasionOrderListWindow> InvasionContents::OrderList() {
+    return InvasionListWindowBase::Of(InvasionListType::Dispatch).As<InvasionOrderListWindow>();
 }
 
-Ref<InvasionListWindowBase> InvasionContents::GetListWindow(TransitMode mode) const {
-    switch (mode) {
-    case transit::Home_InvasionList_Dispatch: return _orderListWindow;
-    case transit::Home_InvasionList_Rescue: return _rescueListWindow;
-    case transit::Home_InvasionList_Event: return _eventListWindow;
-    case transit::Home_InvasionList_PvP: return _pvpListWindow;
-    case transit::Home_InvasionList_Raid: return _raidListWindow;
-    case transit::Home_InvasionList_AreaFight: return _areaFightListWindow;
-    default: return {};
-    }
+bool InvasionContents::OrderListSliding() {
+    const Ref<InvasionListWindowBase> orders = InvasionListWindowBase::Of(InvasionListType::Dispatch);
+    return orders && !orders->IsFinishTween();
 }
 
 void InvasionContents::OnClickCloseButton() {
@@ -412,13 +376,13 @@ void InvasionContents::OpenCharaListDialog(CharaListType type, const Units& unit
 }
 
 void InvasionContents::OpenJailedInfo(int wardNumber) {
-    if (_orderListWindow && !_orderListWindow->IsFinishTween()) {
+    if (OrderListSliding()) {
         return;
     }
     if (const auto ward = invasionInfo->GetWardByNumber(wardNumber)) {
         OpenCharaListDialog(CharaListType::Dispatch, ward->dispatchStatus.GetDispatchUnits(), Bind([this] {
                                 CloseCharaListDialog();
-                                InvasionListWindowBase::ToInvasionList(*this, InvasionListType::Dispatch, Slide::Back);
+                                InvasionListWindowBase::ToInvasionList(InvasionListType::Dispatch, Slide::Back);
                             }));
     }
 }

@@ -30,7 +30,6 @@ class BaseInvasionWindow;
 class Camera;
 class CharaListDialog;
 class CharaListUIPart;
-class CharaListWindow;
 class CharaParam;
 class CharaParamBase;
 class CharaSelectUIPart;
@@ -53,7 +52,7 @@ class Image;
 class InformationAreaUIPart;
 class InformationWindow;
 class InvasionInfo;
-class InvasionListWindowBase;
+class InvasionOrderListWindow;
 class InvRanking;
 class InvasionGetRewardDialog;
 class InvasionReachedRewardWindow;
@@ -288,8 +287,6 @@ public:
     bool IsOpenGetRewardDialog() const;
     void CloseGetRewardDialog();
 
-    /// Whether the list or boost window of that mode is built and wired here.
-    bool HasListWindow(TransitMode mode) const { return bool(GetListWindow(mode)); }
     /// The ranking pages, each with the others and its close button.
     void WireRankings(Callback<void()> close);
     /// The event quests of that ward, which becomes the selected one.
@@ -299,19 +296,12 @@ public:
     void OpenAreaFight(int wardNumber);
     /// The PvP top of that ward.
     void OpenPvPDetail(int wardNumber);
-    /// The activity list of that mode, or none.
-    Ref<InvasionListWindowBase> GetListWindow(TransitMode mode) const;
-    /// The unit list window over the information pages, or none.
-    Ref<CharaListWindow> unitListWindow() const { return charaListWindow; }
-    /// The activity list of that kind, or none.
-    Ref<InvasionListWindowBase> ListWindow(InvasionListType type) const;
 
 private:
     COMPONENT(InvasionContents, Component);
-    /// The wiring's way into a list from a window that takes a back-in flag.
-    Callback<void(bool)> ListMove(InvasionListType type);
-    /// False when the page did not change.
-    bool ShowWindow(const Ref<BaseInvasionWindow>& window, bool isBackIn, TransitMode mode);
+    /// Whether the dispatch list is there and still sliding in: its rows take no tap until it rests.
+    static bool OrderListSliding();
+    static Ref<InvasionOrderListWindow> OrderList();
     /// The screen stack's dialog layer; none outside the home scene.
     static ScreenStack* Layer();
     /// Puts an open dialog on the layer, which takes it down as the hub always has.
@@ -393,7 +383,6 @@ private:
     Ref<DispatchInformationNode> dispatchInformationNode;
     Ref<EventInformationNode> eventInformationNode;
     Ref<SpecialInformationNode> specialInformationNode;
-    Ref<CharaListWindow> charaListWindow;
 
     Ref<Image> dialogBg;
     Ref<CharaListDialog> charaListDialog;
@@ -416,13 +405,6 @@ private:
     Ref<UsedBoostInfoWindow> usedBoostInfoDialog;
     /// The special boost dialog; it takes the boost's type, its next and its back as it opens.
     Ref<SpecialBoostWindow> specialBoostDialog;
-
-    Ref<InvasionListWindowBase> _orderListWindow;
-    Ref<InvasionListWindowBase> _rescueListWindow;
-    Ref<InvasionListWindowBase> _eventListWindow;
-    Ref<InvasionListWindowBase> _pvpListWindow;
-    Ref<InvasionListWindowBase> _raidListWindow;
-    Ref<InvasionListWindowBase> _areaFightListWindow;
 
     Ref<Camera> effectCamera;
     std::shared_ptr<InvasionInfo> invasionInfo;

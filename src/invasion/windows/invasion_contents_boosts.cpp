@@ -65,11 +65,9 @@ void InvasionContents::OpenUseSpecialBoostDialog(BoostType type,
     }
     Callback<void()> shopBack;
     if (type == BoostType::ForceReturn) {
-        shopBack =
-            Bind([this] { InvasionListWindowBase::ToInvasionList(*this, InvasionListType::Dispatch, Slide::Back); });
+        shopBack = Bind([] { InvasionListWindowBase::ToInvasionList(InvasionListType::Dispatch, Slide::Back); });
     } else if (type == BoostType::ForceRescue) {
-        shopBack =
-            Bind([this] { InvasionListWindowBase::ToInvasionList(*this, InvasionListType::Rescue, Slide::Back); });
+        shopBack = Bind([] { InvasionListWindowBase::ToInvasionList(InvasionListType::Rescue, Slide::Back); });
     }
     specialBoostDialog->Initialize(boost, std::move(next), std::move(back), std::move(shopBack),
                                    Bind([] { OpenCautionDialog(); }));
@@ -77,7 +75,7 @@ void InvasionContents::OpenUseSpecialBoostDialog(BoostType type,
 }
 
 void InvasionContents::OpenForcedReturnDialog(int wardNumber) {
-    if (_orderListWindow && !_orderListWindow->IsFinishTween()) {
+    if (OrderListSliding()) {
         return;
     }
     invasionInfo->SetLastSelectWard(wardNumber);
@@ -124,16 +122,15 @@ void InvasionContents::OnClickRescueForceEndNext(const InvasionSpecialBoostItemD
             CheckOpenDialog();
             const bool othersHeld = invasionInfo->IsEnableRescueWard();
             if (!rescueAnim) {
-                othersHeld
-                    ? void(InvasionListWindowBase::ToInvasionList(*this, InvasionListType::Rescue, Slide::Forward))
-                    : InvasionTop::ToInvasionTop();
+                othersHeld ? void(InvasionListWindowBase::ToInvasionList(InvasionListType::Rescue, Slide::Forward))
+                           : InvasionTop::ToInvasionTop();
                 return;
             }
             rescueAnim->SetWard(wardNumber);
             rescueAnim->Play();
-            rescueAnim->SetData(Bind([this, othersHeld] {
+            rescueAnim->SetData(Bind([othersHeld] {
                 if (othersHeld) {
-                    InvasionListWindowBase::ToInvasionList(*this, InvasionListType::Rescue, Slide::Forward);
+                    InvasionListWindowBase::ToInvasionList(InvasionListType::Rescue, Slide::Forward);
                 } else {
                     InvasionTop::ToInvasionTop();
                 }

@@ -88,13 +88,12 @@ void InvasionContents::SelectWard(int wardNumber) {
     }
     if (ward->dispatchStatus.IsFinishOrder()) {
         dispatchResults->TransitDispatchResult();
-    } else if (ward->dispatchStatus.IsStartOrder() && dispatchSteps->check &&
-               (!_orderListWindow || _orderListWindow->IsFinishTween())) {
+    } else if (ward->dispatchStatus.IsStartOrder() && dispatchSteps->check && !OrderListSliding()) {
         // The check window's own cancel, offered from the row; once called off the list shows what is left.
         dispatchSteps->check->OpenDispatchCancel(ward, Bind([this] {
                                                      CheckOpenDialog();
-                                                     InvasionListWindowBase::ToInvasionList(
-                                                         *this, InvasionListType::Dispatch, Slide::Forward);
+                                                     InvasionListWindowBase::ToInvasionList(InvasionListType::Dispatch,
+                                                                                            Slide::Forward);
                                                  }));
     }
 }

@@ -15,7 +15,7 @@ void InvasionContents::OpenCaptureCharaSelect(int wardNumber) {
     if (const auto ward = invasionInfo->GetWardByNumber(wardNumber)) {
         OpenCharaListDialog(CharaListType::Jailed, ward->dispatchStatus.GetJailedUnits(), Bind([this] {
                                 CloseCharaListDialog();
-                                InvasionListWindowBase::ToInvasionList(*this, InvasionListType::Rescue, Slide::Back);
+                                InvasionListWindowBase::ToInvasionList(InvasionListType::Rescue, Slide::Back);
                             }));
     }
 }

@@ -339,7 +339,7 @@ void ResultMultiListWindow::CloseMultiResult() {
     if (Screens()) {
         Screens()->Clear();
     }
-    InvasionListWindowBase::ToInvasionList(*uiPartsManager, InvasionListType::Dispatch, Slide::Forward);
+    InvasionListWindowBase::ToInvasionList(InvasionListType::Dispatch, Slide::Forward);
 }
 
 void ResultMultiListWindow::Create() {

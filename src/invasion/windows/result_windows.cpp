@@ -63,7 +63,7 @@ void BaseResultWindow::LeaveToList(InvasionListType list, Slide slide) {
     if (Screens()) {
         Screens()->Clear();
     }
-    InvasionListWindowBase::ToInvasionList(*uiPartsManager, list, slide);
+    InvasionListWindowBase::ToInvasionList(list, slide);
 }
 
 // The points.
