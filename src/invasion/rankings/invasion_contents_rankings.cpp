@@ -1,4 +1,4 @@
-// The hub's part in the rankings: the scene's ways into the ranking pages, which make their own moves, and the
+// The hub's part in the rankings: the scene's ways into the ranking pages, which make their own moves and hold the
 // claim of rewards for points.
 #include "assets/sound/sound_manager.h"
 #include "invasion/model/invasion_info.h"
@@ -29,6 +29,8 @@ void InvasionContents::WireRankings(Callback<void()> close) {
     pages->rankRewards = rewardWindow;
     pages->rankingAlone = rankingWindow;
     pages->history = rankingHistory;
+    pages->claim = getRewardDialog;
+    pages->dialogs = this;
     pages->invasionInfo = invasionInfo;
     rankingPages = std::move(pages);
     RankingPages::Wire(rankingPages);
@@ -52,38 +54,6 @@ void InvasionContents::OpenReachedRewardWindow() {
 
 void InvasionContents::OpenForceRewardWindow() {
     rankingPages->SetRankingData(invasionInfo->targetRankingInvasionId, transit::Home_InvasionForceReward);
-}
-
-void InvasionContents::OpenGetRewardDialog(int invasionId, Callback<void(const InvasionGetRewardInfo&)> callback) {
-    if (getRewardDialog) {
-        getRewardDialog->StartGetProcess(invasionId, std::move(callback),
-                                         Bind([this] { OpenDialog(getRewardDialog); }));
-    }
-}
-
-void InvasionContents::OpenGetRewardDialog(int invasionId, int rewardId,
-                                           Callback<void(const InvasionGetRewardInfo&)> callback) {
-    if (getRewardDialog) {
-        getRewardDialog->StartGetProcess(invasionId, rewardId, std::move(callback),
-                                         Bind([this] { OpenDialog(getRewardDialog); }));
-    }
-}
-
-bool InvasionContents::IsOpenGetRewardDialog() const {
-    return getRewardDialog && getRewardDialog->IsOpen();
-}
-
-void InvasionContents::CloseGetRewardDialog() {
-    // The lines one by one lie over the dialog and go first, leaving it on the layer.
-    if (getRewardDialog && getRewardDialog->TakeBackKey()) {
-        return;
-    }
-    if (IsOpenGetRewardDialog()) {
-        CheckOpenDialog();
-        if (PageNavigator::IsExist()) {
-            PageNavigator::Instance().SetFooterActive(false);
-        }
-    }
 }
 
 } // namespace drevan

@@ -6,8 +6,7 @@
 #include "engine/core/format.h"
 #include "engine/ui/text.h"
 #include "invasion/model/invasion_info.h"
-#include "invasion/scene/invasion_navigator.h"
-#include "invasion/scene/invasion_scene.h"
+#include "invasion/rankings/ranking_pages.h"
 #include "invasion/windows/invasion_contents.h"
 #include "ui/pages/page_navigator.h"
 #include "ui/widgets/template_create.h"
@@ -227,10 +226,8 @@ bool InvasionGetRewardDialog::TakeBackKey() {
 
 void InvasionGetRewardDialog::OnClickClose() {
     Sound().PlaySeOk();
-    if (InvasionNavigator::IsExist()) {
-        if (const Ref<InvasionScene> scene = InvasionNavigator::Instance().GetInvasionScene()) {
-            scene->GetInvasionContents()->CloseGetRewardDialog();
-        }
+    if (_pages) {
+        _pages->CloseGetRewardDialog();
     }
 }
 

@@ -6,6 +6,8 @@
 #include "invasion/windows/base_invasion_dialog.h"
 #include "ui/lists/infinite_scroll.h"
 
+#include <memory>
+
 namespace drevan {
 
 class ItemCreate;
@@ -88,12 +90,15 @@ private:
     Ref<InvasionGetRewardDetialInfiniteScroll> scroll;
 };
 
-/// Claims rewards for points from the server, reports what was paid and shows it merged by item.
+struct RankingPages;
+
+/// Claims rewards for points from the server, reports what was paid and shows it merged by item. It is the ranking
+/// pages' own, which open and close it.
 class InvasionGetRewardDialog : public BaseInvasionDialog {
 public:
     using Report = Callback<void(const InvasionGetRewardInfo&)>;
 
-    /// Everything that can be claimed; `open` shows the dialog over the hub's dim when something was paid.
+    /// Everything that can be claimed; `open` shows the dialog under the invasion's dim when something was paid.
     void StartGetProcess(int invasionId, Report callback, Callback<void()> open);
     /// One line.
     void StartGetProcess(int invasionId, int rewardId, Report callback, Callback<void()> open);
@@ -111,6 +116,8 @@ public:
     /// The lines, when open, take the back key and go first, leaving the dialog up.
     bool TakeBackKey() override;
     const InvasionGetRewardInfo& getRewardData() const { return _getRewardData; }
+    /// The ranking pages, whose claim this is; handed once.
+    void SetPages(std::shared_ptr<const RankingPages> pages) { _pages = std::move(pages); }
 
 private:
     COMPONENT(InvasionGetRewardDialog, BaseInvasionDialog);
@@ -122,6 +129,7 @@ private:
     Ref<SceneObject> _detialButton;
     Ref<InvasionGetRewardDetialDialog> _detialDialog;
     InvasionGetRewardInfo _getRewardData;
+    std::shared_ptr<const RankingPages> _pages;
 };
 
 } // namespace drevan

@@ -812,16 +812,16 @@ void InvasionReachedRewardWindow::OnClickGetAllReward() {
         return;
     }
     Sound().PlaySeOk();
-    if (invasionContent) {
-        invasionContent->OpenGetRewardDialog(
+    if (rankingPages) {
+        rankingPages->OpenGetRewardDialog(
             targetInvasionId, Bind([this](const InvasionGetRewardInfo& paid) { UpdateReachedReward(paid); }));
     }
 }
 
 void InvasionReachedRewardWindow::GetRewardSingle(int rewardId) {
     Sound().PlaySeOk();
-    if (invasionContent) {
-        invasionContent->OpenGetRewardDialog(
+    if (rankingPages) {
+        rankingPages->OpenGetRewardDialog(
             targetInvasionId, rewardId, Bind([this](const InvasionGetRewardInfo& paid) { UpdateReachedReward(paid); }));
     }
 }
@@ -832,8 +832,8 @@ void InvasionReachedRewardWindow::OnClickChange() {
 }
 
 void InvasionReachedRewardWindow::BackKeyClose() {
-    if (invasionContent && invasionContent->IsOpenGetRewardDialog()) {
-        invasionContent->CloseGetRewardDialog();
+    if (rankingPages && rankingPages->IsOpenGetRewardDialog()) {
+        rankingPages->CloseGetRewardDialog();
         return;
     }
     BaseInvasionRankingWindow::BackKeyClose();

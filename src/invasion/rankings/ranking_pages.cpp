@@ -5,13 +5,16 @@
 #include "engine/core/routine.h"
 #include "engine/scene/component.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/rankings/invasion_get_reward_dialog.h"
 #include "invasion/rankings/invasion_ranking_manager.h"
 #include "invasion/rankings/invasion_ranking_windows.h"
 #include "invasion/rankings/invasion_reward_windows.h"
 #include "invasion/rankings/ranking_calls.h"
 #include "invasion/rankings/ranking_history.h"
+#include "invasion/windows/invasion_contents.h"
 #include "invasion/windows/invasion_screens.h"
 #include "ui/pages/modes/invasion.h"
+#include "ui/pages/page_navigator.h"
 
 namespace drevan {
 
@@ -72,6 +75,47 @@ void RankingPages::Wire(const std::shared_ptr<const RankingPages>& pages) {
     }
     if (pages->history) {
         pages->history->SetPages(pages);
+    }
+    if (pages->claim) {
+        pages->claim->SetPages(pages);
+    }
+}
+
+void RankingPages::OpenGetRewardDialog(int invasionId, Callback<void(const InvasionGetRewardInfo&)> callback) const {
+    if (claim) {
+        claim->StartGetProcess(invasionId, std::move(callback), OpenClaim());
+    }
+}
+
+void RankingPages::OpenGetRewardDialog(int invasionId, int rewardId,
+                                       Callback<void(const InvasionGetRewardInfo&)> callback) const {
+    if (claim) {
+        claim->StartGetProcess(invasionId, rewardId, std::move(callback), OpenClaim());
+    }
+}
+
+Callback<void()> RankingPages::OpenClaim() const {
+    return claim->Bind([dialog = claim, hub = dialogs] {
+        if (hub) {
+            hub->OpenDialog(dialog);
+        }
+    });
+}
+
+bool RankingPages::IsOpenGetRewardDialog() const {
+    return claim && claim->IsOpen();
+}
+
+void RankingPages::CloseGetRewardDialog() const {
+    // The lines one by one lie over the claim and go first, leaving it on the layer.
+    if (claim && claim->TakeBackKey()) {
+        return;
+    }
+    if (IsOpenGetRewardDialog() && dialogs) {
+        dialogs->CheckOpenDialog();
+        if (PageNavigator::IsExist()) {
+            PageNavigator::Instance().SetFooterActive(false);
+        }
     }
 }
 

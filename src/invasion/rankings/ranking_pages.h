@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/callback.h"
 #include "engine/core/ref.h"
 #include "ui/pages/transit_mode.h"
 
@@ -8,13 +9,16 @@
 
 namespace drevan {
 
+class InvasionContents;
 class InvasionForceRewardWindow;
+class InvasionGetRewardDialog;
 class InvasionInfo;
 class InvasionRankingManager;
 class InvasionRankingWindow;
 class InvasionReachedRewardWindow;
 class InvasionRewardWindow;
 class InvRanking;
+struct InvasionGetRewardInfo;
 struct InvasionRankingInfo;
 class RankingHistory;
 class Screen;
@@ -35,6 +39,10 @@ struct RankingPages {
     /// The ranking without its rewards, which has no page of its own.
     Ref<InvasionRankingWindow> rankingAlone;
     Ref<RankingHistory> history;
+    /// The claim of rewards for points, over the reached rewards.
+    Ref<InvasionGetRewardDialog> claim;
+    /// Whose dim the claim opens under, on the stack's dialog layer.
+    Ref<InvasionContents> dialogs;
     std::shared_ptr<InvasionInfo> invasionInfo;
 
     /// Hands the pages to each, with their buttons.
@@ -53,10 +61,20 @@ struct RankingPages {
     /// Back to the ranking page from one of its rewards (`from`, on top), as it was left: under `from` when it led
     /// there, else in its place.
     void ToRankingRewardWindow(const Screen& from) const;
+    /// Claims every reward for points of that event, or the one of `rewardId`; `callback` hears what was paid, and
+    /// the claim opens over the page when something was.
+    void OpenGetRewardDialog(int invasionId, Callback<void(const InvasionGetRewardInfo&)> callback) const;
+    void OpenGetRewardDialog(int invasionId, int rewardId, Callback<void(const InvasionGetRewardInfo&)> callback) const;
+    bool IsOpenGetRewardDialog() const;
+    /// As the claim's close button: its lines first when they lie over it, else the claim, and the footer stays
+    /// hidden.
+    void CloseGetRewardDialog() const;
     /// Asks for the rewards of that event; `enter` hears them when they come.
     static void FetchRewards(int invasionId, std::function<void(const Response_invasion_reward&)> enter);
 
 private:
+    /// Opens the claim under the dim, once something was paid.
+    Callback<void()> OpenClaim() const;
     /// What `SetRankingData` does once both answers have come; `rowsFilled` when the ranking page's list was filled
     /// with that ranking ahead.
     void ShowRankings(int invasionId, TransitMode transit, InvasionRankingInfo info,

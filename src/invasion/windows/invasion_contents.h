@@ -59,7 +59,6 @@ class InvasionReachedRewardWindow;
 class InvasionForceRewardWindow;
 class InvasionRewardWindow;
 class InvasionRankingWindow;
-struct InvasionGetRewardInfo;
 class RankingHistory;
 struct RankingPages;
 class JailInformationNode;
@@ -281,11 +280,6 @@ public:
     void OpenReachedRewardWindow();
     /// The sides' rewards of the event the top offers; only when it has some.
     void OpenForceRewardWindow();
-    /// Claims every reward for points of the event, or one; `callback` hears what was paid.
-    void OpenGetRewardDialog(int invasionId, Callback<void(const InvasionGetRewardInfo&)> callback);
-    void OpenGetRewardDialog(int invasionId, int rewardId, Callback<void(const InvasionGetRewardInfo&)> callback);
-    bool IsOpenGetRewardDialog() const;
-    void CloseGetRewardDialog();
 
     /// The ranking pages, each with the others and its close button.
     void WireRankings(Callback<void()> close);
