@@ -31,7 +31,6 @@ class Camera;
 class CharaListDialog;
 class CharaListUIPart;
 class CharaParam;
-class CharaParamBase;
 class CharaSelectUIPart;
 class CharaSelectWindow;
 class ConfirmUIPart;
@@ -42,7 +41,6 @@ class DispatchInfoConfirmSoloUIPart;
 class DispatchInfoUIPart;
 class DispatchStartAnim;
 class EventInformationNode;
-class FriendBonusListItem;
 class InvasionFriendRequestConfirmDialog;
 class InvasionFriendRequestDialog;
 class FriendSelectUIPart;
@@ -89,18 +87,18 @@ class WardData;
 struct DispatchData;
 struct DispatchSteps;
 class DispatchResults;
-struct FriendData;
 struct InvasionBoostItemData;
 struct InvasionBoostShopData;
 struct InvasionSpecialBoostItemData;
-struct InvResInvasion;
 struct ItemData;
 struct UserData;
 
-/// Where the invasion's windows are bound to the scene's layout. It holds one object of every window, part template
-/// and dialog, wires them to each other once, and keeps the ways in that the scene's buttons, the lists and jumps
-/// from outside call: each starts a flow on the navigator's screen stack, whose screens then make their own page
-/// changes. Its dialogs lie on the stack's dialog layer, which this only forwards to, under the dim it holds.
+/// Where the invasion's windows are bound to the scene's layout and wired to each other, once. It holds the part
+/// templates that the windows copy and the step, result, information, boost and ranking windows and dialogs that its
+/// layout binds (the activity lists and the unit list are found by themselves), and keeps the ways in that the
+/// scene's buttons, the lists and jumps from outside call: each starts a flow on the navigator's screen stack, whose
+/// screens then make their own page changes. Its dialogs lie on the stack's dialog layer, which this only forwards
+/// to, under the dim it holds; each `Close...Dialog` closes the oldest of them, as the back key does.
 class InvasionContents : public Component {
 public:
     using Units = std::vector<std::shared_ptr<CharaParam>>;
@@ -223,7 +221,6 @@ public:
     void OpenDispatchFailedDialog(int escapeUtcTime, Callback<void(bool)> next, Callback<void(bool)> back);
     /// The banners of the quests that the news of several results opened.
     void ClearQuestBanners();
-    void CloseDispatchFailedDialog() { CheckOpenDialog(); }
 
     // Dialogs.
 
