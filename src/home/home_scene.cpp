@@ -80,6 +80,7 @@ bool ChecksDateOnEntering(TransitMode mode) {
 } // namespace
 
 void HomeScene::OnAwake() {
+    MakeAreaPanels(HomeAreas(), _homeScrollObj);
     Super::OnAwake();
     PageNavigator::Register(this);
     UnitPages::Register(this);

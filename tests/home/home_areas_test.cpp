@@ -1,7 +1,9 @@
 #include "home/home_scene.h"
 #include "ui/pages/footer_entries.h"
 #include "ui/pages/home_areas.h"
+#include "ui/pages/home_footer_item.h"
 #include "ui/pages/quest_modes.h"
+#include "ui/screen_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +61,24 @@ TEST(HomeAreasTest, TheAreasKeepTheirNamesAndNumbersAndAModeOrSlotTakenTwiceIsRe
     EXPECT_EQ(FooterEntries()[1].mode, TopSceneMode::StoryTop);
     EXPECT_EQ(FooterSlotOf(FooterEntries(), TopSceneMode::ShopTop), 4);
     EXPECT_EQ(FooterSlotOf(FooterEntries(), TopSceneMode::FriendTop), -1);
+}
+
+class AreaPanelsTest : public ScreenFixture {};
+
+TEST_F(AreaPanelsTest, AnAreaThatNamesALayoutHasItsPanelMadeUnderTheHomeAreaAfterThePanelsThere) {
+    const Ref<SceneObject> area = Build(R"(<Panel><Panel id="hub"/></Panel>)");
+    const HomeArea areas[] = {
+        {.mode = TopSceneMode(60), .layout = "ui/pages/footer_button"},
+        {.mode = TopSceneMode(61)},
+    };
+    MakeAreaPanels(areas, area);
+    ASSERT_EQ(area->childCount(), 2);
+    EXPECT_EQ(area->child(0)->name(), "hub");
+    EXPECT_TRUE(area->child(1)->GetComponentInTree<HomeFooterItem>(Include::Inactive));
+
+    // A scene without a home area has nowhere to put them.
+    MakeAreaPanels(areas, nullptr);
+    EXPECT_EQ(area->childCount(), 2);
 }
 
 TEST(HomeAreasTest, EachModeOfTheQuestHubIsDeclaredByWhatShowsIt) {

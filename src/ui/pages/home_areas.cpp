@@ -1,5 +1,7 @@
 #include "ui/pages/home_areas.h"
 
+#include "engine/archives/object_template.h"
+#include "engine/archives/resources.h"
 #include "engine/core/log.h"
 #include "ui/pages/registered_entries.h"
 
@@ -31,6 +33,17 @@ std::span<const HomeArea> HomeAreas() {
 
 const HomeArea* FindHomeArea(TopSceneMode mode) {
     return Registered::Find(mode);
+}
+
+void MakeAreaPanels(std::span<const HomeArea> areas, const Ref<SceneObject>& homeArea) {
+    if (!homeArea) {
+        return;
+    }
+    for (const HomeArea& area : areas) {
+        if (!area.layout.empty()) {
+            Resources::Load<ObjectTemplate>(area.layout)->Instantiate(homeArea);
+        }
+    }
 }
 
 } // namespace drevan

@@ -6,6 +6,7 @@
 
 #include <source_location>
 #include <span>
+#include <string>
 
 namespace drevan {
 
@@ -26,6 +27,9 @@ struct HomeArea {
     Callback<void()> music;
     /// Entering it keeps the battle's and the quest's return point, which any other area clears.
     bool keepsReturnPoint = false;
+    /// The layout of the area's panel, for one that the scene's layout does not place: the scene makes it under its
+    /// home area as it wakes, after the panels there, and takes its pages as it takes theirs.
+    std::string layout;
 
     /// Registers an area: a constant in the feature's source file. A mode that another area took stops the game as it
     /// starts, naming both.
@@ -38,6 +42,8 @@ struct HomeArea {
 std::span<const HomeArea> HomeAreas();
 /// Null for a mode that no feature registered.
 const HomeArea* FindHomeArea(TopSceneMode mode);
+/// Makes the panels of the areas that name a layout, in their order, under the home scene's area.
+void MakeAreaPanels(std::span<const HomeArea> areas, const Ref<SceneObject>& homeArea);
 
 /// The scene's one `T`, found once and kept while it lives: the panel that an area's hooks work on.
 template <class T>
