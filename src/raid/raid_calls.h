@@ -45,7 +45,7 @@ struct Request_raidquest_Sneak : QvApiRequestBase {
     RECORD(Request_raidquest_Sneak, QvApiRequestBase);
 };
 
-struct Responce_raidquest_sneak : Responce_quest_sneak {
+struct Responce_raidquest_sneak : QuestSneakResponse {
     int stamina = 0;
     int staminaSpendUtcTime = 0;
     int questKind = 0;
@@ -56,7 +56,7 @@ struct Responce_raidquest_sneak : Responce_quest_sneak {
     int damageRate = 0;
     int64_t raidHp = 0;
     int64_t raidMaxHp = 0;
-    RECORD(Responce_raidquest_sneak, Responce_quest_sneak);
+    RECORD(Responce_raidquest_sneak, QuestSneakResponse);
 };
 
 using Request_raid_giveup = QvApiRequestBase;

@@ -5,7 +5,7 @@
 namespace drevan {
 
 class InvResInvasion;
-class Responce_quest_sneak;
+struct QuestSneakResponse;
 class Responce_raidquest_sneak;
 class Response_areafight_startBattle;
 class Response_invasion_sneak;
@@ -16,8 +16,8 @@ class Response_pvp_startbattle;
 struct BattleStartHubPart {
     /// invasion/invasion_hub_part.cpp
     void ApplyInvasionEffectBattle(const Response_invasion_sneak& res);
-    /// story/quests/quest_hub_part.cpp
-    void SetNormalQuestRes(const Responce_quest_sneak& res);
+    /// story/quests/quest_hub_part.cpp: a quest's start and a raid's
+    void SetNormalQuestRes(const QuestSneakResponse& res);
     /// raid/raid_calls.cpp
     void SetRaidQuestRes(const Responce_raidquest_sneak& res);
     /// pvp/pvp_data_info_battles.cpp

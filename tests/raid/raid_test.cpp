@@ -1,5 +1,6 @@
 #include "api/user_auth_info.h"
 #include "battle/flow/battle_info.h"
+#include "battle/flow/quest_battle_calls.h"
 #include "engine/core/json.h"
 #include "engine/layout/builder.h"
 #include "engine/layout/library.h"
@@ -7,16 +8,20 @@
 #include "invasion/event_fixture.h"
 #include "invasion/model/invasion_info.h"
 #include "raid/raid_boss_dialogs.h"
+#include "raid/raid_calls.h"
 #include "raid/raid_data_info.h"
+#include "shell/heard_answer.h"
 #include "shell/shared_objects.h"
 #include "units/attachments/attachment_data.h"
 #include "units/attachments/attachment_info.h"
 #include "units/master/master_data_holder.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 namespace {
 
 using RaidTest = EventFixture;
+using RaidAnswersTest = Hearing<EventFixture>;
 
 TEST_F(RaidTest, TheRaidIsTheOtherSidesOpenBossInTheSelectedWard) {
     const auto raid = [](InvasionSide side, int end, int turns) {
@@ -46,6 +51,44 @@ TEST_F(RaidTest, AResultIsReportedWithoutASnapshotAndRefreshesTheRaids) {
     EXPECT_EQ(Hub().battleInfo->raidTotalDamage(), 0);
     EXPECT_EQ(Invasion().GetRaid(7)->GetHpPercent(), 2345.f / 12345);
     EXPECT_EQ(Request_raid_battleresult(7, "token", "h", 5, 0).isWin, QvApi::GetSHA256String("50h"));
+}
+
+// A quest's start and a raid's bring the same battle, each in a record of its own, which the battle is readied from.
+TEST_F(RaidAnswersTest, AQuestsStartAndARaidsReadTheirBattleIntoRecordsOfTheirOwn) {
+    const std::vector<std::string> battle{"applyItemEffects",       "applyInvasionBonus", "applyAreaEffects",
+                                          "applyInvasionCondition", "friendPoint",        "hash",
+                                          "sessionSettingList",     "targetAchieveIdList"};
+    BattleInfo& info = CurrentBattle();
+    info.questCategory = QuestType::Event;
+    info.questGroupId = 901;
+    info.questId = 9011;
+    Invasion().SetLastSelectWard(4);
+    const auto quest =
+        Hear(QvApi::Call_quest_sneak, Request_quest_Sneak(Await(QvApi::Call_quest_tokenCreate)->questToken));
+    EXPECT_EQ(quest.Members(), battle);
+    ExpectReadWhole(quest);
+
+    Request_raid_token_create token;
+    token.tokenType = "0";
+    Request_raidquest_Sneak start;
+    start.raidId = 701;
+    start.questId = 7011;
+    start.raidLevel = 1;
+    start.areaNumber = 6;
+    start.raidBattleToken = Await(QvApi::Call_raid_token_create, token)->raidBattleToken;
+    const auto raid = Hear(QvApi::Call_raidquest_sneak, start);
+    std::vector<std::string> raidMembers = battle;
+    raidMembers.insert(raidMembers.end(), {"stamina", "staminaSpendUtcTime", "questKind", "questId", "raidLevel",
+                                           "raidBoost", "damageRate", "raidHp", "raidMaxHp"});
+    EXPECT_EQ(raid.Members(), raidMembers);
+    ExpectReadWhole(raid);
+
+    Hub().SetRaidQuestRes(*raid.record);
+    EXPECT_EQ(Player().userData.friendPoint, raid.record->friendPoint);
+    ASSERT_FALSE(raid.record->sessionSettingList.empty());
+    EXPECT_EQ(info.sessionSettingList.size(), raid.record->sessionSettingList.size());
+    EXPECT_EQ(info.questId, 7011);
+    EXPECT_EQ(info.raidBossParam->raidHp, raid.record->raidHp);
 }
 
 TEST_F(RaidTest, TheCountdownAsksForARefreshOnlyOnceItHasRunOut) {

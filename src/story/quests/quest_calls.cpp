@@ -8,7 +8,8 @@ namespace drevan {
 
 SCHEMA(Request_quest_Sneak,
        FIELDS(invasionId, areaNumber, questCategory, questToken, questGroupId, questId, difficulty));
-SCHEMA(Responce_quest_sneak, FIELDS(friendPoint, hash, sessionSettingList, targetAchieveIdList));
+SCHEMA(QuestSneakResponse, FIELDS(friendPoint, hash, sessionSettingList, targetAchieveIdList));
+SCHEMA(Responce_quest_sneak);
 SCHEMA(Request_quest_clear, FIELDS(questToken, dropResult, clearTrophyList, updateAchieveList));
 SCHEMA(Response_quest_clear::CunitBonusResult,
        FIELDS(unitNo, experience, level, resonanceCount, gainExperience, gainResonanceCount));

@@ -27,13 +27,19 @@ struct Request_quest_Sneak : QvApiRequestBase {
     RECORD(Request_quest_Sneak, QvApiRequestBase);
 };
 
-/// The battle that the server has set up.
-struct Responce_quest_sneak : Response_invasion_sneak {
+/// The battle that the server has set up, as a quest's start and a raid's both answer it: what `SetNormalQuestRes`
+/// applies. A field of one call's answer belongs in that call's record.
+struct QuestSneakResponse : Response_invasion_sneak {
     int friendPoint = 0;
     std::string hash;
     std::vector<SessionSetting> sessionSettingList;
     std::vector<int> targetAchieveIdList;
-    RECORD(Responce_quest_sneak, Response_invasion_sneak);
+    RECORD(QuestSneakResponse, Response_invasion_sneak);
+};
+
+/// A quest's battle that the server has set up.
+struct Responce_quest_sneak : QuestSneakResponse {
+    RECORD(Responce_quest_sneak, QuestSneakResponse);
 };
 
 /// Reports a win.

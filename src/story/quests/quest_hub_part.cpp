@@ -16,7 +16,7 @@ Routine MasterDataHubPart::LoadQuestTables() {
     return questMasterHolder->LoadMasterTables();
 }
 
-void BattleStartHubPart::SetNormalQuestRes(const Responce_quest_sneak& res) {
+void BattleStartHubPart::SetNormalQuestRes(const QuestSneakResponse& res) {
     Player().userData.friendPoint = res.friendPoint;
     BattleHub().battleInfo->sessionSettingList = res.sessionSettingList;
     BattleHub().battleInfo->targetAchieveList = res.targetAchieveIdList;
