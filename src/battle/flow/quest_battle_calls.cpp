@@ -9,6 +9,7 @@ namespace drevan {
 SCHEMA(Request_quest_tokenCreate, FIELDS(tokenType));
 SCHEMA(Request_quest_token_create, FIELDS(hash));
 SCHEMA(Response_quest_token_create, FIELDS(questToken));
+SCHEMA(Responce_quest_tokenCreate, FIELDS(questToken));
 SCHEMA(Request_quest_battlemilestone, FIELDS(hash));
 SCHEMA(Request_quest_giveup, FIELDS(questToken));
 SCHEMA(Request_quest_continue, FIELDS(category, questGroupId, questId, questToken));

@@ -28,7 +28,12 @@ struct Response_quest_token_create : QvApiResponseBase {
     std::string questToken;
     RECORD(Response_quest_token_create, QvApiResponseBase);
 };
-using Responce_quest_tokenCreate = Response_quest_token_create;
+
+/// The token of a start.
+struct Responce_quest_tokenCreate : QvApiResponseBase {
+    std::string questToken;
+    RECORD(Responce_quest_tokenCreate, QvApiResponseBase);
+};
 
 /// Asks whether the running battle may be resumed. The other requests about that battle build on it.
 struct Request_quest_battlemilestone : QvApiRequestBase {
