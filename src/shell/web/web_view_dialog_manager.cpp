@@ -5,45 +5,33 @@
 #include "engine/archives/object_template.h"
 #include "engine/archives/resources.h"
 #include "shell/web/web_view_gdpr_dialog.h"
-#include "ui/pages/dialog_layer.h"
-#include "ui/web/web_dialog_link.h"
+#include "ui/pages/open_dialogs.h"
 
 namespace drevan::WebViewDialogManager {
 namespace {
 
 constexpr std::string_view DialogPath = "shell/web/dialogs";
 
-struct OpenDialogs : Service {
-    /// Holds an inactive template of each kind of dialog.
+/// Holds an inactive template of each kind of dialog. The open ones lie on the web pages' layer of the open dialogs,
+/// in the order of opening, which is also the order of drawing.
+struct DialogTemplates : Service {
     Ref<SceneObject> _dialogManagerObj;
-    /// In the order of opening, which is also the order of drawing; the back key reaches the topmost shown.
-    DialogLayer<WebViewDialogBase> _listDialog;
 };
 
 template <class T>
 Ref<T> CreateDialog(const std::string& url, DialogSizeType sizeType) {
-    OpenDialogs& open = GetService<OpenDialogs>();
-    if (!open._dialogManagerObj) {
-        open._dialogManagerObj = Resources::Load<ObjectTemplate>(DialogPath)->Instantiate();
+    DialogTemplates& templates = GetService<DialogTemplates>();
+    if (!templates._dialogManagerObj) {
+        templates._dialogManagerObj = Resources::Load<ObjectTemplate>(DialogPath)->Instantiate();
     }
     const Ref<T> dialog =
-        Instantiate(open._dialogManagerObj->GetComponentInTree<T>(Include::Inactive), open._dialogManagerObj);
+        Instantiate(templates._dialogManagerObj->GetComponentInTree<T>(Include::Inactive), templates._dialogManagerObj);
     dialog->object().SetActive(true);
     dialog->SetSize(sizeType);
     dialog->SetWebViewData(url, sizeType);
-    open._listDialog.Add(dialog);
+    OpenDialogs::Get().WebPages().Add(dialog);
     return dialog;
 }
-
-/// Tells the ui's pages of the dialogs on this list.
-class OpenWebDialogLink final : public WebDialogLink {
-public:
-    bool IsOpenDialog() const override { return WebViewDialogManager::IsOpenDialog(); }
-    bool CheckCloseDialog() override { return WebViewDialogManager::CheckCloseDialog(); }
-};
-
-const WebDialogLink::Maker pages{
-    []() -> std::unique_ptr<WebDialogLink> { return std::make_unique<OpenWebDialogLink>(); }};
 
 } // namespace
 
@@ -81,9 +69,7 @@ void OpenGDPR(OnClick callback, Callback<void()> back) {
 }
 
 Ref<WebViewDialogBase> GetActiveDialog() {
-    auto& open = GetService<OpenDialogs>()._listDialog;
-    open.Prune();
-    return open.Newest([](WebViewDialogBase& dialog) { return dialog.object().active(); });
+    return OpenDialogs::Get().TopWebPage([](DialogBase&) { return true; }).As<WebViewDialogBase>();
 }
 
 bool IsOpenDialog() {
@@ -91,7 +77,7 @@ bool IsOpenDialog() {
 }
 
 bool CheckCloseDialog() {
-    const auto dialog = GetActiveDialog();
+    const auto dialog = OpenDialogs::Get().WebPageForBackKey();
     if (dialog) {
         dialog->BackKeyClose();
     }
@@ -99,7 +85,7 @@ bool CheckCloseDialog() {
 }
 
 void CloseDialog(WebViewDialogBase& dialog) {
-    GetService<OpenDialogs>()._listDialog.Remove(dialog);
+    OpenDialogs::Get().WebPages().Remove(dialog);
 }
 
 } // namespace drevan::WebViewDialogManager

@@ -12,7 +12,8 @@ class WebViewDialog;
 class WebViewDialogBase;
 class WebViewGDPRDialog;
 
-/// Opens the server's pages in dialogs, which end with their scene. An empty caption stands for the usual one.
+/// Opens the server's pages in dialogs, which end with their scene, and puts them on the web pages' layer of the open
+/// dialogs (`OpenDialogs::WebPages()`). An empty caption stands for the usual one.
 namespace WebViewDialogManager {
 
 /// Gets a `ClickType`.
@@ -29,7 +30,7 @@ void OpenPopup(const std::string& title, const std::string& hash, OnClick callba
 /// `callback` runs once the agreements are marked as read; `back` in every other case.
 void OpenGDPR(OnClick callback, Callback<void()> back);
 
-/// The topmost shown one, or none.
+/// The topmost shown one, or none, closing ones included.
 Ref<WebViewDialogBase> GetActiveDialog();
 bool IsOpenDialog();
 /// Gives the back key to the topmost dialog. False when there is none.

@@ -7,6 +7,7 @@
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/dialogs/image_dialog.h"
 #include "ui/dialogs/viewing_content_dialog.h"
+#include "ui/pages/open_dialogs.h"
 
 namespace drevan {
 namespace {
@@ -53,7 +54,7 @@ Ref<DialogBase> DialogManager::Place(Ref<SceneObject> dialogTemplate, Layer laye
         root.rect()->SetOffsets(Vec2(0), Vec2(0));
     }
     root.SetActive(true);
-    _dialogList.Add(dialog);
+    OpenDialogs::Get().System().Add(dialog);
     return dialog;
 }
 
@@ -129,10 +130,7 @@ Ref<DialogBase> DialogManager::GetActiveDialog(FunctionRef<bool(DialogBase&)> co
     if (!IsExist()) {
         return nullptr;
     }
-    // Places are compared within each layer's own children, as plain numbers across the three.
-    return Instance()._dialogList.Highest(
-        [&](DialogBase& dialog) { return dialog.object().active() && condition(dialog); },
-        [](const DialogBase& dialog) { return dialog.object().siblingIndex(); });
+    return OpenDialogs::Get().TopSystem(condition);
 }
 
 bool DialogManager::CheckCloseDialog() {
@@ -147,19 +145,23 @@ void DialogManager::AllCloseDialog() {
     if (!IsExist()) {
         return;
     }
-    for (const auto& dialog : Instance()._dialogList.TakeAll()) {
+    for (const auto& dialog : OpenDialogs::Get().System().TakeAll()) {
         if (dialog) {
             Destroy(dialog->object());
         }
     }
 }
 
+const std::vector<Ref<DialogBase>>& DialogManager::DialogList() const {
+    return OpenDialogs::Get().System().entries();
+}
+
 bool DialogManager::isActiveDialog(Ref<DialogBase> dialog) const {
-    return dialog && _dialogList.Contains(*dialog);
+    return dialog && OpenDialogs::Get().System().Contains(*dialog);
 }
 
 void DialogManager::CloseDialog(DialogBase& dialog) {
-    _dialogList.Remove(dialog);
+    OpenDialogs::Get().System().Remove(dialog);
     Destroy(dialog.object());
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/core/function_ref.h"
 #include "engine/scene/single_component.h"
 #include "ui/dialogs/dialog_base.h"
 #include "ui/dialogs/feature_dialogs.h"
-#include "ui/pages/dialog_layer.h"
+
+#include <vector>
 
 namespace drevan {
 
@@ -11,8 +13,9 @@ class FlexibleDialog;
 class ImageDialog;
 class ViewingContentDialog;
 
-/// Holds the open dialogs on three layers above every scene. It is made on first need and lasts for the run, and so
-/// does its layer of open dialogs, which the back key reaches topmost first.
+/// Holds the open dialogs on three canvases above every scene. It is made on first need and lasts for the run. Its
+/// dialogs lie on the system's layer of the open dialogs (`OpenDialogs::System()`), which says what the back key
+/// reaches.
 ///
 /// A factory returns a dialog that is shown and listed; the caller then fills and opens it.
 class DialogManager : public SingleComponent<DialogManager>, public FeatureDialogs {
@@ -38,19 +41,20 @@ public:
     static Ref<ViewingContentDialog> CreateDialogViewingContent(std::string_view closeButtonTag,
                                                                 Callback<void()> callback, DialogSizeType sizeType);
 
-    /// The topmost shown dialog, or none. Places within the layers are compared, not the layers themselves.
+    /// The topmost shown dialog, or none. Places within the canvases are compared, not the canvases themselves.
     static Ref<DialogBase> GetActiveDialog();
     static Ref<DialogBase> GetActiveDialog(Categorize categorize);
     static Ref<DialogBase> GetActiveDialog(FunctionRef<bool(DialogBase&)> condition);
     static bool IsOpenDialog() { return bool(GetActiveDialog()); }
-    /// Gives the back key to the topmost dialog. False when there is none.
+    /// Gives the back key to the topmost dialog, which does nothing with it while it fades out. False when there is
+    /// none.
     static bool CheckCloseDialog();
     static bool CheckCloseDialog(Categorize categorize);
     /// Destroys every dialog, with no callback, sound or fade.
     static void AllCloseDialog();
 
     /// In the order of opening, hidden ones included.
-    const std::vector<Ref<DialogBase>>& DialogList() const { return _dialogList.entries(); }
+    const std::vector<Ref<DialogBase>>& DialogList() const;
     bool isActiveDialog(Ref<DialogBase> dialog) const;
     /// Destroys the dialog, with no callback, sound or fade.
     void CloseDialog(DialogBase& dialog);
@@ -68,7 +72,6 @@ private:
     Ref<SceneObject> _canvas;
     Ref<SceneObject> _fixedCanvas;
     Ref<SceneObject> _errorCanvas;
-    DialogLayer<DialogBase> _dialogList;
 };
 
 } // namespace drevan

@@ -1,59 +1,14 @@
 #include "ui/pages/ui_base.h"
 
 #include "api/gateway.h"
-#include "engine/core/service.h"
 #include "engine/device/input.h"
-#include "ui/dialogs/dialog_manager.h"
 #include "ui/guides/description_popups.h"
 #include "ui/guides/tutorial_steps.h"
-#include "ui/pages/page_download_link.h"
-#include "ui/pages/page_navigator.h"
+#include "ui/pages/open_dialogs.h"
 #include "ui/pages/transit_mode.h"
 #include "ui/pages/transition_manager.h"
-#include "ui/web/web_dialog_link.h"
 
 namespace drevan {
-namespace {
-
-/// Every active panel offers the same press to the dialogs; they must get it once.
-struct BackKeyUse : Service {
-    int frame = -1;
-    Callback<bool()> overlay;
-};
-
-bool IsOpenWebDialog() {
-    const WebDialogLink* pages = WebDialogLink::Get();
-    return pages && pages->IsOpenDialog();
-}
-
-bool CheckCloseWebDialog() {
-    WebDialogLink* pages = WebDialogLink::Get();
-    return pages && pages->CheckCloseDialog();
-}
-
-/// A panel that is a screen of the navigator's stack hears the key only through the stack, and only on top: one
-/// under another, or sliding out under the next, hears nothing. The stack's dialogs take the key first, and then for
-/// the whole frame, as the system's do. True when the key is taken.
-bool TakeBackKeyForScreens(UIBase& panel) {
-    const auto* screen = dynamic_cast<const Screen*>(&panel);
-    if (!screen || !PageNavigator::IsExist()) {
-        return false;
-    }
-    ScreenStack& screens = PageNavigator::Instance().Screens();
-    if (!screens.Contains(*screen)) {
-        return false;
-    }
-    if (screens.top() != screen || !screens.IsTopShown()) {
-        return true;
-    }
-    if (screens.CloseOldestDialog()) {
-        UIBase::UseBackKeyInThisFrame();
-        return true;
-    }
-    return screens.top()->OnBackKey();
-}
-
-} // namespace
 
 SCHEMA(UIBase, FIELDS(IsBackKeyEnable), HANDLERS(Open, Close, BackKeyClose, OnClickBackButton));
 
@@ -82,12 +37,11 @@ bool UIBase::IsAtRest() const {
 }
 
 bool UIBase::IsStable() const {
-    return IsAtRest() && !DialogManager::IsOpenDialog() && !IsOpenWebDialog();
+    return IsAtRest() && !OpenDialogs::Get().IsAnyShown();
 }
 
 void UIBase::UpdateBackKey() {
-    if (InputManager::IsInputBackKey() && IsEnableBack() && !CheckCloseSystemDialog() &&
-        !TakeBackKeyForScreens(*this)) {
+    if (InputManager::IsInputBackKey() && IsEnableBack() && !OpenDialogs::Get().TakeBackKey(*this)) {
         BackKeyClose();
     }
 }
@@ -99,26 +53,15 @@ void UIBase::OnClickBackButton() {
 }
 
 bool UIBase::CheckCloseSystemDialog() {
-    BackKeyUse& use = GetService<BackKeyUse>();
-    int& usedInFrame = use.frame;
-    if (usedInFrame == Clock::frame()) {
-        return true;
-    }
-    if (const PageDownloadLink* downloads = PageDownloadLink::Get(); downloads && downloads->IsDownloading()) {
-        DialogManager::CheckCloseDialog(DialogBase::Categorize::Error);
-    } else if (!CheckCloseWebDialog() && !DialogManager::CheckCloseDialog() && !(use.overlay && use.overlay())) {
-        return false;
-    }
-    usedInFrame = Clock::frame();
-    return true;
+    return OpenDialogs::Get().TakeBackKey();
 }
 
 void UIBase::UseBackKeyInThisFrame() {
-    GetService<BackKeyUse>().frame = Clock::frame();
+    OpenDialogs::Get().UseBackKeyInThisFrame();
 }
 
 void UIBase::SetBackKeyOverlay(Callback<bool()> take) {
-    GetService<BackKeyUse>().overlay = std::move(take);
+    OpenDialogs::Get().SetBackKeyOverlay(std::move(take));
 }
 
 void UIBase::Cleanup() {
