@@ -131,5 +131,44 @@ TEST_F(OpenDialogsTest, TheBackKeyGoesFromTheWebPagesToTheSystemsDialogsToTheScr
     }
 }
 
+TEST_F(OpenDialogsTest, APressWhileADialogClosesReachesWhatLiesUnderAWebPageAndNothingUnderASystemDialog) {
+    struct Case {
+        const char* what;
+        std::vector<Open> open;
+        Journal heard;
+    };
+    const Case cases[] = {
+        {"a web page sliding out over another", {{Kind::Web, "under"}, {Kind::Web, "closing"}}, {"closing", "under"}},
+        {"a web page sliding out over a system's dialog",
+         {{Kind::System, "under"}, {Kind::Web, "closing"}},
+         {"closing", "under"}},
+        {"a web page sliding out over the screen", {{Kind::Web, "closing"}}, {"closing", "screen"}},
+        {"a web page sliding out over the screens' layer",
+         {{Kind::Screen, "under"}, {Kind::Web, "closing"}},
+         {"closing", "under"}},
+        {"a system's dialog fading out keeps the press, as it takes no tap", {{Kind::System, "closing"}}, {"closing"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenAll(c.open);
+        journal.clear();
+        // The last one opened answers its button, and the key is pressed while it goes.
+        const Ref<DialogBase> closing =
+            c.open.back().kind == Kind::Web ? Ref<DialogBase>(webPages.back()) : DialogManager::GetActiveDialog();
+        closing->onClickClose();
+        engine.Step();
+        ASSERT_TRUE(closing && closing->isClosing() && closing->object().active());
+        Back();
+        engine.StepFrames(kSettle);
+        EXPECT_EQ(journal, c.heard);
+        // Nothing is left for a later press.
+        journal.clear();
+        Back();
+        engine.StepFrames(kSettle);
+        EXPECT_EQ(journal, Journal{"screen"});
+        EXPECT_FALSE(OpenDialogs::Get().IsAnyShown());
+    }
+}
+
 } // namespace
 } // namespace drevan

@@ -33,7 +33,8 @@ void OpenGDPR(OnClick callback, Callback<void()> back);
 /// The topmost shown one, or none, closing ones included.
 Ref<WebViewDialogBase> GetActiveDialog();
 bool IsOpenDialog();
-/// Gives the back key to the topmost dialog. False when there is none.
+/// Gives the back key to the topmost dialog that is not closing: one sliding out leaves the key to what lies under
+/// it (`OpenDialogs`). False when there is none.
 bool CheckCloseDialog();
 /// Only takes it off the list.
 void CloseDialog(WebViewDialogBase& dialog);

@@ -53,7 +53,7 @@ bool OpenDialogs::IsAnyShown() {
 }
 
 Ref<DialogBase> OpenDialogs::WebPageForBackKey() {
-    return TopWebPage([](DialogBase&) { return true; });
+    return TopWebPage([](DialogBase& dialog) { return !dialog.isClosing(); });
 }
 
 Ref<DialogBase> OpenDialogs::SystemForBackKey(bool downloading) const {

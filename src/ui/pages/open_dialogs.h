@@ -20,7 +20,7 @@ class UIBase;
 /// `PageNavigator::Screens()`), which goes with the scene.
 ///
 /// The back key tries them from the top down, once a frame:
-/// 1. the web pages' topmost shown dialog, which does nothing with it while it slides out;
+/// 1. the web pages' topmost shown dialog, unless it is closing: one sliding out passes the key to what lies under it;
 /// 2. the system's topmost shown dialog, which keeps it while it fades out (during a download only an error dialog
 ///    hears it, and nothing under it does);
 /// 3. the overlay (`SetBackKeyOverlay`);
