@@ -26,7 +26,7 @@
 namespace drevan {
 
 SCHEMA(RescueWardSelectWindow);
-SCHEMA(RescueCharaSelectWindow, OPTIONAL_FIELDS(buttonEnableSprite, buttonDisableSprite));
+SCHEMA(RescueCharaSelectWindow);
 SCHEMA(RescueAddCostWindow);
 SCHEMA(RescueConfirmWindow);
 
@@ -147,15 +147,6 @@ void RescueWardSelectWindow::OnClickForceEndCancel() {
 
 // Who goes.
 
-void RescueCharaSelectWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts,
-                                         Callback<void(bool)> next, Callback<void(bool)> back, Callback<void()> close) {
-    BaseInvasionWindow::Initialize(std::move(info), uiParts, std::move(next), std::move(back), std::move(close));
-    onSortFilterCallback = &CharaSelectUIPart::ToSortFilter;
-    SetButtonCallback(Bind([this](bool) { ToRescueAddCost(); }), Bind([](bool isBackIn) {
-                          InvasionListWindowBase::ToInvasionList(InvasionListType::Rescue, SlideOf(isBackIn));
-                      }));
-}
-
 void RescueCharaSelectWindow::OnEnter(const DispatchOrder& data, Slide slide) {
     order = data;
     Enter(slide);
@@ -165,30 +156,7 @@ void RescueCharaSelectWindow::ToRescueAddCost() {
     StepStack().Push(*this, *Steps().addCost, order);
 }
 
-void RescueCharaSelectWindow::Open() {
-    BaseInvasionWindow::Open();
-    HideFooter();
-    Marquee::Set(Localize("HO_DIS_TIT_21"));
-}
-
-void RescueCharaSelectWindow::SetWindow() {
-    uiPartsManager->StartRoutine(Create());
-}
-
-Routine RescueCharaSelectWindow::Create() {
-    if (!isInitialized) {
-        dispatchInfo = AddPart(uiPartsManager->dispatchInfoTemplate(), {0, 420});
-        co_await NextFrame();
-        charaSelect = InvasionContents::InstantiateUIPart(uiPartsManager->charaSelectTemplate(), PartsParent());
-        co_await NextFrame();
-        charaSelect->Initialize(Bind(&RescueCharaSelectWindow::OnChangeCalc),
-                                Bind(&RescueCharaSelectWindow::ToUnitDetail), onSortFilterCallback, true);
-        charaSelect->SetPosition({0, -96});
-        co_await NextFrame();
-        SetTitleText(Localize("HO_DIS_TIT_08"));
-        SetButtonText(Localize("HO_INV_COM_28"), Localize("HO_INV_COM_27"));
-    }
-    isInitialized = true;
+void RescueCharaSelectWindow::Fill() {
     dispatchInfo->SetLayout(true);
     if (isBackIn) {
         OnChangeCalc(charaSelect->GetSelectedUnits());
@@ -199,8 +167,6 @@ Routine RescueCharaSelectWindow::Create() {
         OnChangeCalc({});
         charaSelect->UpdateCharaSelect();
     }
-    ChangeButtonUI();
-    OnFinishSetWindow();
 }
 
 void RescueCharaSelectWindow::OnChangeCalc(Units units) {
@@ -213,12 +179,6 @@ void RescueCharaSelectWindow::OnChangeCalc(Units units) {
     ChangeButtonUI();
 }
 
-void RescueCharaSelectWindow::ChangeButtonUI() {
-    if (charaSelect) {
-        ShowNextEnabled(charaSelect->IsEnableToNext(), buttonEnableSprite, buttonDisableSprite);
-    }
-}
-
 void RescueCharaSelectWindow::NextButton() {
     if (!charaSelect->IsEnableToNext()) {
         Sound().PlaySeCancel();
@@ -227,14 +187,6 @@ void RescueCharaSelectWindow::NextButton() {
     order->targetParams = charaSelect->GetSelectedUnits();
     Sound().PlaySeOk();
     BaseInvasionWindow::NextButton();
-}
-
-void RescueCharaSelectWindow::ToUnitDetail(std::shared_ptr<CharaParamBase> unit) {
-    if (!unit) {
-        return;
-    }
-    SetOpenType(true);
-    drevan::ToUnitDetail(*unit, {}, {});
 }
 
 // The added credit.
@@ -268,15 +220,7 @@ void RescueAddCostWindow::SetWindow() {
     dispatchAllInfo->SetTimeAside();
     calcInfo = RescueFigures(data->targetParams, ward.get());
     data->UpdateDispatchCalcInfo(calcInfo);
-    addCost->Initialize(invasionInfo, data, Bind(&RescueAddCostWindow::OnChangeCost), data->baseCost);
-    if (isBackIn) {
-        addCost->CostUpToTargetCost(addCost->GetAddCostCredit());
-    } else {
-        addCost->Reset();
-    }
-    dispatchSoloInfo->UpdateTargetWard(ward);
-    dispatchAllInfo->SetCharaCount(int(data->targetParams.size()), ward ? invasionInfo->GetDispatchCount(*ward) : 0);
-    dispatchSoloInfo->UpdateDisp();
+    FillForOrder(data, Bind(&RescueAddCostWindow::OnChangeCost));
     OnChangeCost();
     isInitialized = true;
     OnFinishSetWindow();

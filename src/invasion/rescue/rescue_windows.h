@@ -3,6 +3,7 @@
 #include "invasion/dispatch/invasion_calculation.h"
 #include "invasion/rescue/rescue_result_windows.h"
 #include "invasion/windows/base_invasion_window.h"
+#include "invasion/windows/chara_select_window.h"
 #include "invasion/windows/dispatch_step_windows.h"
 #include "invasion/windows/dispatch_steps.h"
 #include "ui/pages/modes/dispatch.h"
@@ -83,38 +84,26 @@ private:
 
 /// The second step of a rescue: who goes to the order's ward. A rescue takes no time, so none is shown. Back leads to
 /// the rescue list, whichever way the rescue began.
-class RescueCharaSelectWindow : public BaseInvasionWindow,
+class RescueCharaSelectWindow : public UnitSelectStepWindow,
                                 public DispatchStep<RescueCharaSelectWindow, DispatchOrder,
                                                     transit::Home_DispatchRescueCharaSelect, RescueSteps> {
 public:
-    using Units = std::vector<std::shared_ptr<CharaParam>>;
+    RescueCharaSelectWindow()
+        : UnitSelectStepWindow(Road{"HO_DIS_TIT_08", "HO_DIS_TIT_21", true, InvasionListType::Rescue}) {}
 
     bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchRescueCharaSelect; }
-    void Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts, Callback<void(bool)> next,
-                    Callback<void(bool)> back, Callback<void()> close) override;
     void OnEnter(const DispatchOrder& data, Slide slide) override;
     /// The added credit, once the units are chosen.
     void ToRescueAddCost();
-    void Open() override;
-    void SetData(Callback<void(Callback<void()>)> onSortFilter) { onSortFilterCallback = std::move(onSortFilter); }
-    void OnChangeCalc(Units units);
-    void ChangeButtonUI();
+    void OnChangeCalc(Units units) override;
     void NextButton() override;
-    void ToUnitDetail(std::shared_ptr<CharaParamBase> unit);
 
 protected:
-    void SetWindow() override;
+    void ToNextStep() override { ToRescueAddCost(); }
+    void Fill() override;
 
 private:
-    COMPONENT(RescueCharaSelectWindow, BaseInvasionWindow);
-    Routine Create();
-
-    Ref<DispatchInfoUIPart> dispatchInfo;
-    Ref<CharaSelectUIPart> charaSelect;
-    std::shared_ptr<Sprite> buttonEnableSprite;
-    std::shared_ptr<Sprite> buttonDisableSprite;
-    Callback<void(Callback<void()>)> onSortFilterCallback;
-    DispatchOrder order;
+    COMPONENT(RescueCharaSelectWindow, UnitSelectStepWindow);
 };
 
 /// The third step of a rescue: added credit, then the server's preview.

@@ -24,7 +24,6 @@
 #include "shell/shared_objects_filters.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/pages/home_areas.h"
-#include "ui/pages/page_footer.h"
 #include "ui/pages/page_navigator.h"
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
@@ -34,7 +33,8 @@ namespace drevan {
 
 SCHEMA(CharaSelectUIPart, FIELDS(unitScroll, selectText, selectCountText, randomText, resetText, sortText, emptyObj),
        OPTIONAL_FIELDS(noneFreeObj), HANDLERS(OnClickAuto, OnClickReset, OnClickSort));
-SCHEMA(CharaSelectWindow, OPTIONAL_FIELDS(buttonEnableSprite, buttonDisableSprite));
+SCHEMA(UnitSelectStepWindow, OPTIONAL_FIELDS(buttonEnableSprite, buttonDisableSprite));
+SCHEMA(CharaSelectWindow);
 SCHEMA(CharaListUIPart, FIELDS(unitScroll), HANDLERS(OnClickReset));
 SCHEMA(CharaListDialog, FIELDS(titleText, closeButtonText, charaListPart), HANDLERS(OnCloseButton));
 SCHEMA(CharaListWindow, FIELDS(basicWindowPart, listParent), OPTIONAL_FIELDS(emptyText));
@@ -275,13 +275,56 @@ void CharaSelectUIPart::SetSelectCountText() {
     onChangeCalc(selectUnits);
 }
 
-void CharaSelectWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts,
-                                   Callback<void(bool)> next, Callback<void(bool)> back, Callback<void()> close) {
+void UnitSelectStepWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts,
+                                      Callback<void(bool)> next, Callback<void(bool)> back, Callback<void()> close) {
     BaseInvasionWindow::Initialize(std::move(info), uiParts, std::move(next), std::move(back), std::move(close));
     onSortFilterCallback = &CharaSelectUIPart::ToSortFilter;
-    SetButtonCallback(Bind([this](bool) { ToFriendSelect(); }), Bind([](bool isBackIn) {
-                          InvasionListWindowBase::ToInvasionList(InvasionListType::Dispatch, SlideOf(isBackIn));
+    SetButtonCallback(Bind([this](bool) { ToNextStep(); }), Bind([list = road.list](bool isBackIn) {
+                          InvasionListWindowBase::ToInvasionList(list, SlideOf(isBackIn));
                       }));
+}
+
+void UnitSelectStepWindow::Open() {
+    BaseInvasionWindow::Open();
+    HideFooter();
+    Marquee::Set(Localize(road.marqueeKey));
+}
+
+void UnitSelectStepWindow::SetWindow() {
+    uiPartsManager->StartRoutine(Create());
+}
+
+Routine UnitSelectStepWindow::Create() {
+    if (!isInitialized) {
+        dispatchInfo = AddPart(uiPartsManager->dispatchInfoTemplate(), {0, 420});
+        co_await NextFrame();
+        charaSelect = InvasionContents::InstantiateUIPart(uiPartsManager->charaSelectTemplate(), PartsParent());
+        co_await NextFrame();
+        charaSelect->Initialize(Bind(&UnitSelectStepWindow::OnChangeCalc), Bind(&UnitSelectStepWindow::ToUnitDetail),
+                                onSortFilterCallback, road.rescue);
+        charaSelect->SetPosition({0, -96});
+        co_await NextFrame();
+        SetTitleText(Localize(road.titleKey));
+        SetButtonText(Localize("HO_INV_COM_28"), Localize("HO_INV_COM_27"));
+        isInitialized = true;
+    }
+    Fill();
+    ChangeButtonUI();
+    OnFinishSetWindow();
+}
+
+void UnitSelectStepWindow::ChangeButtonUI() {
+    if (charaSelect) {
+        ShowNextEnabled(charaSelect->IsEnableToNext(), buttonEnableSprite, buttonDisableSprite);
+    }
+}
+
+void UnitSelectStepWindow::ToUnitDetail(std::shared_ptr<CharaParamBase> unit) {
+    if (!unit) {
+        return;
+    }
+    SetOpenType(true);
+    drevan::ToUnitDetail(*unit, {}, {});
 }
 
 void CharaSelectWindow::OnEnter(const DispatchOrder& data, Slide slide) {
@@ -293,32 +336,7 @@ void CharaSelectWindow::ToFriendSelect() {
     StepStack().Push(*this, *Steps().friendSelect, HelperChoice{order});
 }
 
-void CharaSelectWindow::Open() {
-    BaseInvasionWindow::Open();
-    if (PageNavigator::IsExist() && PageFooter::Existing()) {
-        PageNavigator::Instance().SetFooterActive(false);
-    }
-    Marquee::Set(Localize("HO_DIS_TIT_19"));
-}
-
-void CharaSelectWindow::SetWindow() {
-    uiPartsManager->StartRoutine(Create());
-}
-
-Routine CharaSelectWindow::Create() {
-    if (!isInitialized) {
-        dispatchInfo = AddPart(uiPartsManager->dispatchInfoTemplate(), {0, 420});
-        co_await NextFrame();
-        charaSelect = InvasionContents::InstantiateUIPart(uiPartsManager->charaSelectTemplate(), PartsParent());
-        co_await NextFrame();
-        charaSelect->Initialize(Bind(&CharaSelectWindow::OnChangeCalc), Bind(&CharaSelectWindow::ToUnitDetail),
-                                onSortFilterCallback, false);
-        charaSelect->SetPosition({0, -96});
-        co_await NextFrame();
-        SetTitleText(Localize("HO_DIS_TIT_02"));
-        SetButtonText(Localize("HO_INV_COM_28"), Localize("HO_INV_COM_27"));
-        isInitialized = true;
-    }
+void CharaSelectWindow::Fill() {
     if (isBackIn) {
         OnChangeCalc(charaSelect->GetSelectedUnits());
     } else {
@@ -328,8 +346,6 @@ Routine CharaSelectWindow::Create() {
         charaSelect->InitWardData();
         charaSelect->SetUnitScroll();
     }
-    ChangeButtonUI();
-    OnFinishSetWindow();
 }
 
 void CharaSelectWindow::OnChangeCalc(Units charaParams) {
@@ -341,12 +357,6 @@ void CharaSelectWindow::OnChangeCalc(Units charaParams) {
     const auto shown = figures.value_or(DispatchManager::CalcInfo());
     dispatchInfo->SetText(shown.time, shown.cost, shown.successRate);
     ChangeButtonUI();
-}
-
-void CharaSelectWindow::ChangeButtonUI() {
-    if (charaSelect) {
-        ShowNextEnabled(charaSelect->IsEnableToNext(), buttonEnableSprite, buttonDisableSprite);
-    }
 }
 
 void CharaSelectWindow::NextButton() {
@@ -381,14 +391,6 @@ void CharaSelectWindow::UpdateFriend(Callback<void()> callback) {
                                    Player().FriendListData = response->Lists();
                                    callback();
                                }));
-}
-
-void CharaSelectWindow::ToUnitDetail(std::shared_ptr<CharaParamBase> unit) {
-    if (!unit) {
-        return;
-    }
-    SetOpenType(true);
-    drevan::ToUnitDetail(*unit, {}, {});
 }
 
 void CharaListUIPart::Initialize(const Units& units, IconMode mode, Callback<void(UnitPtr)> onClickUnit) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "invasion/information/information_window.h"
+#include "invasion/lists/list_enums.h"
 #include "invasion/windows/base_invasion_dialog.h"
 #include "invasion/windows/base_invasion_window.h"
 #include "invasion/windows/chara_list_type.h"
@@ -90,33 +91,41 @@ private:
     Units selectableTargetUnits;
 };
 
-/// The second step of a dispatch: who goes to the order's ward. Back leads to the list of dispatches.
-class CharaSelectWindow : public BaseInvasionWindow,
-                          public DispatchStep<CharaSelectWindow, DispatchOrder, transit::Home_DispatchCharaSelect> {
+/// The step of a dispatch or a rescue that chooses who goes to the order's ward: the order's figures over the units
+/// that may go. Back leads to the list that the road began from.
+class UnitSelectStepWindow : public BaseInvasionWindow {
 public:
     using Units = CharaSelectUIPart::Units;
 
-    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchCharaSelect; }
+    /// What tells the two roads' steps apart.
+    struct Road {
+        /// The page's title, and the line that the header shows over it.
+        const char* titleKey;
+        const char* marqueeKey;
+        /// The rescue's units and layout, rather than the dispatch's.
+        bool rescue;
+        /// Where back leads.
+        InvasionListType list;
+    };
+
+    explicit UnitSelectStepWindow(Road road) : road(road) {}
+    UnitSelectStepWindow() : UnitSelectStepWindow(Road{"", "", false, InvasionListType::Dispatch}) {}
+
     void Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts, Callback<void(bool)> next,
                     Callback<void(bool)> back, Callback<void()> close) override;
-    void OnEnter(const DispatchOrder& data, Slide slide) override;
-    /// The helpers, once the units are chosen.
-    void ToFriendSelect();
     void Open() override;
     void SetData(Callback<void(Callback<void()>)> onSortFilter) { onSortFilterCallback = std::move(onSortFilter); }
-    void OnChangeCalc(Units charaParams);
+    /// The order's figures with these units.
+    virtual void OnChangeCalc(Units units) {}
     void ChangeButtonUI();
-    void NextButton() override;
-    /// Fetches the player's friends, then runs `callback`.
-    void UpdateFriend(Callback<void()> callback);
     void ToUnitDetail(std::shared_ptr<CharaParamBase> unit);
 
 protected:
     void SetWindow() override;
-
-private:
-    COMPONENT(CharaSelectWindow, BaseInvasionWindow);
-    Routine Create();
+    /// The next step, once the units are chosen.
+    virtual void ToNextStep() {}
+    /// Once the parts are made: the page filled for the order, or as it was left when coming back to it.
+    virtual void Fill() {}
 
     Ref<DispatchInfoUIPart> dispatchInfo;
     Ref<CharaSelectUIPart> charaSelect;
@@ -124,6 +133,36 @@ private:
     std::shared_ptr<Sprite> buttonDisableSprite;
     Callback<void(Callback<void()>)> onSortFilterCallback;
     DispatchOrder order;
+
+private:
+    COMPONENT(UnitSelectStepWindow, BaseInvasionWindow);
+    Routine Create();
+
+    Road road;
+};
+
+/// The second step of a dispatch: who goes to the order's ward. Back leads to the list of dispatches.
+class CharaSelectWindow : public UnitSelectStepWindow,
+                          public DispatchStep<CharaSelectWindow, DispatchOrder, transit::Home_DispatchCharaSelect> {
+public:
+    CharaSelectWindow()
+        : UnitSelectStepWindow(Road{"HO_DIS_TIT_02", "HO_DIS_TIT_19", false, InvasionListType::Dispatch}) {}
+
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchCharaSelect; }
+    void OnEnter(const DispatchOrder& data, Slide slide) override;
+    /// The helpers, once the units are chosen.
+    void ToFriendSelect();
+    void OnChangeCalc(Units charaParams) override;
+    void NextButton() override;
+    /// Fetches the player's friends, then runs `callback`.
+    void UpdateFriend(Callback<void()> callback);
+
+protected:
+    void ToNextStep() override { ToFriendSelect(); }
+    void Fill() override;
+
+private:
+    COMPONENT(CharaSelectWindow, UnitSelectStepWindow);
 };
 
 /// A list of units to look at.

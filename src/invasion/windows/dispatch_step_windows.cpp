@@ -342,9 +342,21 @@ void AddCostStepWindow::AddCostParts(const char* backKey) {
     SetButtonText(Localize("HO_INV_COM_28"), Localize(backKey));
 }
 
+void AddCostStepWindow::FillForOrder(const DispatchOrder& data, Callback<void()> onChange) {
+    addCost->Initialize(invasionInfo, data, std::move(onChange), data->baseCost);
+    if (isBackIn) {
+        addCost->CostUpToTargetCost(addCost->GetAddCostCredit());
+    } else {
+        addCost->Reset();
+    }
+    const auto ward = data->targetWard();
+    dispatchSoloInfo->UpdateTargetWard(ward);
+    dispatchAllInfo->SetCharaCount(int(data->targetParams.size()), ward ? invasionInfo->GetDispatchCount(*ward) : 0);
+    dispatchSoloInfo->UpdateDisp();
+}
+
 void AddCostWindow::SetWindow() {
     const auto data = order;
-    const auto ward = data->targetWard();
     if (!isInitialized) {
         AddCostParts("HO_DIS_12");
     }
@@ -353,15 +365,7 @@ void AddCostWindow::SetWindow() {
     dispatchAllInfo->SetArea(data->targetWardNum);
     calcInfo = Figures(*data, true);
     data->UpdateDispatchCalcInfo(calcInfo);
-    addCost->Initialize(invasionInfo, data, Bind(&AddCostWindow::OnChangeCost), data->baseCost);
-    if (isBackIn) {
-        addCost->CostUpToTargetCost(addCost->GetAddCostCredit());
-    } else {
-        addCost->Reset();
-    }
-    dispatchSoloInfo->UpdateTargetWard(ward);
-    dispatchAllInfo->SetCharaCount(int(data->targetParams.size()), ward ? invasionInfo->GetDispatchCount(*ward) : 0);
-    dispatchSoloInfo->UpdateDisp();
+    FillForOrder(data, Bind(&AddCostWindow::OnChangeCost));
     OnChangeCost();
     addCost->UpdateDispatchCost();
     isInitialized = true;

@@ -137,6 +137,9 @@ class AddCostStepWindow : public BaseInvasionWindow {
 protected:
     /// Places the parts and names the step, its way on and its way back (`backKey`); once, as it is first built.
     void AddCostParts(const char* backKey);
+    /// The added credit of one ward's order, as it was left when coming back to it, and its ward and units on the
+    /// totals; `onChange` hears every change of the credit.
+    void FillForOrder(const DispatchOrder& data, Callback<void()> onChange);
 
     Ref<DispatchInfoConfirmAllUIPart> dispatchAllInfo;
     Ref<DispatchInfoConfirmSoloUIPart> dispatchSoloInfo;
