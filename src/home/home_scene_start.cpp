@@ -8,6 +8,7 @@
 #include "ui/guides/description_popups.h"
 #include "ui/guides/tutorial_steps.h"
 #include "ui/pages/home_areas.h"
+#include "ui/pages/quest_modes.h"
 
 #include "assets/icons/icon_atlas_manager.h"
 #include "data/run/tutorial_state.h"
@@ -225,8 +226,8 @@ bool HomeScene::IsStartOpenFade(TopSceneMode topMode) {
 }
 
 bool HomeScene::IsInvasionQuestMode(QuestMode mode) {
-    return mode == QuestMode::Event || mode == QuestMode::PvP || mode == QuestMode::RaidBoss ||
-           mode == QuestMode::AreaFightTop;
+    const QuestModeEntry* entry = FindQuestMode(mode);
+    return entry && entry->eventHub;
 }
 
 bool HomeScene::IsClearHomeQuestInfo(TopSceneMode topscene) {

@@ -12,6 +12,7 @@
 #include "shell/shared_objects_user_info.h"
 #include "story/quests/home_info.h"
 #include "ui/pages/modes/invasion_list.h"
+#include "ui/pages/quest_modes.h"
 #include "ui/pages/transition_manager.h"
 #include "units/player/player_data.h"
 
@@ -141,13 +142,8 @@ void HomeScene::EnterHub(FunctionRef<void(HomeManager&)> entry) {
 }
 
 bool HomeScene::HasEventHub(EventCategory category) const {
-    switch (category) {
-    case EventCategory::QuestEvent: return HasQuestMode(QuestMode::Event);
-    case EventCategory::PvPEvent: return HasQuestMode(QuestMode::PvP);
-    case EventCategory::RaidEvent: return HasQuestMode(QuestMode::RaidBoss);
-    case EventCategory::AreaFight: return HasQuestMode(QuestMode::AreaFightTop);
-    default: return false;
-    }
+    const QuestModeEntry* hub = FindEventHub(category);
+    return hub && HasQuestMode(hub->mode);
 }
 
 void HomeScene::TransitToStory() {

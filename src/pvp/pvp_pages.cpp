@@ -4,6 +4,7 @@
 #include "battle/flow/battle_info.h"
 #include "engine/scene/scene_object.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/scene/invasion_navigator.h"
 #include "pvp/area/pvp_area_select.h"
 #include "pvp/dialogs/pvp_dialog.h"
 #include "pvp/opponents/pvp_enemy_player_select.h"
@@ -20,6 +21,7 @@
 #include "ui/pages/modes/pvp.h"
 #include "ui/pages/quest_modes.h"
 #include "ui/pages/transition_manager.h"
+#include "units/enums/unit_invasion.h"
 
 namespace drevan {
 
@@ -308,27 +310,46 @@ bool PvPPages::CloseCradleBonusAfterDialog() {
 
 namespace {
 
-// The PvP top and its opponents, modes of the quest hub.
-QuestModeEntry PagesMode(QuestMode mode, bool (PvPPages::*present)() const, void (PvPPages::*open)()) {
-    return {
-        .mode = mode,
-        .present =
-            [present] {
-                const Ref<PvPPages> pages = PvPPages::InScene();
-                return pages && ((*pages).*present)();
-            },
-        .open =
-            [open](bool) {
-                if (const Ref<PvPPages> pages = PvPPages::InScene()) {
-                    ((*pages).*open)();
-                }
-            },
+// The PvP top and its opponents, modes of the quest hub; the rest of `entry` as it is given.
+QuestModeEntry PagesMode(QuestModeEntry entry, bool (PvPPages::*present)() const, void (PvPPages::*open)()) {
+    entry.present = [present] {
+        const Ref<PvPPages> pages = PvPPages::InScene();
+        return pages && ((*pages).*present)();
     };
+    entry.open = [open](bool) {
+        if (const Ref<PvPPages> pages = PvPPages::InScene()) {
+            ((*pages).*open)();
+        }
+    };
+    return entry;
 }
 
-const QuestModeEntry::Maker pvpMode(PagesMode(QuestMode::PvP, &PvPPages::HasTop, &PvPPages::OpenPvPTop));
-const QuestModeEntry::Maker pvpEnemySelectMode(PagesMode(QuestMode::PvPEnemyPlayerSelect, &PvPPages::HasEnemySelect,
-                                                         &PvPPages::OpenPvPEnemySelect));
+// The top's back key closes the next cradle shown over it first. A return to the home scene into the top goes
+// through the invasion's state, to the player's season; a link may jump here.
+const QuestModeEntry::Maker pvpMode(PagesMode({
+                                                  .mode = QuestMode::PvP,
+                                                  .back =
+                                                      [] {
+                                                          const Ref<PvPPages> pages = PvPPages::InScene();
+                                                          if (pages && !pages->CloseCradleBonusAfterDialog()) {
+                                                              pages->OnClickBackTop();
+                                                          }
+                                                      },
+                                                  .eventHub = EventCategory::PvPEvent,
+                                                  .returnTo =
+                                                      [] {
+                                                          if (InvasionNavigator::IsExist()) {
+                                                              InvasionNavigator::Instance().TransitToInvasion(
+                                                                  EventCategory::PvPEvent, PvP().pvpId, 0);
+                                                          }
+                                                      },
+                                                  .jumpable = true,
+                                              },
+                                              &PvPPages::HasTop, &PvPPages::OpenPvPTop));
+// The opponents lead back to the party selection that they were reached from.
+const QuestModeEntry::Maker pvpEnemySelectMode(PagesMode({.mode = QuestMode::PvPEnemyPlayerSelect,
+                                                          .back = [] { ChangeQuestMode(QuestMode::PartySelect); }},
+                                                         &PvPPages::HasEnemySelect, &PvPPages::OpenPvPEnemySelect));
 
 } // namespace
 } // namespace drevan

@@ -1,16 +1,42 @@
+#include "battle/flow/battle_info.h"
+#include "invasion/scene/invasion_navigator.h"
 #include "raid/raid_boss_top_manager.h"
 #include "ui/pages/quest_modes.h"
+#include "units/enums/unit_invasion.h"
 
 namespace drevan {
 namespace {
 
-// The raid boss's top, a mode of the quest hub: its party and its battle start go through the hub.
-const QuestModeEntry::Maker raidMode(PanelMode<RaidBossTopManager>(QuestMode::RaidBoss, [](RaidBossTopManager& raid,
-                                                                                           PageNavigator& host) {
-    host.DispHeaderFooter(true);
-    raid.SetData(QuestHub::Action(&QuestHub::OnClickBackButton),
-                 QuestHub::Action(&QuestHub::OnClickRaidPartyEditButton), QuestHub::Action(&QuestHub::RaidPartySelect));
-}));
+void TransitToRaidEvent() {
+    if (InvasionNavigator::IsExist()) {
+        InvasionNavigator::Instance().TransitToInvasion(EventCategory::RaidEvent, CurrentBattle().questGroupId,
+                                                        CurrentBattle().questId);
+    }
+}
+
+// The raid boss's top, a mode of the quest hub: its party and its battle start go through the hub. Its back leads
+// where the top says, or without the top to the invasion; a return to the home scene into the raid goes through the
+// invasion's state, to the boss just fought.
+const QuestModeEntry::Maker raidMode(PanelMode<RaidBossTopManager>(
+    {
+        .mode = QuestMode::RaidBoss,
+        .back =
+            [] {
+                if (const Ref<RaidBossTopManager> raid = AreaPanel<RaidBossTopManager>()) {
+                    raid->OnClickBack();
+                } else if (InvasionNavigator::IsExist()) {
+                    InvasionNavigator::Instance().TransitToInvasion(false);
+                }
+            },
+        .eventHub = EventCategory::RaidEvent,
+        .returnTo = TransitToRaidEvent,
+    },
+    [](RaidBossTopManager& raid, PageNavigator& host) {
+        host.DispHeaderFooter(true);
+        raid.SetData(QuestHub::Action(&QuestHub::OnClickBackButton),
+                     QuestHub::Action(&QuestHub::OnClickRaidPartyEditButton),
+                     QuestHub::Action(&QuestHub::RaidPartySelect));
+    }));
 
 } // namespace
 } // namespace drevan

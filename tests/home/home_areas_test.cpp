@@ -1,11 +1,19 @@
 #include "home/home_scene.h"
+#include "pvp/pvp_data_info.h"
+#include "shell/shared_objects_startup.h"
+#include "support/ui_fixture.h"
 #include "ui/pages/footer_entries.h"
 #include "ui/pages/home_areas.h"
 #include "ui/pages/home_footer_item.h"
 #include "ui/pages/quest_modes.h"
 #include "ui/screen_fixture.h"
+#include "ui/test_navigator.h"
+#include "units/enums/unit_invasion.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
 
 namespace drevan {
 namespace {
@@ -93,10 +101,104 @@ TEST(HomeAreasTest, EachModeOfTheQuestHubIsDeclaredByWhatShowsIt) {
         const bool always = mode == QuestMode::Top || mode == QuestMode::InvasionTop;
         EXPECT_EQ(!entry->present, always) << int(mode);
     }
-    // Those that only the PvP top's own pages show have none: changing to them shows nothing of the hub's.
-    for (const QuestMode mode : {QuestMode::PvPAreaSelect, QuestMode::PvPRestraintMenu, QuestMode::PvPRescueMenu,
-                                 QuestMode::PvPRescueList, QuestMode::Max}) {
-        EXPECT_EQ(FindQuestMode(mode), nullptr) << int(mode);
+    // Those that only the PvP top's own pages show declare their back alone: changing to them shows nothing of the
+    // hub's, and the hub does not have them.
+    for (const QuestMode mode :
+         {QuestMode::PvPAreaSelect, QuestMode::PvPRestraintMenu, QuestMode::PvPRescueMenu, QuestMode::PvPRescueList}) {
+        const QuestModeEntry* entry = FindQuestMode(mode);
+        ASSERT_NE(entry, nullptr) << int(mode);
+        EXPECT_FALSE(entry->open) << int(mode);
+    }
+    EXPECT_EQ(FindQuestMode(QuestMode::Max), nullptr);
+}
+
+/// What each mode of the quest hub declares of itself, where the hub's switches used to say it.
+struct ModeAnswers {
+    QuestMode mode;
+    bool back;
+    std::optional<EventCategory> eventHub;
+    bool jumpable;
+};
+
+TEST(HomeAreasTest, EachModeAnswersForItsBackKeyItsEventAndItsJumpAsTheHubDid) {
+    const ModeAnswers answers[] = {
+        {QuestMode::Top, false, {}, true},
+        {QuestMode::Story, true, {}, true},
+        {QuestMode::Event, true, EventCategory::QuestEvent, true},
+        {QuestMode::PartySelect, true, {}, false},
+        {QuestMode::UnitCatalog, true, {}, false},
+        {QuestMode::PvP, true, EventCategory::PvPEvent, true},
+        {QuestMode::PvPAreaSelect, true, {}, false},
+        {QuestMode::PvPEnemyPlayerSelect, true, {}, false},
+        {QuestMode::PvPRestraintMenu, true, {}, false},
+        {QuestMode::PvPRescueMenu, true, {}, false},
+        {QuestMode::PvPRescueList, true, {}, false},
+        {QuestMode::Achievement, true, {}, false},
+        {QuestMode::RaidBoss, true, EventCategory::RaidEvent, false},
+        {QuestMode::InvasionTop, false, {}, false},
+        {QuestMode::AreaFightTop, false, EventCategory::AreaFight, false},
+        {QuestMode::AreaFightPartySelect, true, {}, false},
+    };
+    // Every mode is in the table: one added to the enumeration must say how it answers.
+    for (int value = 0; value < int(QuestMode::Max); ++value) {
+        const bool named = value == 3 || std::ranges::any_of(answers, [value](const ModeAnswers& answer) {
+                               return int(answer.mode) == value;
+                           });
+        EXPECT_TRUE(named) << "mode " << value << " is not in the table";
+    }
+    for (const ModeAnswers& answer : answers) {
+        const QuestModeEntry* entry = FindQuestMode(answer.mode);
+        ASSERT_NE(entry, nullptr) << int(answer.mode);
+        EXPECT_EQ(bool(entry->back), answer.back) << int(answer.mode);
+        EXPECT_EQ(entry->eventHub, answer.eventHub) << int(answer.mode);
+        // An event's hub is returned to through the invasion's state; any other mode is simply changed to.
+        EXPECT_EQ(bool(entry->returnTo), bool(answer.eventHub)) << int(answer.mode);
+        EXPECT_EQ(HomeScene::IsInvasionQuestMode(answer.mode), bool(answer.eventHub)) << int(answer.mode);
+        EXPECT_EQ(entry->jumpable, answer.jumpable) << int(answer.mode);
+        if (answer.eventHub) {
+            EXPECT_EQ(FindEventHub(*answer.eventHub), entry) << int(answer.mode);
+        }
+    }
+    for (const EventCategory none : {EventCategory::Disable, EventCategory::None}) {
+        EXPECT_EQ(FindEventHub(none), nullptr) << int(none);
+    }
+}
+
+class QuestModeBackTest : public UiFixture {
+protected:
+    QuestModeBackTest() { StartupHubPart::Create(); }
+
+    /// The modes that the back key of `mode` asks the host for.
+    std::vector<QuestMode> BackFrom(QuestMode mode) {
+        navigator->questModes.clear();
+        const QuestModeEntry* entry = FindQuestMode(mode);
+        EXPECT_TRUE(entry && entry->back) << int(mode);
+        if (entry && entry->back) {
+            entry->back();
+        }
+        return navigator->questModes;
+    }
+
+    Ref<TestNavigator> navigator = SceneObject::Create("host")->AddComponent<TestNavigator>();
+};
+
+TEST_F(QuestModeBackTest, ThePvPTopsPagesAndTheGoalsLeadBackWhereTheHubLedThem) {
+    using Modes = std::vector<QuestMode>;
+    const PvPStatus joined = PvP().status;
+    PvP().status = PvPStatus::Join;
+    for (const QuestMode menu :
+         {QuestMode::PvPRestraintMenu, QuestMode::PvPRescueMenu, QuestMode::PvPRescueList, QuestMode::PvPAreaSelect}) {
+        EXPECT_EQ(BackFrom(menu), Modes{QuestMode::PvP}) << int(menu);
+    }
+    // A player who has not joined chose no area yet: back to the hub's top.
+    PvP().status = PvPStatus::NonJoin;
+    EXPECT_EQ(BackFrom(QuestMode::PvPAreaSelect), Modes{QuestMode::Top});
+    PvP().status = joined;
+    // Goals opened from elsewhere than the home's own area (here, with no footer) lead to the invasion's top.
+    EXPECT_EQ(BackFrom(QuestMode::Achievement), Modes{QuestMode::InvasionTop});
+    // A mode whose panel is not in the scene has nothing to lead back through.
+    for (const QuestMode panel : {QuestMode::Story, QuestMode::Event, QuestMode::RaidBoss, QuestMode::PvP}) {
+        EXPECT_EQ(BackFrom(panel), Modes{}) << int(panel);
     }
 }
 

@@ -14,7 +14,7 @@ public:
     void SetFooterActive(bool active) override { footerActive = active; }
     Ref<Camera> EffectCameraBack() const override { return {}; }
     Ref<Camera> UiCameraBack() const override { return {}; }
-    void ChangeQuestMode(QuestMode, bool) override {}
+    void ChangeQuestMode(QuestMode mode, bool) override { questModes.push_back(mode); }
     bool HasQuestMode(QuestMode) const override { return false; }
     void ToHomeTop() override {}
     void TransitToHome() override {}
@@ -25,6 +25,8 @@ public:
     bool TransitTo(TransitMode mode) override { return mode != refused && Super::TransitTo(mode); }
 
     bool footerActive = true;
+    /// The quest hub's modes asked for, in order.
+    std::vector<QuestMode> questModes;
     /// A page that the host refuses, as it does one that must wait for a download.
     TransitMode refused = transit::Transit_None;
 

@@ -47,7 +47,7 @@ public:
     void SetDisplayImmediate(bool isOn);
     void SetEnableCollider(bool enable) override;
     void SetEnableMixAlert(bool enable);
-    bool IsOpenHome() const;
+    bool IsOpenHome() const override;
 
 private:
     COMPONENT(HomeFooterManager, SingleComponent<HomeFooterManager>);

@@ -12,13 +12,11 @@
 #include "home/footer/home_footer_manager.h"
 #include "home/home_scene.h"
 #include "home/top/home_top_manager.h"
-#include "invasion/events/quest_event_manager.h"
 #include "invasion/model/invasion_info.h"
 #include "party/deck/party_manager.h"
 #include "party/hub/party_edit_manager.h"
 #include "pvp/pvp_data_info.h"
 #include "pvp/pvp_pages.h"
-#include "raid/raid_boss_top_manager.h"
 #include "raid/raid_data_info.h"
 #include "shell/header/marquee.h"
 #include "shell/shared_objects_area_fight.h"
@@ -26,7 +24,6 @@
 #include "shell/shared_objects_parties.h"
 #include "shell/shared_objects_raid.h"
 #include "story/quests/home_info.h"
-#include "story/quests/pages/quest_story_manager.h"
 #include "story/quests/quest_data.h"
 #include "ui/pages/modes/area_fight.h"
 #include "ui/pages/modes/home.h"
@@ -38,9 +35,8 @@
 
 namespace drevan {
 
-SCHEMA(HomeManager,
-       OPTIONAL_FIELDS(_homeTop, _questStory, _questEvent, _raidBossTop, _partySelect, _unitCatalog, _areaFightTop,
-                       _areaFightPartySelect, _areaFightRanking, _areaFightHistory, _areaFightPractice));
+SCHEMA(HomeManager, OPTIONAL_FIELDS(_homeTop, _partySelect, _unitCatalog, _areaFightTop, _areaFightPartySelect,
+                                    _areaFightRanking, _areaFightHistory, _areaFightPractice));
 
 namespace {
 
@@ -105,28 +101,19 @@ void HomeManager::SetData(LaunchCallback selectCallback, LaunchCallback selectRa
     Init(std::move(selectCallback), std::move(selectRaidCallback), std::move(selectAreaFightCallback),
          std::move(pvStartCallback));
     HomeInfo& homeInfo = NextHome();
-    HomeScene& home = HomeScene::Instance();
-    switch (homeInfo.firstDispMode) {
-    case QuestMode::Event:
-        home.TransitToInvasion(EventCategory::QuestEvent, CurrentBattle().questGroupId, homeInfo.battleQuestID);
-        break;
-    case QuestMode::PvP: home.TransitToInvasion(EventCategory::PvPEvent, PvP().pvpId, 0); break;
-    case QuestMode::RaidBoss:
-        home.TransitToInvasion(EventCategory::RaidEvent, CurrentBattle().questGroupId, CurrentBattle().questId);
-        break;
-    case QuestMode::AreaFightTop:
-        home.TransitToInvasion(EventCategory::AreaFight, AreaFightHub().areaFightData->areaFightId, 0);
-        break;
-    default:
-        ChangeQuestMode(homeInfo.firstDispMode, true);
-        homeInfo.firstDispMode = QuestMode::Top;
-        break;
+    // An event's hub is entered through the invasion's state, which still needs the request; any other mode spends it.
+    if (const QuestModeEntry* entry = FindQuestMode(homeInfo.firstDispMode); entry && entry->returnTo) {
+        const auto enter = entry->returnTo;
+        enter();
+        return;
     }
+    ChangeQuestMode(homeInfo.firstDispMode, true);
+    homeInfo.firstDispMode = QuestMode::Top;
 }
 
 bool HomeManager::HasMode(QuestMode mode) const {
     const QuestModeEntry* entry = FindQuestMode(mode);
-    return entry && (!entry->present || entry->present());
+    return entry && entry->open && (!entry->present || entry->present());
 }
 
 void HomeManager::SetTopData() {
@@ -152,13 +139,12 @@ void HomeManager::ChangeQuestMode(QuestMode mode, bool isTransit) {
     }
 }
 
-QuestModeEntry HomeManager::OwnMode(QuestMode mode, bool (*present)(const HomeManager&),
-                                    void (*open)(HomeManager&, bool isTransit)) {
+QuestModeEntry HomeManager::OwnMode(QuestModeEntry entry, bool (*present)(const HomeManager&),
+                                    void (*open)(HomeManager&, bool isTransit), void (*back)(HomeManager&)) {
     // The hub in the scene is the quest hub that registered itself.
     const auto hub = []() -> HomeManager* {
         return QuestHub::IsExist() ? dynamic_cast<HomeManager*>(&QuestHub::Instance()) : nullptr;
     };
-    QuestModeEntry entry{.mode = mode};
     if (present) {
         entry.present = [hub, present] {
             const HomeManager* found = hub();
@@ -170,6 +156,13 @@ QuestModeEntry HomeManager::OwnMode(QuestMode mode, bool (*present)(const HomeMa
             open(*found, isTransit);
         }
     };
+    if (back) {
+        entry.back = [hub, back] {
+            if (HomeManager* found = hub()) {
+                back(*found);
+            }
+        };
+    }
     return entry;
 }
 
@@ -211,11 +204,12 @@ void HomeManager::OpenInvasionTop(bool isTransit) {
     }
 }
 
-const QuestModeEntry::Maker HomeManager::topMode(OwnMode(QuestMode::Top, nullptr, [](HomeManager& hub, bool isTransit) {
-    hub.OpenTop(isTransit);
-}));
-const QuestModeEntry::Maker HomeManager::invasionTopMode(
-    OwnMode(QuestMode::InvasionTop, nullptr, [](HomeManager& hub, bool isTransit) { hub.OpenInvasionTop(isTransit); }));
+const QuestModeEntry::Maker
+    HomeManager::topMode(OwnMode({.mode = QuestMode::Top, .jumpable = true}, nullptr,
+                                 [](HomeManager& hub, bool isTransit) { hub.OpenTop(isTransit); }));
+const QuestModeEntry::Maker
+    HomeManager::invasionTopMode(OwnMode({.mode = QuestMode::InvasionTop}, nullptr,
+                                         [](HomeManager& hub, bool isTransit) { hub.OpenInvasionTop(isTransit); }));
 
 bool HomeManager::IsPvPScene() const {
     const int mode = static_cast<int>(_questMode);
@@ -265,12 +259,8 @@ void HomeManager::OpenPvPHistory(bool isFromPvpTop, Callback<void()> back) {
 }
 
 void HomeManager::DirectPageJump(QuestMode mode) {
-    switch (mode) {
-    case QuestMode::Top:
-    case QuestMode::Story:
-    case QuestMode::Event:
-    case QuestMode::PvP: ChangeQuestMode(mode, true); break;
-    default: break;
+    if (const QuestModeEntry* entry = FindQuestMode(mode); entry && entry->jumpable) {
+        ChangeQuestMode(mode, true);
     }
 }
 
@@ -305,66 +295,9 @@ void HomeManager::OnClickChangeButton() {
 
 void HomeManager::OnClickBackButton() {
     Sound().PlaySeCancel();
-    const Ref<PvPPages> pvp = PvPPages::InScene();
-    if (pvp && pvp->CloseCradleBonusAfterDialog()) {
-        return;
-    }
-    switch (_questMode) {
-    case QuestMode::Achievement:
-        if (HomeFooterManager::IsExist() && HomeFooterManager::Instance().IsOpenHome()) {
-            ChangeQuestMode(QuestMode::Top, true);
-        } else {
-            HomeScene::Instance().ChangeQuestMode(QuestMode::InvasionTop, true);
-        }
-        break;
-    case QuestMode::RaidBoss:
-        if (_raidBossTop) {
-            _raidBossTop->OnClickBack();
-        } else {
-            HomeScene::Instance().TransitToInvasion(false);
-        }
-        break;
-    case QuestMode::PvP:
-        if (pvp) {
-            pvp->OnClickBackTop();
-        }
-        break;
-    case QuestMode::PvPRestraintMenu:
-    case QuestMode::PvPRescueMenu:
-    case QuestMode::PvPRescueList: ChangeQuestMode(QuestMode::PvP, true); break;
-    case QuestMode::PvPEnemyPlayerSelect: ChangeQuestMode(QuestMode::PartySelect, true); break;
-    case QuestMode::PvPAreaSelect:
-        ChangeQuestMode(PvP().status != PvPStatus::NonJoin ? QuestMode::PvP : QuestMode::Top, true);
-        break;
-    case QuestMode::Story:
-        if (_questStory) {
-            _questStory->OnClickBack();
-        }
-        break;
-    case QuestMode::PartySelect: BackFromPartySelect(); break;
-    case QuestMode::Event:
-        if (_questEvent) {
-            _questEvent->OnClickBack();
-        }
-        break;
-    case QuestMode::UnitCatalog:
-        // Leaving the picker without a choice drops whatever it changed in its copies.
-        if (_baseUnitList) {
-            PartyEditManager::InitEditList(_editUnitList, _baseUnitList);
-        }
-        ChangeQuestMode(_beforeMode == QuestMode::AreaFightPartySelect ? QuestMode::AreaFightPartySelect
-                                                                       : QuestMode::PartySelect,
-                        true);
-        break;
-    case QuestMode::AreaFightPartySelect:
-        // A practice deck was reached from the practice page, which still holds its opponents.
-        if (AreaFight::MatchTypeExtension::IsPractice(AreaFightHub().areaFightData->matchType)) {
-            HomeScene::Instance().TransitTo(transit::Home_AreaFightPracticeMatchTop);
-        } else {
-            ChangeQuestMode(QuestMode::AreaFightTop, true);
-        }
-        break;
-    default: break;
+    if (const QuestModeEntry* entry = FindQuestMode(_questMode); entry && entry->back) {
+        const auto back = entry->back;
+        back();
     }
 }
 

@@ -26,9 +26,6 @@ struct MatchItem;
 class HomeTopManager;
 class PartyData;
 class PartyManager;
-class QuestEventManager;
-class RaidBossTopManager;
-class QuestStoryManager;
 class UnitCatalog;
 struct QuestGroupData;
 
@@ -68,7 +65,7 @@ public:
     void OnClickOpenAreaFight();
     /// The API layer's way back to a fresh PvP top.
     void Reload_PvpTop();
-    /// Only the top, story, event and PvP hubs can be jumped to.
+    /// Only the modes that declare themselves `jumpable` (the top, story, event and PvP hubs) can be jumped to.
     void DirectPageJump(QuestMode mode);
     void OnTransitToStory();
     bool OnTransitToEvent();
@@ -127,9 +124,10 @@ private:
     COMPONENT(HomeManager, PartyUnitPicker);
     void OnCreate() override;
     void Cleanup() override;
-    /// An entry of one of the hub's own modes, which the hub in the scene holds (`present`, always without) and opens.
-    static QuestModeEntry OwnMode(QuestMode mode, bool (*present)(const HomeManager&),
-                                  void (*open)(HomeManager&, bool isTransit));
+    /// An entry of one of the hub's own modes, which the hub in the scene holds (`present`, always without), opens
+    /// and leads back from (nothing without `back`); the rest of `entry` as it is given.
+    static QuestModeEntry OwnMode(QuestModeEntry entry, bool (*present)(const HomeManager&),
+                                  void (*open)(HomeManager&, bool isTransit), void (*back)(HomeManager&) = nullptr);
     // The hub's own modes, each registered in the source that opens it.
     static const QuestModeEntry::Maker topMode, invasionTopMode, partySelectMode, unitCatalogMode, areaFightTopMode,
         areaFightPartySelectMode;
@@ -165,9 +163,6 @@ private:
     void AreaFightPracticeMatchPartySelect(const PracticeMatch::MatchItem& match);
 
     Ref<HomeTopManager> _homeTop;
-    Ref<QuestStoryManager> _questStory;
-    Ref<QuestEventManager> _questEvent;
-    Ref<RaidBossTopManager> _raidBossTop;
     Ref<PartyManager> _partySelect;
     Ref<AreaFightTopManager> _areaFightTop;
     Ref<AreaFightPartyManager> _areaFightPartySelect;

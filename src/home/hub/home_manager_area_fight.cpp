@@ -7,11 +7,13 @@
 #include "home/footer/home_footer_manager.h"
 #include "home/home_scene.h"
 #include "home/hub/home_manager.h"
+#include "invasion/scene/invasion_navigator.h"
 #include "party/hub/area_fight_deck_call.h"
 #include "party/hub/party_edit_manager.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_parties.h"
 #include "ui/pages/modes/area_fight.h"
+#include "units/enums/unit_invasion.h"
 #include "units/party/area_fight_party_data.h"
 #include "units/player/player_data.h"
 
@@ -146,11 +148,29 @@ void HomeManager::RequestAreaFightPartySave(AreaFight::MatchType matchType) {
         }));
 }
 
+// A return to the home scene into the legion battle's top goes through the invasion's state, to the battle's season.
 const QuestModeEntry::Maker HomeManager::areaFightTopMode(OwnMode(
-    QuestMode::AreaFightTop, [](const HomeManager& hub) { return bool(hub._areaFightTop); },
+    {.mode = QuestMode::AreaFightTop,
+     .eventHub = EventCategory::AreaFight,
+     .returnTo =
+         [] {
+             if (InvasionNavigator::IsExist()) {
+                 InvasionNavigator::Instance().TransitToInvasion(EventCategory::AreaFight,
+                                                                 AreaFightHub().areaFightData->areaFightId, 0);
+             }
+         }},
+    [](const HomeManager& hub) { return bool(hub._areaFightTop); },
     [](HomeManager& hub, bool) { hub.OpenAreaFightTop(); }));
 const QuestModeEntry::Maker HomeManager::areaFightPartySelectMode(OwnMode(
-    QuestMode::AreaFightPartySelect, [](const HomeManager& hub) { return bool(hub._areaFightPartySelect); },
-    [](HomeManager& hub, bool) { hub.SetAreaFightPartySelect(); }));
+    {.mode = QuestMode::AreaFightPartySelect}, [](const HomeManager& hub) { return bool(hub._areaFightPartySelect); },
+    [](HomeManager& hub, bool) { hub.SetAreaFightPartySelect(); },
+    [](HomeManager& hub) {
+        // A practice deck was reached from the practice page, which still holds its opponents.
+        if (AreaFight::MatchTypeExtension::IsPractice(AreaFightHub().areaFightData->matchType)) {
+            HomeScene::Instance().TransitTo(transit::Home_AreaFightPracticeMatchTop);
+        } else {
+            hub.ChangeQuestMode(QuestMode::AreaFightTop, true);
+        }
+    }));
 
 } // namespace drevan

@@ -375,10 +375,19 @@ void HomeManager::RequestAreaFightMatching() {
 }
 
 const QuestModeEntry::Maker HomeManager::partySelectMode(OwnMode(
-    QuestMode::PartySelect, [](const HomeManager& hub) { return bool(hub._partySelect); },
-    [](HomeManager& hub, bool) { hub.SetPartySelect(); }));
+    {.mode = QuestMode::PartySelect}, [](const HomeManager& hub) { return bool(hub._partySelect); },
+    [](HomeManager& hub, bool) { hub.SetPartySelect(); }, [](HomeManager& hub) { hub.BackFromPartySelect(); }));
 const QuestModeEntry::Maker HomeManager::unitCatalogMode(OwnMode(
-    QuestMode::UnitCatalog, [](const HomeManager& hub) { return bool(hub._unitCatalog); },
-    [](HomeManager& hub, bool) { hub.SetUnitCatalog(); }));
+    {.mode = QuestMode::UnitCatalog}, [](const HomeManager& hub) { return bool(hub._unitCatalog); },
+    [](HomeManager& hub, bool) { hub.SetUnitCatalog(); },
+    [](HomeManager& hub) {
+        // Leaving the picker without a choice drops whatever it changed in its copies.
+        if (hub._baseUnitList) {
+            PartyEditManager::InitEditList(hub._editUnitList, hub._baseUnitList);
+        }
+        hub.ChangeQuestMode(hub._beforeMode == QuestMode::AreaFightPartySelect ? QuestMode::AreaFightPartySelect
+                                                                               : QuestMode::PartySelect,
+                            true);
+    }));
 
 } // namespace drevan

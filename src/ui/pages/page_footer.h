@@ -60,6 +60,8 @@ public:
     void OnShow() { SetDisplay(true); }
     void OnHide() { SetDisplay(false); }
     virtual void SetEnableCollider(bool enable) = 0;
+    /// Whether the home's own area is the one open, rather than the invasion screen or another button's.
+    virtual bool IsOpenHome() const = 0;
 
 protected:
     ~PageFooter() = default;

@@ -2,6 +2,8 @@
 
 #include "ui/pages/registered_entries.h"
 
+#include <algorithm>
+
 namespace drevan {
 namespace {
 
@@ -15,6 +17,11 @@ QuestModeEntry::Maker::Maker(QuestModeEntry entry) {
 
 const QuestModeEntry* FindQuestMode(QuestMode mode) {
     return Registered::Find(mode);
+}
+
+const QuestModeEntry* FindEventHub(EventCategory category) {
+    const auto found = std::ranges::find(Registered::All(), std::optional(category), &QuestModeEntry::eventHub);
+    return found == Registered::All().end() ? nullptr : &*found;
 }
 
 } // namespace drevan

@@ -7,11 +7,16 @@
 #include "ui/pages/page_navigator.h"
 #include "ui/pages/scene_interface.h"
 
+#include <optional>
+
 namespace drevan {
+
+enum class EventCategory;
 
 /// A mode of the quest hub, declared with a constant `QuestModeEntry::Maker` in the source of the panel that shows it
 /// (the story's chapters, the events, a mode's top): changing the hub's mode opens the entry of the new one, and the
-/// hub has the mode while the entry's panel is in the scene.
+/// hub has the mode while the entry's panel is in the scene. A mode that only other pages show (the PvP top's menus)
+/// may declare its back key alone, without `open`: the hub then shows nothing of its own for it and does not have it.
 struct QuestModeEntry {
     QuestMode mode = QuestMode::Top;
     /// Whether this scene holds the panel; always, without.
@@ -19,6 +24,16 @@ struct QuestModeEntry {
     /// Sets the panel up and asks the page host for its page; without `isTransit`, a mode that another page change
     /// shows sets itself up only.
     Callback<void(bool isTransit)> open;
+    /// The back key (and the back of the hub's header) in this mode; nothing without.
+    Callback<void()> back;
+    /// The event whose hub this mode is: a return to the home scene that asks for the mode first goes through the
+    /// invasion's state (`returnTo`), and a ward of that event leads here.
+    std::optional<EventCategory> eventHub;
+    /// How a return to the home scene opens this mode when it asks for it first (`HomeInfo::firstDispMode`); without,
+    /// the hub changes to it and the request is spent.
+    Callback<void()> returnTo;
+    /// Whether a link may jump straight to this mode (`HomeManager::DirectPageJump`).
+    bool jumpable = false;
 
     /// Registers a mode: a constant in the panel's source file.
     struct Maker {
@@ -28,20 +43,29 @@ struct QuestModeEntry {
 
 /// Null for a mode that nothing registered: the hub shows nothing of its own for it.
 const QuestModeEntry* FindQuestMode(QuestMode mode);
+/// Null for a category that no mode is the hub of.
+const QuestModeEntry* FindEventHub(EventCategory category);
 
 /// The entry of a mode shown by the scene's one `T` (`AreaPanel`): the mode is there while the panel is, and `open`
-/// sets the panel up with the page host at hand.
+/// sets the panel up with the page host at hand; the rest of `entry` as it is given.
 template <class T>
-QuestModeEntry PanelMode(QuestMode mode, void (*open)(T& panel, PageNavigator& host)) {
-    return {
-        .mode = mode,
-        .present = [] { return bool(AreaPanel<T>()); },
-        .open =
-            [open](bool) {
-                if (const Ref<T> panel = AreaPanel<T>(); panel && PageNavigator::IsExist()) {
-                    open(*panel, PageNavigator::Instance());
-                }
-            },
+QuestModeEntry PanelMode(QuestModeEntry entry, void (*open)(T& panel, PageNavigator& host)) {
+    entry.present = [] { return bool(AreaPanel<T>()); };
+    entry.open = [open](bool) {
+        if (const Ref<T> panel = AreaPanel<T>(); panel && PageNavigator::IsExist()) {
+            open(*panel, PageNavigator::Instance());
+        }
+    };
+    return entry;
+}
+
+/// A back key that the scene's one `T` takes; nothing without the panel.
+template <class T>
+Callback<void()> PanelBack(void (T::*back)()) {
+    return [back] {
+        if (const Ref<T> panel = AreaPanel<T>()) {
+            ((*panel).*back)();
+        }
     };
 }
 
