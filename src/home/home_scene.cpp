@@ -29,6 +29,7 @@
 #include "ui/pages/modes/pvp.h"
 #include "ui/pages/modes/quest.h"
 #include "ui/pages/modes/shop.h"
+#include "ui/pages/page_entries.h"
 #include "units/detail/unit_detail.h"
 
 namespace drevan {
@@ -39,42 +40,11 @@ SCHEMA(HomeScene, FIELDS(_homeScrollObj, _footerManager),
 
 namespace {
 
-using namespace transit;
-
-/// Pages on which a new day sends the player back to the title, when left.
-bool ChecksDateOnLeaving(TransitMode mode) {
-    switch (mode) {
-    case Home_HomeTop:
-    case Home_QuestEvent:
-    case Home_InvasionTop:
-    case Party_PartyEditTop:
-    case Friend_ListManager:
-    case Gasha_GashaTop:
-    case Gasha_GashaCatalog:
-    case Shop_ShopTop:
-    case PvP_PvPTop: return true;
-    default: return false;
-    }
-}
-
-/// Pages on which a new day sends the player back to the title, when entered.
-bool ChecksDateOnEntering(TransitMode mode) {
-    switch (mode) {
-    case Home_HomeTop:
-    case Home_QuestStoryChapter:
-    case Home_QuestEvent:
-    case Home_QuestEventChapter:
-    case Home_AchievementTop:
-    case Home_InvasionTop:
-    case Party_PartyEditTop:
-    case Friend_ListManager:
-    case Gasha_GashaTop:
-    case Gasha_GashaCatalog:
-    case Shop_ShopTop:
-    case PvP_PvPTop:
-    case PresentBox_PresentBoxDialog: return true;
-    default: return false;
-    }
+/// Whether a new day sends the player back to the title on this change of page, as the pages left and entered say.
+bool ChecksDate(TransitMode left, TransitMode entered) {
+    const PageEntry* from = FindPage(left);
+    const PageEntry* to = FindPage(entered);
+    return (from && from->checksDateOnLeaving) || (to && to->checksDateOnEntering);
 }
 
 } // namespace
@@ -110,10 +80,7 @@ bool HomeScene::TransitTo(TransitMode target) {
         UserInfoManager::CheckAssetbundleUpdatesRelease()) {
         return false;
     }
-    if (ChecksDateOnLeaving(transitMode()) && UserInfoManager::CheckTodaysLoginBonus()) {
-        return false;
-    }
-    if (ChecksDateOnEntering(target) && UserInfoManager::CheckTodaysLoginBonus()) {
+    if (ChecksDate(transitMode(), target) && UserInfoManager::CheckTodaysLoginBonus()) {
         return false;
     }
     UpdateMixAlertBadge();

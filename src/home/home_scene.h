@@ -104,7 +104,7 @@ public:
     void OnMenuView();
     void ToHomeTop() override { ChangeTopMode(TopSceneMode::HomeTop); }
     void TransitToHome() override;
-    void TransitToFriendTop();
+    void TransitToFriendTop() override;
     void PlayStory(std::shared_ptr<StoryDataManager> story, Callback<void()> callback) override;
     void OnPlayStory(std::shared_ptr<StoryDataManager> story) override;
     void ToEpilogue();

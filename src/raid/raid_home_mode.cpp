@@ -1,16 +1,18 @@
+#include "battle/flow/achievement_info.h"
 #include "battle/flow/battle_info.h"
 #include "invasion/scene/invasion_navigator.h"
 #include "raid/raid_boss_top_manager.h"
+#include "ui/pages/modes/raid_boss.h"
+#include "ui/pages/page_entries.h"
 #include "ui/pages/quest_modes.h"
 #include "units/enums/unit_invasion.h"
 
 namespace drevan {
 namespace {
 
-void TransitToRaidEvent() {
+void TransitToRaid(int raidId, int questId) {
     if (InvasionNavigator::IsExist()) {
-        InvasionNavigator::Instance().TransitToInvasion(EventCategory::RaidEvent, CurrentBattle().questGroupId,
-                                                        CurrentBattle().questId);
+        InvasionNavigator::Instance().TransitToInvasion(EventCategory::RaidEvent, raidId, questId);
     }
 }
 
@@ -29,7 +31,7 @@ const QuestModeEntry::Maker raidMode(PanelMode<RaidBossTopManager>(
                 }
             },
         .eventHub = EventCategory::RaidEvent,
-        .returnTo = TransitToRaidEvent,
+        .returnTo = [] { TransitToRaid(CurrentBattle().questGroupId, CurrentBattle().questId); },
     },
     [](RaidBossTopManager& raid, PageNavigator& host) {
         host.DispHeaderFooter(true);
@@ -37,6 +39,13 @@ const QuestModeEntry::Maker raidMode(PanelMode<RaidBossTopManager>(
                      QuestHub::Action(&QuestHub::OnClickRaidPartyEditButton),
                      QuestHub::Action(&QuestHub::RaidPartySelect));
     }));
+
+// A link opens the raid that is on; a goal, its own raid.
+const PageEntry::Maker raidPage({
+    .page = transit::RaidBoss_Top,
+    .jump = [](std::optional<int>) { TransitToRaid(-1, 0); },
+    .reach = [](const AchievementInfo& goal) { TransitToRaid(goal.GetRaidId(), 0); },
+});
 
 } // namespace
 } // namespace drevan

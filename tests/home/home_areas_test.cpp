@@ -5,6 +5,18 @@
 #include "ui/pages/footer_entries.h"
 #include "ui/pages/home_areas.h"
 #include "ui/pages/home_footer_item.h"
+#include "ui/pages/modes/area_fight.h"
+#include "ui/pages/modes/friend.h"
+#include "ui/pages/modes/gacha.h"
+#include "ui/pages/modes/home.h"
+#include "ui/pages/modes/invasion.h"
+#include "ui/pages/modes/party.h"
+#include "ui/pages/modes/present_box.h"
+#include "ui/pages/modes/pvp.h"
+#include "ui/pages/modes/quest.h"
+#include "ui/pages/modes/raid_boss.h"
+#include "ui/pages/modes/shop.h"
+#include "ui/pages/page_entries.h"
 #include "ui/pages/quest_modes.h"
 #include "ui/screen_fixture.h"
 #include "ui/test_navigator.h"
@@ -161,6 +173,52 @@ TEST(HomeAreasTest, EachModeAnswersForItsBackKeyItsEventAndItsJumpAsTheHubDid) {
     }
     for (const EventCategory none : {EventCategory::Disable, EventCategory::None}) {
         EXPECT_EQ(FindEventHub(none), nullptr) << int(none);
+    }
+}
+
+/// What a page declares of itself, where home's switches over pages used to say it.
+struct PageAnswers {
+    TransitMode page;
+    bool jump;
+    bool reach;
+    bool checksDateOnEntering;
+    bool checksDateOnLeaving;
+};
+
+TEST(HomeAreasTest, EachPageAnswersForLinksGoalsAndANewDayAsHomeDid) {
+    using namespace transit;
+    const PageAnswers answers[] = {
+        {Home_HomeTop, false, false, true, true},
+        {Home_QuestStory, true, false, false, false},
+        {Home_QuestStoryChapter, false, false, true, false},
+        {Home_QuestEvent, true, true, true, true},
+        {Home_QuestEventEpisode, false, true, false, false},
+        {Home_QuestEventChapter, false, false, true, false},
+        {Home_AchievementTop, false, false, true, false},
+        {Home_InvasionTop, true, true, true, true},
+        {Home_AreaFightTop, true, true, false, false},
+        {Party_PartyEditTop, false, true, true, true},
+        {Friend_ListManager, false, true, true, true},
+        {Gasha_GashaTop, true, true, true, true},
+        {Gasha_GashaCatalog, false, false, true, true},
+        {Shop_ShopTop, true, false, true, true},
+        {Shop_PointShop, true, false, false, false},
+        {PvP_PvPTop, true, true, true, true},
+        {RaidBoss_Top, true, true, false, false},
+        {PresentBox_PresentBoxDialog, false, false, true, false},
+    };
+    for (const PageAnswers& answer : answers) {
+        const PageEntry* entry = FindPage(answer.page);
+        ASSERT_NE(entry, nullptr) << int(answer.page);
+        EXPECT_EQ(bool(entry->jump), answer.jump) << int(answer.page);
+        EXPECT_EQ(bool(entry->reach), answer.reach) << int(answer.page);
+        EXPECT_EQ(entry->checksDateOnEntering, answer.checksDateOnEntering) << int(answer.page);
+        EXPECT_EQ(entry->checksDateOnLeaving, answer.checksDateOnLeaving) << int(answer.page);
+    }
+    // No page declares more than the table says: a page added to a feature's declarations must be added here too.
+    for (int value = -1; value < 10000; ++value) {
+        const bool named = std::ranges::any_of(answers, [value](const PageAnswers& a) { return int(a.page) == value; });
+        EXPECT_EQ(FindPage(TransitMode(value)) != nullptr, named) << "page " << value;
     }
 }
 

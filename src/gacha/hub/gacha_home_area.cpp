@@ -5,9 +5,12 @@
 #include "shell/player/footer_message_data.h"
 #include "shell/shared_objects_gacha.h"
 #include "shell/shared_objects_home.h"
+#include "story/quests/home_info.h"
 #include "ui/pages/footer_entries.h"
 #include "ui/pages/home_areas.h"
 #include "ui/pages/modes/gacha.h"
+#include "ui/pages/page_entries.h"
+#include "ui/pages/page_footer.h"
 #include "ui/pages/page_navigator.h"
 #include "units/player/player_data.h"
 
@@ -56,6 +59,25 @@ const FooterEntry::Maker gachaEntry({
             }
         },
     .swipe = true,
+});
+
+// A link opens the gacha as its footer button does, on the lineup it names; a goal, on the first. A new day on the
+// way in or out of the gacha and its lineup sends the player back to the title.
+const PageEntry::Maker gachaPage({
+    .page = transit::Gasha_GashaTop,
+    .jump =
+        [](std::optional<int> lineup) {
+            NextHome().firstGashaNo = lineup.value_or(0);
+            PageFooter::ButtonCallbackStart(TopSceneMode::GashaTop);
+        },
+    .reach = [](const AchievementInfo&) { PageFooter::ButtonCallbackStart(TopSceneMode::GashaTop); },
+    .checksDateOnEntering = true,
+    .checksDateOnLeaving = true,
+});
+const PageEntry::Maker gachaCatalogPage({
+    .page = transit::Gasha_GashaCatalog,
+    .checksDateOnEntering = true,
+    .checksDateOnLeaving = true,
 });
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "shell/player/footer_message_data.h"
 #include "shell/shared_objects_home.h"
 #include "ui/pages/footer_entries.h"
+#include "ui/pages/modes/home.h"
+#include "ui/pages/page_entries.h"
 
 namespace drevan {
 namespace {
@@ -25,6 +27,13 @@ const FooterEntry::Maker homeEntry({
         },
     .selects = false,
     .hidesNotice = true,
+});
+
+// A new day on the way in or out of the home's top sends the player back to the title.
+const PageEntry::Maker homeTopPage({
+    .page = transit::Home_HomeTop,
+    .checksDateOnEntering = true,
+    .checksDateOnLeaving = true,
 });
 
 } // namespace

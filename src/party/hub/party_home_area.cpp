@@ -4,6 +4,9 @@
 #include "shell/shared_objects_home.h"
 #include "ui/pages/footer_entries.h"
 #include "ui/pages/home_areas.h"
+#include "ui/pages/modes/party.h"
+#include "ui/pages/page_entries.h"
+#include "ui/pages/page_footer.h"
 #include "ui/pages/page_navigator.h"
 
 namespace drevan {
@@ -66,6 +69,15 @@ const FooterEntry::Maker partyEntry({
         },
     .swipe = true,
     .hidesNotice = true,
+});
+
+// A goal opens the party editor as its footer button does; a new day on the way in or out of it sends the player
+// back to the title.
+const PageEntry::Maker partyPage({
+    .page = transit::Party_PartyEditTop,
+    .reach = [](const AchievementInfo&) { PageFooter::ButtonCallbackStart(TopSceneMode::PartyEditTop); },
+    .checksDateOnEntering = true,
+    .checksDateOnLeaving = true,
 });
 
 } // namespace

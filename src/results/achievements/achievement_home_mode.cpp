@@ -1,5 +1,6 @@
 #include "results/achievements/home_achievement_top.h"
 #include "ui/pages/modes/home.h"
+#include "ui/pages/page_entries.h"
 #include "ui/pages/page_footer.h"
 #include "ui/pages/quest_modes.h"
 
@@ -25,6 +26,8 @@ const QuestModeEntry::Maker achievementMode(PanelMode<HomeAchievementManager>(
             goals.SetData(QuestHub::Action(&QuestHub::OnClickBackButton));
         }
     }));
+
+const PageEntry::Maker achievementPage({.page = transit::Home_AchievementTop, .checksDateOnEntering = true});
 
 } // namespace
 } // namespace drevan

@@ -1,6 +1,7 @@
 #include "results/friends/friend_manager.h"
 #include "ui/pages/home_areas.h"
 #include "ui/pages/modes/friend.h"
+#include "ui/pages/page_entries.h"
 #include "ui/pages/page_navigator.h"
 
 namespace drevan {
@@ -26,6 +27,20 @@ const HomeArea::Maker friendArea({
                 friends->Close();
             }
         },
+});
+
+// A goal leads to the friends' top as the header's button does; a new day on the way in or out of the list sends
+// the player back to the title.
+const PageEntry::Maker friendPage({
+    .page = transit::Friend_ListManager,
+    .reach =
+        [](const AchievementInfo&) {
+            if (PageNavigator::IsExist()) {
+                PageNavigator::Instance().TransitToFriendTop();
+            }
+        },
+    .checksDateOnEntering = true,
+    .checksDateOnLeaving = true,
 });
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "shell/shared_objects_filters.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/pages/modes/present_box.h"
+#include "ui/pages/page_entries.h"
 #include "ui/pages/page_navigator.h"
 #include "units/enums/item_kind.h"
 #include "units/items/item_data.h"
@@ -67,6 +68,13 @@ void PresentBoxManager::Open() {
 void PresentBoxManager::Close() {
     Super::Close();
 }
+
+namespace {
+
+// A new day on the way into the present box sends the player back to the title.
+const PageEntry::Maker presentBoxPage({.page = transit::PresentBox_PresentBoxDialog, .checksDateOnEntering = true});
+
+} // namespace
 
 bool PresentBoxManager::isOnTransitMode(TransitMode mode) const {
     return mode == transit::PresentBox_PresentBoxDialog || mode == transit::PresentBox_PresentBoxFilter;

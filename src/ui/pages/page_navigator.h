@@ -45,6 +45,8 @@ public:
     virtual void ChangeTopMode(TopSceneMode) {}
     /// Whether the scene holds that top area.
     virtual bool HasArea(TopSceneMode) const { return false; }
+    /// The friends' top area, with no footer button lit.
+    virtual void TransitToFriendTop() {}
     /// The quest hub takes fresh copies of the player's parties, as after the party editor saved.
     virtual void ResetHubUnitList() {}
 

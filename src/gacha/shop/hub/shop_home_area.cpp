@@ -1,11 +1,14 @@
 #include "assets/sound/sound_manager.h"
 #include "gacha/hub/city_area.h"
 #include "gacha/shop/hub/shop_manager.h"
+#include "gacha/shop/hub/shop_pages.h"
 #include "shell/player/footer_message_data.h"
 #include "shell/shared_objects_home.h"
 #include "ui/pages/footer_entries.h"
 #include "ui/pages/home_areas.h"
 #include "ui/pages/modes/shop.h"
+#include "ui/pages/page_entries.h"
+#include "ui/pages/page_navigator.h"
 
 namespace drevan {
 namespace {
@@ -41,6 +44,35 @@ const FooterEntry::Maker shopEntry({
         },
     .swipe = true,
     .hidesNotice = true,
+});
+
+// A link opens the shop's top, or the point shop on the tab it names (the first without) and back to the home's top
+// once it is closed. A new day on the way in or out of the shop's top sends the player back to the title.
+const PageEntry::Maker shopPage({
+    .page = transit::Shop_ShopTop,
+    .jump =
+        [](std::optional<int>) {
+            if (ShopPages::IsExist()) {
+                ShopPages::Instance().GotoShopTop();
+            }
+        },
+    .checksDateOnEntering = true,
+    .checksDateOnLeaving = true,
+});
+const PageEntry::Maker pointShopPage({
+    .page = transit::Shop_PointShop,
+    .jump =
+        [](std::optional<int> tab) {
+            const Ref<ShopManager> manager = ShopPages::IsExist() ? ShopPages::Instance().GetShopInstance() : nullptr;
+            if (!manager) {
+                return;
+            }
+            manager->RequestPointShopCatalog(tab.value_or(1), [] {
+                if (PageNavigator::IsExist()) {
+                    PageNavigator::Instance().ToHomeTop();
+                }
+            });
+        },
 });
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "ui/pages/footer_entries.h"
 #include "ui/pages/home_areas.h"
 #include "ui/pages/modes/quest.h"
+#include "ui/pages/page_entries.h"
 #include "ui/pages/page_footer.h"
 #include "ui/pages/page_navigator.h"
 #include "ui/pages/quest_modes.h"
@@ -52,6 +53,19 @@ const FooterEntry::Maker storyEntry({
     .available = [] { return PageNavigator::IsExist() && PageNavigator::Instance().HasQuestMode(QuestMode::Story); },
     .swipe = true,
 });
+
+// A link to the story opens its chapters through the quest hub; a new day on the way into a chapter sends the
+// player back to the title.
+const PageEntry::Maker storyPage({
+    .page = transit::Home_QuestStory,
+    .jump =
+        [](std::optional<int>) {
+            if (PageNavigator::IsExist()) {
+                PageNavigator::Instance().TransitToStory();
+            }
+        },
+});
+const PageEntry::Maker storyChapterPage({.page = transit::Home_QuestStoryChapter, .checksDateOnEntering = true});
 
 } // namespace
 } // namespace drevan

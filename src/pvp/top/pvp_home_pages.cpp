@@ -1,6 +1,11 @@
+#include "battle/flow/achievement_info.h"
+#include "invasion/scene/invasion_navigator.h"
 #include "pvp/pvp_data_info.h"
+#include "ui/pages/modes/pvp.h"
+#include "ui/pages/page_entries.h"
 #include "ui/pages/page_navigator.h"
 #include "ui/pages/quest_modes.h"
+#include "units/enums/unit_invasion.h"
 
 namespace drevan {
 namespace {
@@ -8,6 +13,12 @@ namespace {
 void ChangeQuestMode(QuestMode mode) {
     if (PageNavigator::IsExist()) {
         PageNavigator::Instance().ChangeQuestMode(mode, true);
+    }
+}
+
+void TransitToPvP(int pvpId) {
+    if (InvasionNavigator::IsExist()) {
+        InvasionNavigator::Instance().TransitToInvasion(EventCategory::PvPEvent, pvpId, 0);
     }
 }
 
@@ -24,6 +35,16 @@ const QuestModeEntry::Maker areaSelectMode({
 const QuestModeEntry::Maker restraintMenuMode(BackToPvPTop(QuestMode::PvPRestraintMenu));
 const QuestModeEntry::Maker rescueMenuMode(BackToPvPTop(QuestMode::PvPRescueMenu));
 const QuestModeEntry::Maker rescueListMode(BackToPvPTop(QuestMode::PvPRescueList));
+
+// A link opens the season that is on; a goal, its own season. A new day on the way in or out of the PvP top sends
+// the player back to the title.
+const PageEntry::Maker pvpTopPage({
+    .page = transit::PvP_PvPTop,
+    .jump = [](std::optional<int>) { TransitToPvP(-1); },
+    .reach = [](const AchievementInfo& goal) { TransitToPvP(goal.GetPvPId()); },
+    .checksDateOnEntering = true,
+    .checksDateOnLeaving = true,
+});
 
 } // namespace
 } // namespace drevan
