@@ -35,8 +35,8 @@
 namespace drevan {
 
 SCHEMA(HomeScene, FIELDS(_homeScrollObj, _footerManager),
-       OPTIONAL_FIELDS(_homeManager, _storyManager, _uiCameraFront, _uiCameraBack, _effectCameraBack,
-                       _presentBoxManager, _menuManager, _unitDetailManager, _orderResultUtill, _invasionHeader));
+       OPTIONAL_FIELDS(_homeManager, _uiCameraFront, _uiCameraBack, _effectCameraBack, _orderResultUtill,
+                       _invasionHeader));
 
 namespace {
 
@@ -73,6 +73,18 @@ void HomeScene::Cleanup() {
 Ref<ShopManager> HomeScene::GetShopInstance() const {
     return AreaPanel<ShopManager>();
 }
+
+Ref<PresentBoxManager> HomeScene::PresentBox() const {
+    return AreaPanel<PresentBoxManager>();
+}
+
+template <class T>
+Ref<T> HomeScene::HostPanel() const {
+    return object().GetComponentInTree<T>(Include::Inactive);
+}
+
+template Ref<StoryManager> HomeScene::HostPanel() const;
+template Ref<UnitDetailManager> HomeScene::HostPanel() const;
 
 bool HomeScene::TransitTo(TransitMode target) {
     // Mode 0 is where a scene stands before its first page.

@@ -71,7 +71,7 @@ public:
     Ref<OrderResultTextureUtill> OrderResultUtill() const override { return _orderResultUtill; }
     void SetEnableInvasionHeader(bool enable) override;
     Ref<InvasionHeader> invasionHeader() const override { return _invasionHeader; }
-    Ref<PresentBoxManager> PresentBox() const override { return _presentBoxManager; }
+    Ref<PresentBoxManager> PresentBox() const override;
     Ref<ShopManager> GetShopInstance() const override;
     Ref<UiRect> GetInvasionRectTransform() const;
     void InvasionDialogClose() override;
@@ -202,11 +202,13 @@ private:
     Callback<void()> LaunchActions();
     /// The party editor's save action: the hub takes fresh copies of the parties.
     Callback<void()> HubResetUnitList();
+    /// The story player or the unit detail among the scene's pages, found when asked: other scenes have their own.
+    template <class T>
+    Ref<T> HostPanel() const;
 
     TopSceneMode _topSceneMode = TopSceneMode::HomeTop;
     Ref<SceneObject> _homeScrollObj;
     Ref<HomeManager> _homeManager;
-    Ref<StoryManager> _storyManager;
     Ref<HomeFooterManager> _footerManager;
     Ref<Camera> _uiCameraFront;
     Ref<Camera> _uiCameraBack;
@@ -214,9 +216,6 @@ private:
     Ref<InvasionScene> invasionScene;
     Ref<OrderResultTextureUtill> _orderResultUtill;
     Ref<InvasionHeader> _invasionHeader;
-    Ref<PresentBoxManager> _presentBoxManager;
-    Ref<MenuPageManager> _menuManager;
-    Ref<UnitDetailManager> _unitDetailManager;
     std::shared_ptr<MixAlertManager> mixAlertManager;
 };
 

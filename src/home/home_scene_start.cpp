@@ -106,8 +106,8 @@ void HomeScene::OnBegin() {
 
 Routine HomeScene::StartUp() {
     co_await Until([] { return HubExists() && StartupHub().IsInitialized(); });
-    if (_unitDetailManager) {
-        _unitDetailManager->object().SetActive(false);
+    if (const Ref<UnitDetailManager> unitDetail = HostPanel<UnitDetailManager>()) {
+        unitDetail->object().SetActive(false);
     }
     TransitionManager& cover = TransitionManager::Instance();
     cover.ChangeBgColor(cover.ThemeBgColor());
@@ -241,7 +241,7 @@ void HomeScene::TopInit() {
     if (UserInfoManager::IsExist()) {
         UserInfoManager::Instance().SetMenuCallback(Bind(&HomeScene::OnMenuView),
                                                     Bind(&HomeScene::OnClickFriendTopButton));
-        UserInfoManager::Instance().SetMenuAvailable(bool(_menuManager));
+        UserInfoManager::Instance().SetMenuAvailable(bool(AreaPanel<MenuPageManager>()));
     }
     HomeInfo& homeInfo = NextHome();
     const int firstSlot = _footerManager->SlotOf(homeInfo.firstDispTopSceneMode);
@@ -286,8 +286,8 @@ void HomeScene::CloseTop() {
         BattleStartHub().ResetBattleQuestInfo();
     }
     // An area that is entered without a page change would otherwise leave the menu over it.
-    if (_menuManager && _menuManager->object().active()) {
-        _menuManager->Close();
+    if (const Ref<MenuPageManager> menu = AreaPanel<MenuPageManager>(); menu && menu->object().active()) {
+        menu->Close();
     }
 }
 
@@ -367,20 +367,21 @@ void HomeScene::OnClickInvasionTopButton() {
 }
 
 void HomeScene::OnMenuView() {
-    if (!_menuManager) {
+    const Ref<MenuPageManager> menu = AreaPanel<MenuPageManager>();
+    if (!menu) {
         return;
     }
     // The menu opens over a page and its second tap goes back there: the footer keeps that page's button lit.
-    if (!_menuManager->isOnTransitMode(transitMode())) {
+    if (!menu->isOnTransitMode(transitMode())) {
         Sound().PlaySeWindowOpen();
-        _menuManager->SetBackMenuTransit(transitMode());
+        menu->SetBackMenuTransit(transitMode());
         // A sub-menu left by the footer must not make the top's back lead to the top again.
-        _menuManager->ResetDispSubMenuFlag();
+        menu->ResetDispSubMenuFlag();
         TransitTo(transit::Menu_MenuPageTop);
     } else {
         Sound().PlaySeCancel();
-        TransitTo(_menuManager->backMenuTransit());
-        _menuManager->ResetDispSubMenuFlag();
+        TransitTo(menu->backMenuTransit());
+        menu->ResetDispSubMenuFlag();
     }
 }
 
@@ -400,9 +401,9 @@ void HomeScene::TransitToFriendTop() {
 void HomeScene::PlayStory(std::shared_ptr<StoryDataManager> story, Callback<void()> callback) {
     CloseAllScene();
     TransitTo(transit::Story_Manager);
-    if (_storyManager) {
-        SceneHub().storyManager = _storyManager;
-        _storyManager->StartStory(std::move(story), std::make_shared<StoryManagerLoadServer>(), std::move(callback));
+    if (const Ref<StoryManager> player = HostPanel<StoryManager>()) {
+        SceneHub().storyManager = player;
+        player->StartStory(std::move(story), std::make_shared<StoryManagerLoadServer>(), std::move(callback));
     } else if (callback) {
         callback();
     }
@@ -421,8 +422,8 @@ void HomeScene::EndStory() {
     if (_homeManager) {
         _homeManager->Open();
     }
-    if (_storyManager) {
-        _storyManager->object().SetActive(false);
+    if (const Ref<StoryManager> player = HostPanel<StoryManager>()) {
+        player->object().SetActive(false);
     }
     TransitToHome();
 }

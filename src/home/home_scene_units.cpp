@@ -10,7 +10,8 @@
 namespace drevan {
 
 Ref<UnitDetail> HomeScene::GetUnitDetailInstance() const {
-    return _unitDetailManager ? _unitDetailManager->GetInstance() : Ref<UnitDetail>();
+    const Ref<UnitDetailManager> unitDetail = HostPanel<UnitDetailManager>();
+    return unitDetail ? unitDetail->GetInstance() : Ref<UnitDetail>();
 }
 
 bool HomeScene::OpenUnitDetail(const CharaParamBase& unit, UnitDetailMode mode, Callback<void()> onBack,
