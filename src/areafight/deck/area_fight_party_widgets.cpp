@@ -5,6 +5,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "invasion/model/invasion_info.h"
+#include "party/widgets/deck_card_scroll.h"
 #include "shell/shared_objects_invasion.h"
 #include "ui/pages/modes/home.h"
 #include "ui/pages/page_navigator.h"
@@ -417,18 +418,11 @@ void AreaFightPartyInfiniteScroll::SetDataCatalog(const std::vector<AreaFightPar
 }
 
 void AreaFightPartyInfiniteScroll::SetActiveUnitIcons(bool isActive) {
-    for (const Ref<Item>& item : itemList()) {
-        item.template As<AreaFightPartyInfiniteScrollItem>()->SetActiveUnitIcons(isActive);
-    }
+    DeckCardScroll::SetActiveUnitIcons<AreaFightPartyInfiniteScrollItem>(*this, isActive);
 }
 
 Ref<AreaFightPartyItem> AreaFightPartyInfiniteScroll::GetPartyItem(int partyIndex) const {
-    for (const Ref<Item>& item : itemList()) {
-        if (item->Data && item->Data->partyNo == partyIndex + 1) {
-            return item.template As<AreaFightPartyInfiniteScrollItem>()->Item();
-        }
-    }
-    return {};
+    return DeckCardScroll::PartyItem<AreaFightPartyInfiniteScrollItem>(*this, partyIndex);
 }
 
 void AreaFightPartyInfiniteScroll::RefreshItems() {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ui_rect.h"
 #include "lists/banners/home_banner_infinite_scroll.h"
+#include "party/widgets/deck_card_scroll.h"
 #include "party/widgets/party_item.h"
 #include "units/party/party_data.h"
 
@@ -66,18 +67,11 @@ void PartyInfiniteScroll::SetDataCatalog(const std::vector<PartyDataPtr>& datas,
 }
 
 void PartyInfiniteScroll::SetActiveUnitIcons(bool isActive) {
-    for (const Ref<Item>& item : itemList()) {
-        item.template As<PartyInfiniteScrollItem>()->SetActiveUnitIcons(isActive);
-    }
+    DeckCardScroll::SetActiveUnitIcons<PartyInfiniteScrollItem>(*this, isActive);
 }
 
 Ref<PartyItem> PartyInfiniteScroll::GetPartyItem(int partyIndex) const {
-    for (const Ref<Item>& item : itemList()) {
-        if (item->Data && item->Data->partyNo == partyIndex + 1) {
-            return item.template As<PartyInfiniteScrollItem>()->Item();
-        }
-    }
-    return {};
+    return DeckCardScroll::PartyItem<PartyInfiniteScrollItem>(*this, partyIndex);
 }
 
 void PartyInfiniteScroll::OnFrame() {
