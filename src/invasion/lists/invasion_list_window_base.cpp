@@ -549,11 +549,12 @@ Ref<InvasionListWindowBase> InvasionListWindowBase::Of(ListType type) {
     static std::map<ListType, Ref<InvasionListWindowBase>> kept;
     Ref<InvasionListWindowBase>& list = kept[type];
     if (!list) {
+        // The scene that held the lists kept is gone: one walk of the new one finds them all, since a walk of the home
+        // scene for each list on its way in made it slow to load.
         for (const Ref<InvasionListWindowBase>& found :
              Scenes::FindComponents<InvasionListWindowBase>(Include::Inactive)) {
-            if (found->listType() == type) {
-                list = found;
-                break;
+            if (Ref<InvasionListWindowBase>& slot = kept[found->listType()]; !slot) {
+                slot = found;
             }
         }
     }
