@@ -1,7 +1,13 @@
 #include "ui/page_host_fixture.h"
 #include "ui/pages/modes/dispatch.h"
+#include "ui/pages/modes/invasion.h"
+#include "ui/pages/modes/invasion_list.h"
 #include "ui/pages/ui_base.h"
+#include "ui/pages/way_back.h"
 #include "ui/test_navigator.h"
+
+#include <functional>
+#include <vector>
 
 namespace drevan {
 namespace {
@@ -127,6 +133,100 @@ TEST_F(ScreensOnTheHost, TheBackKeyReachesOnlyTheTopScreenAndTheFooterGoesThroug
     Go(Home_HomeUnitDetail);
     host->BackKeyCallback();
     EXPECT_EQ(exp->screenBacks, 2);
+}
+
+/// A page that keeps its way back on the stack: opened, it goes back where it came from, unless it came from the
+/// party select, which it keeps as a detour.
+class TopPanel : public UIBase, public WayBack {
+public:
+    TopPanel() : WayBack(Home_InvasionTop, Home_HomeTop) {}
+
+    bool isOnTransitMode(TransitMode page) const override { return page == Home_InvasionTop; }
+    void Opened() {
+        const TransitMode from = PageNavigator::Instance().previousTransitMode();
+        OpenWayBack([from](TransitMode kept) { return from == Home_PartySelect ? kept : from; });
+    }
+
+private:
+    COMPONENT(TopPanel, UIBase);
+};
+SCHEMA(TopPanel);
+
+class WayBackOnTheHost : public PageHostFixture<TestNavigator, TopPanel> {
+protected:
+    WayBackOnTheHost()
+        : PageHostFixture(R"(
+        <Panel><TestNavigator/>
+          <Page name="top"><TopPanel/></Page>
+          <Page name="plan"><StepPanel mode="Home_InvasionBoost"/></Page>
+          <Page name="list"><StepPanel mode="Home_InvasionList_Raid"/></Page>
+        </Panel>)") {}
+
+    void Open(TransitMode from) {
+        Go(from);
+        Go(Home_InvasionTop);
+        top->Opened();
+    }
+    /// The battle plan: a flow of its own, left by a jump of the host back to the page, which opens again.
+    void ThroughThePlan() {
+        top->LeaveForDetour();
+        host->Screens().Start(*plan, 0);
+        engine.StepFrames(kSettle);
+        Open(Home_InvasionBoost);
+    }
+
+    Ref<TopPanel> top = Panel("top");
+    Ref<StepPanel> plan = host->object().FindChild("plan")->GetComponent<StepPanel>();
+    Ref<StepPanel> list = host->object().FindChild("list")->GetComponent<StepPanel>();
+};
+
+TEST_F(WayBackOnTheHost, ThePageKeepsItsWayBackAcrossDetoursAndAFlowBegunElsewhereDropsIt) {
+    struct Case {
+        const char* road;
+        std::function<void()> take;
+        TransitMode back;
+    };
+    const std::vector<Case> cases = {
+        {"opened from the list", [] {}, Home_InvasionList_Raid},
+        {"the battle plan and back", [this] { ThroughThePlan(); }, Home_InvasionList_Raid},
+        {"the party select and back", [this] { Open(Home_PartySelect); }, Home_InvasionList_Raid},
+        {"the plan twice, the party select between",
+         [this] {
+             ThroughThePlan();
+             Open(Home_PartySelect);
+             ThroughThePlan();
+         },
+         Home_InvasionList_Raid},
+        {"the plan without the detour announced",
+         [this] {
+             host->Screens().Start(*plan, 0);
+             engine.StepFrames(kSettle);
+             Open(Home_InvasionBoost);
+         },
+         Home_InvasionBoost},
+        {"a flow begun elsewhere, then the party select",
+         [this] {
+             host->Screens().Start(*plan, 0);
+             engine.StepFrames(kSettle);
+             Open(Home_PartySelect);
+         },
+         Home_HomeTop},
+        {"the detour announced, and the page reached by another road",
+         [this] {
+             top->LeaveForDetour();
+             Open(Home_HomeUnitDetail);
+         },
+         Home_InvasionList_Raid},
+    };
+    for (const Case& road : cases) {
+        SCOPED_TRACE(road.road);
+        host->Screens().Clear();
+        Open(Home_InvasionList_Raid);
+        road.take();
+        EXPECT_EQ(top->wayBack(), road.back);
+        EXPECT_EQ(host->Screens().top(), top.get()) << "it stands alone on the stack";
+        EXPECT_EQ(host->Screens().size(), 1U);
+    }
 }
 
 } // namespace

@@ -98,17 +98,39 @@ void ScreenStack::EndStart(std::vector<Ref<Screen>> before, const Screen& starte
         _screens = std::move(before);
         return;
     }
-    // A screen that starts again while it was on the stack has not left it.
+    // A screen that starts again while it was on the stack has not left it, and one left for a detour waits under
+    // the new flow.
+    const Screen* waiting = _detour.get();
+    if (waiting && waiting != &started &&
+        std::ranges::any_of(before, [waiting](const Ref<Screen>& screen) { return screen.get() == waiting; })) {
+        _screens.insert(_screens.begin(), _detour);
+    }
     while (!before.empty()) {
         const Ref<Screen> leaving = std::move(before.back());
         before.pop_back();
-        if (leaving && leaving.get() != &started) {
+        if (leaving && leaving.get() != &started && leaving.get() != waiting) {
             leaving->OnExit();
         }
     }
 }
 
+void ScreenStack::LeaveForDetour(Screen& screen) {
+    if (!Contains(screen)) {
+        Raise("was left for a detour while not on the stack", screen);
+    }
+    _detour = Track(screen);
+}
+
+bool ScreenStack::TakeDetour(const Screen& screen) {
+    if (_detour.get() != &screen) {
+        return false;
+    }
+    _detour = {};
+    return Contains(screen);
+}
+
 void ScreenStack::Clear() {
+    _detour = {};
     while (!empty()) {
         RemoveTop();
     }

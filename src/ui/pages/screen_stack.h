@@ -122,7 +122,8 @@ protected:
 ///
 /// The host tells the stack of each page it shows (`OnHostTransit`). A page that no screen shows leaves the screens
 /// waiting: a detour such as a unit's page comes back to them, and a jump elsewhere leaves them there until the next
-/// `Start` or `Clear`. While they wait the back key does not reach them.
+/// `Start` or `Clear`. While they wait the back key does not reach them. A detour that begins a flow of its own (the
+/// battle plan) is announced with `LeaveForDetour`, so that the screen left waits under that flow.
 class ScreenStack {
 public:
     ScreenStack() = default;
@@ -181,6 +182,15 @@ public:
     /// Takes `screen` off wherever it is, unasked and resuming none: for one whose page could not be shown. False
     /// when it was not on the stack.
     bool Drop(const Screen& screen);
+
+    /// `screen` is left for a detour that begins a flow of its own: the `Start`s that follow keep it on the stack,
+    /// under the flows they begin and with what it was entered with, where every other screen leaves. The host
+    /// showing its page again brings it back on top, as for any detour (`OnHostTransit`); it asks `TakeDetour` as
+    /// it shows itself.
+    void LeaveForDetour(Screen& screen);
+    /// Whether `screen`, on the stack, comes back from the detour it was left for. It forgets the detour: the next
+    /// `Start` drops it as any other screen.
+    bool TakeDetour(const Screen& screen);
 
     /// The page host shows `mode` now. When a screen shows it, the screens over the highest one that does leave, top
     /// first and unasked, and that one is on top again without a resume: the host went back into the flow and has
@@ -244,6 +254,8 @@ private:
     /// Oldest first.
     std::vector<Ref<Screen>> _screens;
     TransitMode _hostMode = transit::Transit_None;
+    /// The screen left for a detour, kept by the starts until it shows again.
+    Ref<Screen> _detour;
     DialogLayer<LayerDialog> _dialogs;
 };
 

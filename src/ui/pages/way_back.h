@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/function_ref.h"
+#include "ui/pages/screen_stack.h"
+
+namespace drevan {
+
+/// Where the back key of a page leads that is no step of a flow: a feature's top, opened from a list, the map or a
+/// banner. The page is a screen of the navigator's stack, entered with its way back, and it keeps it while it waits
+/// there: a detour to a page of no screen (a party select, a unit's page) comes back to it, and so does one that
+/// begins a flow of its own once announced with `LeaveForDetour` (the battle plan). A flow begun anywhere else drops
+/// it, and the page opened again then chooses anew.
+/// `docs/screens.md` shows a page that uses it.
+class WayBack : public ScreenOf<TransitMode> {
+public:
+    /// Where the back key leads now.
+    TransitMode wayBack() const { return _wayBack; }
+
+    /// The page opens, and stands alone on the stack. Coming back from a detour announced with `LeaveForDetour` it
+    /// keeps its way back; else `choose` gives it, from the one the page has while it is on the stack (`none` when it
+    /// is not). Without a navigator the page keeps its way back itself.
+    TransitMode OpenWayBack(FunctionRef<TransitMode(TransitMode kept)> choose);
+    /// The page is left for a detour that begins a flow of its own: the way back waits under that flow, and the page
+    /// opened again keeps it. Nothing when the page is not on the stack.
+    void LeaveForDetour();
+
+    bool ShowsMode(TransitMode mode) const override { return mode == _page; }
+    void OnEnter(const TransitMode& back, Slide) override { _wayBack = back; }
+
+protected:
+    /// The page of `page`, whose back key leads to `none` until it is opened.
+    WayBack(TransitMode page, TransitMode none) : _page(page), _none(none), _wayBack(none) {}
+
+private:
+    TransitMode _page;
+    TransitMode _none;
+    TransitMode _wayBack;
+};
+
+} // namespace drevan
