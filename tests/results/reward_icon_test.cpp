@@ -3,6 +3,7 @@
 #include "battle/presentation/effects_fixture.h"
 #include "engine/archives/object_template.h"
 #include "engine/effects/lumo_instance.h"
+#include "engine/scene/scene.h"
 #include "results/dialogs/result_dialog.h"
 #include "support/packed_layouts.h"
 #include "units/enums/item_kind.h"
@@ -63,6 +64,23 @@ TEST_F(RewardIconEffect, ADialogOverThePageHidesTheEffectUntilItCloses) {
     engine.Step();
     EXPECT_TRUE(effect->object().active());
     Destroy(dialog);
+
+    // One open in a scene that lies over every other (a surviving panel) stands over none of this page's icons.
+    const auto elsewhere = SceneObject::Create("dialog elsewhere");
+    Scenes::KeepAcrossScenes(*elsewhere);
+    elsewhere->AddComponent<ResultDialog>();
+    engine.Step();
+    EXPECT_TRUE(effect->object().active()) << "a dialog of another scene";
+
+    // Gone with its object while open, it hides nothing any more.
+    const auto destroyed = SceneObject::Create("destroyed dialog", screen->object());
+    destroyed->AddComponent<ResultDialog>();
+    engine.Step();
+    ASSERT_FALSE(effect->object().active());
+    Destroy(destroyed);
+    engine.StepFrames(2);
+    EXPECT_TRUE(effect->object().active()) << "a dialog destroyed while it was open";
+    Destroy(elsewhere);
 }
 
 } // namespace

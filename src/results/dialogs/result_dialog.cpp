@@ -3,35 +3,28 @@
 #include "assets/sound/sound_manager.h"
 #include "engine/scene/scene_object.h"
 #include "ui/animation/all_alpha_animation.h"
-
-#include <algorithm>
-#include <vector>
+#include "ui/pages/open_dialogs.h"
 
 namespace drevan {
 
 SCHEMA(ResultDialog, OPTIONAL_FIELDS(_alphaAnim), HANDLERS(onClickClose));
 
-namespace {
-
-/// The result dialogs that are open now, in any scene.
-std::vector<const ResultDialog*>& Shown() {
-    static std::vector<const ResultDialog*> shown;
-    return shown;
-}
-
-} // namespace
-
 void ResultDialog::OnEnable() {
-    Shown().push_back(this);
+    Super::OnEnable();
+    DialogLayer<Component>& panels = OpenDialogs::Get().Panels();
+    panels.Prune();
+    panels.Add(Ref<Component>(*this));
 }
 
 void ResultDialog::OnDisable() {
-    std::erase(Shown(), this);
+    if (OpenDialogs* dialogs = FindService<OpenDialogs>()) {
+        dialogs->Panels().Remove(*this);
+    }
+    Super::OnDisable();
 }
 
 bool ResultDialog::IsAnyShown(const Scene& scene) {
-    return std::ranges::any_of(Shown(),
-                               [&](const ResultDialog* dialog) { return &dialog->object().scene() == &scene; });
+    return OpenDialogs::Get().IsPanelShown(scene);
 }
 
 Ref<AllAlphaAnimation> ResultDialog::Fade() {

@@ -1,6 +1,8 @@
 #include "ui/pages/open_dialogs.h"
 
 #include "engine/core/clock.h"
+#include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
 #include "ui/dialogs/dialog_base.h"
 #include "ui/pages/page_download_link.h"
 #include "ui/pages/page_navigator.h"
@@ -50,6 +52,10 @@ Ref<DialogBase> OpenDialogs::TopSystem(FunctionRef<bool(DialogBase&)> accept) co
 bool OpenDialogs::IsAnyShown() {
     const auto any = [](DialogBase&) { return true; };
     return TopSystem(any) || TopWebPage(any);
+}
+
+bool OpenDialogs::IsPanelShown(const Scene& scene) const {
+    return bool(_panels.Newest([&](Component& panel) { return &panel.object().scene() == &scene; }));
 }
 
 Ref<DialogBase> OpenDialogs::WebPageForBackKey() {

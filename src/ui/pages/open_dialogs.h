@@ -8,16 +8,19 @@
 
 namespace drevan {
 
+class Component;
 class DialogBase;
+class Scene;
 class UIBase;
 
 /// Every dialog open over the pages, and the one place that decides which of them the back key reaches.
 ///
-/// They lie on three layers of one kind, each in the order its dialogs opened. The web pages' dialogs and the
+/// They lie on layers of one kind, each in the order its dialogs opened. The web pages' dialogs and the
 /// system's stand in every scene (the title, a battle, the result), so their layers are kept here for the run:
 /// `WebViewDialogManager` and `DialogManager` put their dialogs on them as they open and take them off as they go.
 /// The dialogs over the home scene's screens lie on its stack's layer (`ScreenStack`, reached through
-/// `PageNavigator::Screens()`), which goes with the scene.
+/// `PageNavigator::Screens()`), which goes with the scene. A page's own small panels that open as dialogs in its
+/// scene (a result's) lie on a fourth layer while they are shown; the back key passes them by, as their page hears it.
 ///
 /// The back key tries them from the top down, once a frame:
 /// 1. the web pages' topmost shown dialog, unless it is closing: one sliding out passes the key to what lies under it;
@@ -35,6 +38,11 @@ public:
     DialogLayer<DialogBase>& WebPages() { return _webPages; }
     /// The system's dialogs (the factories' of `DialogManager`), oldest first.
     DialogLayer<DialogBase>& System() { return _system; }
+
+    /// The panels that pages show as dialogs in their own scenes, oldest first: each is on it while it is shown.
+    DialogLayer<Component>& Panels() { return _panels; }
+    /// Whether one of those panels of `scene` is shown: what is drawn in front of the interface keeps out of its way.
+    bool IsPanelShown(const Scene& scene) const;
 
     /// The last web page's dialog opened that is shown and that `accept` takes, closing ones included.
     Ref<DialogBase> TopWebPage(FunctionRef<bool(DialogBase&)> accept);
@@ -65,6 +73,7 @@ public:
 private:
     DialogLayer<DialogBase> _webPages;
     DialogLayer<DialogBase> _system;
+    DialogLayer<Component> _panels;
     Callback<bool()> _overlay;
     int _backKeyFrame = -1;
 };
