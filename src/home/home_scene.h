@@ -1,6 +1,5 @@
 #pragma once
 
-#include "areafight/match_type.h"
 #include "engine/core/function_ref.h"
 #include "gacha/shop/hub/shop_pages.h"
 #include "invasion/scene/invasion_navigator.h"
@@ -163,8 +162,6 @@ public:
     void OnSelectStory();
     /// Starts the raid that the raid record names.
     void OnSelectRaid();
-    /// A practice match needs no token and leaves no resume record.
-    void OnSelectAreaFight(AreaFight::MatchType matchType);
     /// The map cinematics of the invasion's new activity.
     void OnInvasionPV();
     /// Also played by the raid and PvP results.
@@ -190,10 +187,6 @@ private:
     void RequestRaidQuestSneak(int raidId, int adventId, int areaNumber, int level, const std::string& token);
     void OnRaidSneak(const std::string& token, const Responce_raidquest_sneak& response);
     void StartRaidBattle();
-    void RequestAreaFightPracticeMatchStart();
-    void RequestAreaFightTokenCreate();
-    void RequestAreaFightBattleStart(const std::string& token);
-    void StartAreaFightBattle();
     void TopInit();
     void InitTopManager();
     /// Runs a hub entry, when there is a hub, and shows the footer.

@@ -1,12 +1,8 @@
 #include "api/login/login.h"
 #include "api/user_auth_info.h"
-#include "areafight/area_fight_data_info.h"
-#include "areafight/area_fight_milestone.h"
-#include "areafight/server/area_fight_calls.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_milestone.h"
 #include "data/run/tutorial_state.h"
-#include "data/save/slot_data.h"
 #include "home/home_scene.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
@@ -14,7 +10,6 @@
 #include "pvp/pvp_data_info.h"
 #include "raid/raid_calls.h"
 #include "raid/raid_data_info.h"
-#include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_start.h"
 #include "shell/shared_objects_raid.h"
@@ -28,8 +23,7 @@
 
 namespace drevan {
 
-// The raid's and the area fight's battle tokens and hashes travel in the records of the quest, as the battle and
-// the result read them there.
+// The raid's battle tokens and hashes travel in the records of the quest, as the battle and the result read them there.
 
 void HomeScene::OnSelectRaid() {
     QvApi::Boot_Login(Bind([this](BootLoginResultCode result, const std::vector<std::string>&) {
@@ -96,74 +90,6 @@ void HomeScene::OnRaidSneak(const std::string& token, const Responce_raidquest_s
 void HomeScene::StartRaidBattle() {
     CurrentBattle().ToRaidBattle();
     SceneHub().OnChangeScene(SceneNames::Home, SceneNames::BattleStandby);
-}
-
-void HomeScene::OnSelectAreaFight(AreaFight::MatchType matchType) {
-    if (AreaFight::MatchTypeExtension::IsPractice(matchType)) {
-        RequestAreaFightPracticeMatchStart();
-    } else {
-        RequestAreaFightTokenCreate();
-    }
-}
-
-void HomeScene::RequestAreaFightPracticeMatchStart() {
-    QvApi::Call_areafight_practicestartbattle(
-        Request_areafight_practicestartbattle(AreaFightHub().areaFightData->opponentType),
-        Bind([this](bool success, std::shared_ptr<Response_areafight_practicestartBattle>) {
-            if (!success) {
-                StayOnPartyPage();
-                return;
-            }
-            PlayStartJingle();
-            TransitionManager::Instance().FadeOutTips(Tips::DispAreaAttr::AreaFight, FADE_TIME,
-                                                      Bind(&HomeScene::StartAreaFightBattle));
-        }));
-}
-
-void HomeScene::RequestAreaFightTokenCreate() {
-    QvApi::Call_areafight_tokenCreate(
-        Request_areafight_tokenCreate(Request_areafight_tokenCreate::TokenType::Start, ""),
-        Bind([this](bool success, std::shared_ptr<Response_areafight_tokenCreate> response) {
-            if (!success) {
-                StayOnPartyPage();
-                return;
-            }
-            RequestAreaFightBattleStart(response->areaFightBattleToken);
-        }));
-}
-
-void HomeScene::RequestAreaFightBattleStart(const std::string& token) {
-    const AreaFightDataInfo& areaFight = *AreaFightHub().areaFightData;
-    Request_areafight_startBattle request;
-    request.invasionId = Invasion().invasionId;
-    request.areaFightId = AreaFightHub().areaFightData->CurrentAreaFightId();
-    request.areaNumber = Invasion().GetSelectedWardNumber();
-    request.opponentUserId = areaFight.opponentUserId();
-    request.areaFightBattleToken = token;
-    QvApi::Call_areafight_startbattle(
-        request, Bind([this, token](bool success, std::shared_ptr<Response_areafight_startBattle> response) {
-            if (!success) {
-                StayOnPartyPage();
-                return;
-            }
-            QvApi::AuthInfo().questToken = token;
-            QvApi::AuthInfo().questHash = response->areaFightBattleHash;
-            Player().SetItemList(response->items);
-            BattleStartHub().SetAreaFightRes(*response);
-            CharaUtill::DeleteKeyFlg();
-            AreaFightMilestone milestone;
-            milestone.SetAreaFightData(BattleHub().battleInfo, AreaFightHub().areaFightData, token,
-                                       response->areaFightBattleHash);
-            milestone.Save(SlotData::LoadSlotInfo(), Invasion().GetInvasionId());
-            PlayStartJingle();
-            TransitionManager::Instance().FadeOutTips(Tips::DispAreaAttr::AreaFight, FADE_TIME,
-                                                      Bind(&HomeScene::StartAreaFightBattle));
-        }));
-}
-
-void HomeScene::StartAreaFightBattle() {
-    CurrentBattle().ToAreaFightBattle();
-    SceneHub().OnChangeScene(SceneNames::Home, SceneNames::AreaFightStandby);
 }
 
 } // namespace drevan

@@ -310,46 +310,34 @@ bool PvPPages::CloseCradleBonusAfterDialog() {
 
 namespace {
 
-// The PvP top and its opponents, modes of the quest hub; the rest of `entry` as it is given.
-QuestModeEntry PagesMode(QuestModeEntry entry, bool (PvPPages::*present)() const, void (PvPPages::*open)()) {
-    entry.present = [present] {
-        const Ref<PvPPages> pages = PvPPages::InScene();
-        return pages && ((*pages).*present)();
-    };
-    entry.open = [open](bool) {
-        if (const Ref<PvPPages> pages = PvPPages::InScene()) {
-            ((*pages).*open)();
-        }
-    };
-    return entry;
-}
-
+// The PvP top and its opponents, modes of the quest hub.
 // The top's back key closes the next cradle shown over it first. A return to the home scene into the top goes
 // through the invasion's state, to the player's season; a link may jump here.
-const QuestModeEntry::Maker pvpMode(PagesMode({
-                                                  .mode = QuestMode::PvP,
-                                                  .back =
-                                                      [] {
-                                                          const Ref<PvPPages> pages = PvPPages::InScene();
-                                                          if (pages && !pages->CloseCradleBonusAfterDialog()) {
-                                                              pages->OnClickBackTop();
-                                                          }
-                                                      },
-                                                  .eventHub = EventCategory::PvPEvent,
-                                                  .returnTo =
-                                                      [] {
-                                                          if (InvasionNavigator::IsExist()) {
-                                                              InvasionNavigator::Instance().TransitToInvasion(
-                                                                  EventCategory::PvPEvent, PvP().pvpId, 0);
-                                                          }
-                                                      },
-                                                  .jumpable = true,
-                                              },
-                                              &PvPPages::HasTop, &PvPPages::OpenPvPTop));
+const QuestModeEntry::Maker pvpMode(PagesMode<PvPPages>({
+                                                            .mode = QuestMode::PvP,
+                                                            .back =
+                                                                [] {
+                                                                    const Ref<PvPPages> pages = PvPPages::InScene();
+                                                                    if (pages &&
+                                                                        !pages->CloseCradleBonusAfterDialog()) {
+                                                                        pages->OnClickBackTop();
+                                                                    }
+                                                                },
+                                                            .eventHub = EventCategory::PvPEvent,
+                                                            .returnTo =
+                                                                [] {
+                                                                    if (InvasionNavigator::IsExist()) {
+                                                                        InvasionNavigator::Instance().TransitToInvasion(
+                                                                            EventCategory::PvPEvent, PvP().pvpId, 0);
+                                                                    }
+                                                                },
+                                                            .jumpable = true,
+                                                        },
+                                                        &PvPPages::HasTop, &PvPPages::OpenPvPTop));
 // The opponents lead back to the party selection that they were reached from.
-const QuestModeEntry::Maker pvpEnemySelectMode(PagesMode({.mode = QuestMode::PvPEnemyPlayerSelect,
-                                                          .back = [] { ChangeQuestMode(QuestMode::PartySelect); }},
-                                                         &PvPPages::HasEnemySelect, &PvPPages::OpenPvPEnemySelect));
+const QuestModeEntry::Maker pvpEnemySelectMode(PagesMode<PvPPages>(
+    {.mode = QuestMode::PvPEnemyPlayerSelect, .back = [] { ChangeQuestMode(QuestMode::PartySelect); }},
+    &PvPPages::HasEnemySelect, &PvPPages::OpenPvPEnemySelect));
 
 } // namespace
 } // namespace drevan

@@ -1,4 +1,5 @@
 #include "api/gateway.h"
+#include "areafight/area_fight_pages.h"
 #include "home/hub/home_manager.h"
 #include "invasion/event_fixture.h"
 #include "invasion/server/pvp_data.h"
@@ -19,10 +20,12 @@ protected:
         PvP().SetCurrentPvPInfo();
         hub = SceneObject::Create("hub")->AddComponent<HomeManager>();
         pvp = SceneObject::Create("pvp")->AddComponent<PvPPages>();
+        areaFight = SceneObject::Create("areaFight")->AddComponent<AreaFightPages>();
     }
 
     Ref<HomeManager> hub;
     Ref<PvPPages> pvp;
+    Ref<AreaFightPages> areaFight;
 };
 
 TEST_F(EmptyMatching, APracticeBattleWithoutOpponentsAsksForNoToken) {
@@ -35,7 +38,7 @@ TEST_F(EmptyMatching, APracticeBattleWithoutOpponentsAsksForNoToken) {
 
 TEST_F(EmptyMatching, AnAreaFightWithoutOpponentsStartsNothing) {
     Answer("areafight/matching", R"("opponents":[])");
-    hub->RequestAreaFightMatching();
+    areaFight->RequestAreaFightMatching();
     Settle();
     EXPECT_EQ(QvApi::lastUrl(), "areafight/matching");
 }

@@ -1,11 +1,6 @@
 #include "home/hub/home_manager.h"
 #include "lists/catalog/unit_catalog.h"
 
-#include "areafight/area_fight_data_info.h"
-#include "areafight/lobby/deck/area_fight_party_manager.h"
-#include "areafight/lobby/practice/area_fight_practice_match_top.h"
-#include "areafight/lobby/rankings/area_fight_rankings.h"
-#include "areafight/lobby/top/area_fight_top_manager.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/presentation/backgrounds/bg2d_manager.h"
 #include "home/home_scene.h"
@@ -17,13 +12,11 @@
 #include "pvp/pvp_pages.h"
 #include "raid/raid_data_info.h"
 #include "shell/header/marquee.h"
-#include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_home.h"
 #include "shell/shared_objects_parties.h"
 #include "shell/shared_objects_raid.h"
 #include "story/quests/home_info.h"
 #include "story/quests/quest_data.h"
-#include "ui/pages/modes/area_fight.h"
 #include "ui/pages/modes/home.h"
 #include "ui/pages/modes/invasion.h"
 #include "ui/pages/modes/quest.h"
@@ -33,8 +26,7 @@
 
 namespace drevan {
 
-SCHEMA(HomeManager, OPTIONAL_FIELDS(_homeTop, _partySelect, _unitCatalog, _areaFightTop, _areaFightPartySelect,
-                                    _areaFightRanking, _areaFightHistory, _areaFightPractice));
+SCHEMA(HomeManager, OPTIONAL_FIELDS(_homeTop, _partySelect, _unitCatalog));
 
 namespace {
 
@@ -82,10 +74,9 @@ void HomeManager::OnItemNotView() {
 }
 
 void HomeManager::Init(LaunchCallback selectCallback, LaunchCallback selectRaidCallback,
-                       AreaFightLaunch selectAreaFightCallback, LaunchCallback pvStartCallback) {
+                       LaunchCallback pvStartCallback) {
     _onSelect = std::move(selectCallback);
     _onSelectRaid = std::move(selectRaidCallback);
-    _onSelectAreaFight = std::move(selectAreaFightCallback);
     _pvStartCallback = std::move(pvStartCallback);
     Player().ResetAllPartyData();
     ResetPartyData();
@@ -95,9 +86,8 @@ void HomeManager::Init(LaunchCallback selectCallback, LaunchCallback selectRaidC
 }
 
 void HomeManager::SetData(LaunchCallback selectCallback, LaunchCallback selectRaidCallback,
-                          AreaFightLaunch selectAreaFightCallback, LaunchCallback pvStartCallback) {
-    Init(std::move(selectCallback), std::move(selectRaidCallback), std::move(selectAreaFightCallback),
-         std::move(pvStartCallback));
+                          LaunchCallback pvStartCallback) {
+    Init(std::move(selectCallback), std::move(selectRaidCallback), std::move(pvStartCallback));
     HomeInfo& homeInfo = NextHome();
     // An event's hub is entered through the invasion's state, which still needs the request; any other mode spends it.
     if (const QuestModeEntry* entry = FindQuestMode(homeInfo.firstDispMode); entry && entry->returnTo) {
@@ -167,9 +157,11 @@ QuestModeEntry HomeManager::OwnMode(QuestModeEntry entry, bool (*present)(const 
 void HomeManager::OnCreate() {
     Super::OnCreate();
     QuestHub::Register(this);
+    AreaFightDeckHub::Register(this);
 }
 
 void HomeManager::Cleanup() {
+    AreaFightDeckHub::Unregister(this);
     QuestHub::Unregister(this);
     Super::Cleanup();
 }
@@ -240,11 +232,6 @@ void HomeManager::OnClickOpenRaidBoss() {
     ChangeQuestMode(QuestMode::RaidBoss, true);
 }
 
-void HomeManager::OnClickOpenAreaFight() {
-    AreaFightHub().areaFightData->isRequestAreaFightTop = true;
-    ChangeQuestMode(QuestMode::AreaFightTop, true);
-}
-
 void HomeManager::Reload_PvpTop() {
     PvP().isRequestPvPTop = true;
     ChangeQuestMode(QuestMode::PvP, true);
@@ -253,6 +240,12 @@ void HomeManager::Reload_PvpTop() {
 void HomeManager::OpenPvPHistory(bool isFromPvpTop, Callback<void()> back) {
     if (const Ref<PvPPages> pvp = PvPPages::InScene()) {
         pvp->OpenPvPHistory(isFromPvpTop, std::move(back));
+    }
+}
+
+void HomeManager::AreaFightHistorySelect(Callback<void()> onBack) {
+    if (const Ref<AreaFightPages> areaFight = AreaFightPages::InScene()) {
+        areaFight->AreaFightHistorySelect(std::move(onBack));
     }
 }
 

@@ -1,28 +1,17 @@
 #pragma once
 
-#include "areafight/match_type.h"
+#include "areafight/area_fight_pages.h"
 #include "party/hub/party_unit_picker.h"
 #include "ui/pages/home_modes.h"
 #include "ui/pages/quest_modes.h"
 #include "ui/pages/transit_mode.h"
-#include "units/party/practice_match_opponent.h"
 
 #include <optional>
 
 namespace drevan {
 
-class AreaFightPartyData;
-class AreaFightPartyManager;
-class AreaFightPracticeMatchTop;
-class AreaFightRankingHistory;
-class AreaFightRankingTop;
-class AreaFightTopManager;
 class CharaParam;
 class CharaParamBase;
-struct AreaFightOpponentMatch;
-namespace PracticeMatch {
-struct MatchItem;
-}
 class HomeTopManager;
 class PartyData;
 class PartyManager;
@@ -31,21 +20,20 @@ struct QuestGroupData;
 
 /// The quest hub: one panel that shows, one at a time, the hubs from which every kind of battle starts. Changing the
 /// mode opens the mode's registered entry (`QuestModeEntry`), which sets the sub-panel of that mode up and asks the
-/// page host for its page; the hub's own modes (its top, the party selection, the catalogue, the area-fight pages that
-/// it runs) are registered beside the code that opens them, and the PvP's by the PvP (`PvPPages`).
-class HomeManager : public PartyUnitPicker, public QuestHub {
+/// page host for its page; the hub's own modes (its top, the party selection, the catalogue) are registered beside the
+/// code that opens them, the PvP's and the area fight's by their pages (`PvPPages`, `AreaFightPages`). The area
+/// fight's deck page fills its slots from the hub's catalogue (`AreaFightDeckHub`).
+class HomeManager : public PartyUnitPicker, public QuestHub, public AreaFightDeckHub {
 public:
     HomeManager() : PartyUnitPicker(PartyMode::QuestSelect) {}
     using QuestMode = drevan::QuestMode;
     using LaunchCallback = Callback<void()>;
-    using AreaFightLaunch = Callback<void(AreaFight::MatchType)>;
 
-    /// Takes the launch actions and fresh copies of the parties.
-    void Init(LaunchCallback selectCallback, LaunchCallback selectRaidCallback, AreaFightLaunch selectAreaFightCallback,
-              LaunchCallback pvStartCallback);
+    /// Takes the launch actions and fresh copies of the parties; the area fight starts its matches itself
+    /// (`AreaFightPages`).
+    void Init(LaunchCallback selectCallback, LaunchCallback selectRaidCallback, LaunchCallback pvStartCallback);
     /// `Init`, then opens the mode that the return point asks for.
-    void SetData(LaunchCallback selectCallback, LaunchCallback selectRaidCallback,
-                 AreaFightLaunch selectAreaFightCallback, LaunchCallback pvStartCallback);
+    void SetData(LaunchCallback selectCallback, LaunchCallback selectRaidCallback, LaunchCallback pvStartCallback);
     void ChangeQuestMode(QuestMode mode, bool isTransit);
     QuestMode questMode() const { return _questMode; }
     QuestMode beforeMode() const { return _beforeMode; }
@@ -62,7 +50,8 @@ public:
     void OnClickOpenPvP();
     void OnClickOpenAchievemnt();
     void OnClickOpenRaidBoss();
-    void OnClickOpenAreaFight();
+    /// The hub top's way into the legion battle, which its pages open (`AreaFightPages`).
+    void OnClickOpenAreaFight() { AreaFightPages::OnClickOpenAreaFight(); }
     /// The API layer's way back to a fresh PvP top.
     void Reload_PvpTop();
     /// Only the modes that declare themselves `jumpable` (the top, story, event and PvP hubs) can be jumped to.
@@ -93,25 +82,21 @@ public:
     void OnClickRaidPartyEditButton() override;
     void RaidPartySelect() override;
     void SelectParty(PartyMode mode, bool keepsDeck, PartyWay way) override;
-    void SetAreaFightOpponentDeck(AreaFight::MatchType matchType, PracticeMatchUtility::MatchOpponent opponentType,
-                                  const AreaFightOpponentMatch& opponent);
-    /// A practice match starts at once; a ranked one first asks for an opponent.
-    void OnPostRequestAreaFightPartySave(AreaFight::MatchType matchType);
-    void RequestAreaFightMatching();
-    /// Gives the party page its start action again, after a start that the server refused.
-    void RearmPartyStart();
+    /// Gives the party page, or the area fight's deck page, its start action again, after a start that the server
+    /// refused.
+    void RearmPartyStart() override;
 
-    // The area fight (home_manager_area_fight.cpp).
-    /// The top page's start: the deck page for a ranked match.
-    void AreaFightPartySelect();
-    /// Saves the decks when they were edited, then goes on to the match.
-    void RequestAreaFightPartySave(AreaFight::MatchType matchType);
+    // The area fight's deck page through the catalogue (home_manager_party.cpp).
+    void StartDeckChoice() override;
+    void InitDeckUnits(AreaFightDeckHub::Decks& decks) override;
+    void PickDeckUnit(SelectPartyUnit partyUnit, PartyMode mode, bool wholeDeck) override;
 
     /// The PvP's history of past seasons, with its own way back: it moved to the PvP's pages (`PvPPages`), which the
     /// scene reaches through here.
     void OpenPvPHistory(bool isFromPvpTop, Callback<void()> back);
 
-    /// The past legion battles; a chosen one opens its ranking, whose back opens the history again.
+    /// The past legion battles, with their own way back: they moved to the area fight's pages (`AreaFightPages`), which
+    /// the scene reaches through here.
     void AreaFightHistorySelect(Callback<void()> onBack);
 
     /// Newest group first, standing left and right in turn from the oldest, each arrow pointing at the next.
@@ -129,8 +114,7 @@ private:
     static QuestModeEntry OwnMode(QuestModeEntry entry, bool (*present)(const HomeManager&),
                                   void (*open)(HomeManager&, bool isTransit), void (*back)(HomeManager&) = nullptr);
     // The hub's own modes, each registered in the source that opens it.
-    static const QuestModeEntry::Maker topMode, invasionTopMode, partySelectMode, unitCatalogMode, areaFightTopMode,
-        areaFightPartySelectMode;
+    static const QuestModeEntry::Maker topMode, invasionTopMode, partySelectMode, unitCatalogMode;
     void OpenTop(bool isTransit);
     void OpenInvasionTop(bool isTransit);
     void OnItemView() override;
@@ -153,29 +137,15 @@ private:
     /// The launch of the party mode; false when it has none.
     bool RunLaunch();
     void BackFromPartySelect();
-    void OpenAreaFightTop();
-    void SetAreaFightPartySelect();
-    void SetAreaFightPartyCallbacks();
-    void ResetAreaFightPartySelect(AreaFight::MatchType matchType);
-    void ActiveAreaFightComparison(int partyNo);
-    void AreaFightRankingSelect(int areaFightId, Callback<void()> onBack);
-    /// A practice opponent was confirmed: the deck page for a practice match against them.
-    void AreaFightPracticeMatchPartySelect(const PracticeMatch::MatchItem& match);
 
     Ref<HomeTopManager> _homeTop;
     Ref<PartyManager> _partySelect;
-    Ref<AreaFightTopManager> _areaFightTop;
-    Ref<AreaFightPartyManager> _areaFightPartySelect;
-    Ref<AreaFightRankingTop> _areaFightRanking;
-    Ref<AreaFightRankingHistory> _areaFightHistory;
-    Ref<AreaFightPracticeMatchTop> _areaFightPractice;
     Ref<UnitCatalog> _unitCatalog;
 
     QuestMode _questMode = QuestMode::Max;
     QuestMode _beforeMode = QuestMode::Max;
     LaunchCallback _onSelect;
     LaunchCallback _onSelectRaid;
-    AreaFightLaunch _onSelectAreaFight;
     LaunchCallback _pvStartCallback;
     Ref<SceneObject> _childObj;
 
@@ -186,9 +156,6 @@ private:
     std::optional<std::vector<std::shared_ptr<CharaParam>>> _baseUnitList;
     std::optional<std::vector<std::shared_ptr<CharaParam>>> _editUnitList;
     bool _isPartyEdit = false;
-    std::vector<std::shared_ptr<AreaFightPartyData>> _areaFightParties;
-    int _areaFightPartyNo = 1;
-    bool _isAreaFightPartyEdit = false;
     bool _isBattleDataInit = true;
 };
 

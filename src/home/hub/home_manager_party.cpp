@@ -1,6 +1,4 @@
-#include "areafight/area_fight_data_info.h"
-#include "areafight/lobby/deck/area_fight_party_manager.h"
-#include "areafight/server/area_fight_calls.h"
+#include "areafight/area_fight_pages.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/flow/battle_info.h"
 #include "data/run/tutorial_state.h"
@@ -13,7 +11,6 @@
 #include "party/deck/party_manager.h"
 #include "party/hub/party_calls.h"
 #include "party/hub/party_edit_manager.h"
-#include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_parties.h"
 #include "story/quests/home_info.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -99,9 +96,9 @@ void HomeManager::SetUnitCatalog() {
     // The area-fight deck page hands over a slot of one of its own decks.
     std::shared_ptr<PartyDataBase> party;
     if (_partyMode == PartyMode::AreaFightSelect) {
-        party = _partyIndex >= 1 && _partyIndex <= int(_areaFightParties.size())
-                    ? _areaFightParties[size_t(_partyIndex - 1)]
-                    : nullptr;
+        const Ref<AreaFightPages> areaFight = AreaFightPages::InScene();
+        const auto* deck = areaFight ? areaFight->EditedDeck(_partyIndex) : nullptr;
+        party = deck ? *deck : nullptr;
     } else {
         party = _partyIndex >= 1 && _partyIndex <= int(_parties.size()) ? _parties[size_t(_partyIndex - 1)] : nullptr;
     }
@@ -147,11 +144,12 @@ void HomeManager::SelectUnit(std::shared_ptr<PartyDataBase> party, std::shared_p
 void HomeManager::ReturnFromUnitCatalog(const std::shared_ptr<PartyDataBase>& party) {
     if (_partyMode == PartyMode::AreaFightSelect) {
         // The list edited its own copy of the deck: that copy becomes the deck page's.
-        if (IsValidIndex(_areaFightParties, _partyIndex - 1)) {
-            PartyEditManager::UpdateAreaFightBaseUnitList(party, _areaFightParties[size_t(_partyIndex - 1)],
-                                                          _editUnitList, _baseUnitList);
+        if (const Ref<AreaFightPages> areaFight = AreaFightPages::InScene()) {
+            if (auto* deck = areaFight->EditedDeck(_partyIndex)) {
+                PartyEditManager::UpdateAreaFightBaseUnitList(party, *deck, _editUnitList, _baseUnitList);
+            }
+            areaFight->MarkEdited();
         }
-        _isAreaFightPartyEdit = true;
         ChangeQuestMode(QuestMode::AreaFightPartySelect, true);
         return;
     }
@@ -195,8 +193,9 @@ void HomeManager::SetPartySelect() {
 }
 
 void HomeManager::RearmPartyStart() {
-    if (_areaFightPartySelect && _questMode == QuestMode::AreaFightPartySelect) {
-        SetAreaFightPartyCallbacks();
+    if (const Ref<AreaFightPages> areaFight = AreaFightPages::InScene();
+        areaFight && areaFight->HasPartySelect() && _questMode == QuestMode::AreaFightPartySelect) {
+        areaFight->SetAreaFightPartyCallbacks();
         return;
     }
     if (_partySelect && _questMode == QuestMode::PartySelect) {
@@ -342,36 +341,24 @@ void HomeManager::RaidPartySelect() {
     SelectParty(PartyMode::RaidSelect, false, {});
 }
 
-void HomeManager::SetAreaFightOpponentDeck(AreaFight::MatchType matchType,
-                                           PracticeMatchUtility::MatchOpponent opponentType,
-                                           const AreaFightOpponentMatch& opponent) {
-    AreaFightHub().areaFightData->ApplyOpponent(matchType, opponentType, opponent);
+void HomeManager::StartDeckChoice() {
+    PartyEditManager::ResetPartyUnitList(_editUnitList, _baseUnitList);
+    _partyMode = PartyMode::AreaFightSelect;
+    _partyWay = {};
 }
 
-void HomeManager::OnPostRequestAreaFightPartySave(AreaFight::MatchType matchType) {
-    if (AreaFight::MatchTypeExtension::IsPractice(matchType)) {
-        if (_onSelectAreaFight) {
-            _onSelectAreaFight(matchType);
-        }
-        return;
+void HomeManager::InitDeckUnits(AreaFightDeckHub::Decks& decks) {
+    if (!_baseUnitList) {
+        PartyEditManager::InitAreaFightBaseUnitList(_baseUnitList, decks, {});
     }
-    RequestAreaFightMatching();
 }
 
-void HomeManager::RequestAreaFightMatching() {
-    QvApi::Call_areafight_matching(
-        Request_areafight_matching(), Bind([this](bool success, std::shared_ptr<Response_areafight_matching> response) {
-            // A matching that brings no opponent starts nothing; the deck page takes its start again.
-            if (!success || response->opponents.empty()) {
-                RearmPartyStart();
-                return;
-            }
-            SetAreaFightOpponentDeck(AreaFight::MatchType::Normal, PracticeMatchUtility::MatchOpponent::Standard,
-                                     response->opponents.front());
-            if (_onSelectAreaFight) {
-                _onSelectAreaFight(AreaFight::MatchType::Normal);
-            }
-        }));
+void HomeManager::PickDeckUnit(SelectPartyUnit partyUnit, PartyMode mode, bool wholeDeck) {
+    if (wholeDeck) {
+        AllChangePartyUnit(partyUnit, mode);
+    } else {
+        ChangePartyUnit(partyUnit, mode);
+    }
 }
 
 const QuestModeEntry::Maker HomeManager::partySelectMode(OwnMode(

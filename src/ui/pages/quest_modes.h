@@ -69,6 +69,22 @@ Callback<void()> PanelBack(void (T::*back)()) {
     };
 }
 
+/// The entry of a mode whose page is one of several that the scene's one `T` holds (`AreaPanel`): the mode is there
+/// while `T` holds that page (`holds`), and `open` sets it up; the rest of `entry` as it is given.
+template <class T>
+QuestModeEntry PagesMode(QuestModeEntry entry, bool (T::*holds)() const, void (T::*open)()) {
+    entry.present = [holds] {
+        const Ref<T> pages = AreaPanel<T>();
+        return pages && ((*pages).*holds)();
+    };
+    entry.open = [open](bool) {
+        if (const Ref<T> pages = AreaPanel<T>()) {
+            ((*pages).*open)();
+        }
+    };
+    return entry;
+}
+
 /// The quest hub as the panels of its modes reach it: what their buttons do there. The hub registers itself while it
 /// is in the scene.
 class QuestHub : public SceneInterface<QuestHub> {

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "areafight/match_type.h"
+#include "data/save/party_mode.h"
+#include "engine/scene/component.h"
+#include "ui/pages/scene_interface.h"
+#include "units/party/party_data_base.h"
+#include "units/party/practice_match_opponent.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace drevan {
+
+class AreaFightPartyData;
+class AreaFightPartyManager;
+class AreaFightPracticeMatchTop;
+class AreaFightRankingHistory;
+class AreaFightRankingTop;
+class AreaFightTopManager;
+struct AreaFightOpponentMatch;
+namespace PracticeMatch {
+struct MatchItem;
+}
+
+/// What the area fight's deck page needs of the quest hub, whose unit catalogue fills the slots of its decks: the hub
+/// registers it while it is in the scene.
+class AreaFightDeckHub : public SceneInterface<AreaFightDeckHub> {
+public:
+    using Decks = std::vector<std::shared_ptr<AreaFightPartyData>>;
+
+    /// The catalogue fills the area fight's decks from now on, from fresh copies of the owned units.
+    virtual void StartDeckChoice() = 0;
+    /// Binds the catalogue's units to these decks, the first time the deck page shows.
+    virtual void InitDeckUnits(Decks& decks) = 0;
+    /// The catalogue for one slot of a deck, or for the whole deck or support group.
+    virtual void PickDeckUnit(SelectPartyUnit partyUnit, PartyMode mode, bool wholeDeck) = 0;
+    /// Gives the deck page its start action again, after a start that the server refused, while it is shown.
+    virtual void RearmPartyStart() = 0;
+
+protected:
+    ~AreaFightDeckHub() = default;
+};
+
+/// The area fight's pages in the home scene and the roads between them: its top, with the practice page that the top
+/// opens, the rankings and past battles, the deck page before a match with the decks it edits, their save and the
+/// matching, and the start of the battle. It declares the quest hub's modes of its top and its deck page, and reaches
+/// the scene only through the page host, the invasion's navigator and the hub's catalogue (`AreaFightDeckHub`).
+class AreaFightPages : public Component {
+public:
+    using Decks = AreaFightDeckHub::Decks;
+
+    /// The scene's one, empty in a scene without the area fight.
+    static Ref<AreaFightPages> InScene();
+
+    bool HasTop() const;
+    bool HasPartySelect() const;
+    /// The hub top's button: the top, fetched afresh.
+    static void OnClickOpenAreaFight();
+    void OpenAreaFightTop();
+    void AreaFightRankingSelect(int areaFightId, Callback<void()> onBack);
+    /// The past battles; a chosen one opens its ranking, whose back opens the history again.
+    void AreaFightHistorySelect(Callback<void()> onBack);
+
+    // The deck page.
+    /// The top page's start: the deck page for a ranked match.
+    void AreaFightPartySelect();
+    /// A practice opponent was confirmed: the deck page for a practice match against them.
+    void AreaFightPracticeMatchPartySelect(const PracticeMatch::MatchItem& match);
+    void SetAreaFightPartySelect();
+    void SetAreaFightPartyCallbacks();
+    /// The back of the deck page: a practice deck was reached from the practice page, which still holds its opponents.
+    void BackFromPartySelect();
+    /// The copy of the deck of that number (from 1) that the page edits; null out of range.
+    std::shared_ptr<AreaFightPartyData>* EditedDeck(int partyNo);
+    /// The catalogue put units into a deck: it counts as edited until saved.
+    void MarkEdited() { _isAreaFightPartyEdit = true; }
+    /// Saves the decks when they were edited, then goes on to the match.
+    void RequestAreaFightPartySave(AreaFight::MatchType matchType);
+    /// A practice match starts at once; a ranked one first asks for an opponent.
+    void OnPostRequestAreaFightPartySave(AreaFight::MatchType matchType);
+    void RequestAreaFightMatching();
+    void SetAreaFightOpponentDeck(AreaFight::MatchType matchType, PracticeMatchUtility::MatchOpponent opponentType,
+                                  const AreaFightOpponentMatch& opponent);
+
+    // The start of a match, once the opponent is known.
+    /// A practice match needs no token and leaves no resume record.
+    void OnSelectAreaFight(AreaFight::MatchType matchType);
+    void RequestAreaFightPracticeMatchStart();
+    void RequestAreaFightTokenCreate();
+    void RequestAreaFightBattleStart(const std::string& token);
+    void StartAreaFightBattle();
+
+private:
+    COMPONENT(AreaFightPages, Component);
+    void ResetAreaFightPartySelect(AreaFight::MatchType matchType);
+    void ActiveAreaFightComparison(int partyNo);
+    /// A start the server refused: the deck page stays, and its start, which the tap used up, works again.
+    void StayOnPartyPage();
+
+    Ref<AreaFightTopManager> _top;
+    Ref<AreaFightPartyManager> _partySelect;
+    Ref<AreaFightRankingTop> _ranking;
+    Ref<AreaFightRankingHistory> _history;
+    Ref<AreaFightPracticeMatchTop> _practice;
+
+    Decks _areaFightParties;
+    int _areaFightPartyNo = 1;
+    bool _isAreaFightPartyEdit = false;
+};
+
+} // namespace drevan
