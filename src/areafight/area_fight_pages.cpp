@@ -14,6 +14,7 @@
 #include "invasion/model/invasion_info.h"
 #include "invasion/scene/invasion_navigator.h"
 #include "party/hub/area_fight_deck_call.h"
+#include "party/hub/party_edit_manager.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_start.h"
@@ -113,7 +114,14 @@ void AreaFightPages::ResetAreaFightPartySelect(AreaFight::MatchType matchType) {
     _areaFightParties = ClonesOf(Player().AreaFightPartyDatas);
     // The catalogue offers copies of the owned units, bound to these decks when the deck page first shows.
     if (AreaFightDeckHub* hub = DeckHub()) {
-        hub->StartDeckChoice();
+        hub->StartDeckChoice({
+            .deck = Bind([this](int partyNo) -> std::shared_ptr<PartyDataBase> {
+                const auto* deck = EditedDeck(partyNo);
+                return deck ? *deck : nullptr;
+            }),
+            .chosen = Bind(&AreaFightPages::TakeCatalogChoice),
+            .rearm = Bind(&AreaFightPages::SetAreaFightPartyCallbacks),
+        });
     }
     _isAreaFightPartyEdit = false;
     AreaFightHub().areaFightData->ResetOpponent();
@@ -155,8 +163,8 @@ void AreaFightPages::SetAreaFightPartySelect() {
         return;
     }
     SetAreaFightPartyCallbacks();
-    if (AreaFightDeckHub* hub = DeckHub()) {
-        hub->InitDeckUnits(_areaFightParties);
+    if (AreaFightDeckHub* hub = DeckHub(); hub && !hub->Units().base) {
+        PartyEditManager::InitAreaFightBaseUnitList(hub->Units().base, _areaFightParties, {});
     }
     _partySelect->SetData(Player().AreaFightPartyDatas, _areaFightParties, _areaFightPartyNo,
                           PartyMode::AreaFightSelect, _isAreaFightPartyEdit);
@@ -178,6 +186,18 @@ void AreaFightPages::BackFromPartySelect() {
 
 std::shared_ptr<AreaFightPartyData>* AreaFightPages::EditedDeck(int partyNo) {
     return partyNo >= 1 && partyNo <= int(_areaFightParties.size()) ? &_areaFightParties[size_t(partyNo - 1)] : nullptr;
+}
+
+void AreaFightPages::TakeCatalogChoice(const std::shared_ptr<PartyDataBase>& party, int partyNo) {
+    // The catalogue edited its own copy of the deck: that copy becomes the deck page's.
+    if (AreaFightDeckHub* hub = DeckHub()) {
+        if (auto* deck = EditedDeck(partyNo)) {
+            const AreaFightDeckHub::CatalogUnits units = hub->Units();
+            PartyEditManager::UpdateAreaFightBaseUnitList(party, *deck, units.edit, units.base);
+        }
+    }
+    _isAreaFightPartyEdit = true;
+    ChangeQuestMode(QuestMode::AreaFightPartySelect);
 }
 
 void AreaFightPages::ActiveAreaFightComparison(int partyNo) {

@@ -3,11 +3,13 @@
 #include "areafight/match_type.h"
 #include "data/save/party_mode.h"
 #include "engine/scene/component.h"
+#include "ui/pages/home_modes.h"
 #include "ui/pages/scene_interface.h"
 #include "units/party/party_data_base.h"
 #include "units/party/practice_match_opponent.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@ class AreaFightPracticeMatchTop;
 class AreaFightRankingHistory;
 class AreaFightRankingTop;
 class AreaFightTopManager;
+class CharaParam;
 struct AreaFightOpponentMatch;
 namespace PracticeMatch {
 struct MatchItem;
@@ -28,15 +31,33 @@ struct MatchItem;
 /// registers it while it is in the scene.
 class AreaFightDeckHub : public SceneInterface<AreaFightDeckHub> {
 public:
-    using Decks = std::vector<std::shared_ptr<AreaFightPartyData>>;
+    /// Absent differs from empty: an absent list is made anew, an empty one is kept.
+    using UnitList = std::optional<std::vector<std::shared_ptr<CharaParam>>>;
 
-    /// The catalogue fills the area fight's decks from now on, from fresh copies of the owned units.
-    virtual void StartDeckChoice() = 0;
-    /// Binds the catalogue's units to these decks, the first time the deck page shows.
-    virtual void InitDeckUnits(Decks& decks) = 0;
+    /// How the catalogue fills the decks of a page of its own, in place of the hub's parties.
+    struct DeckWay {
+        /// The party mode in which the page hands its slots over.
+        PartyMode mode = PartyMode::AreaFightSelect;
+        /// The page's mode, to which the catalogue's back returns.
+        QuestMode page = QuestMode::AreaFightPartySelect;
+        /// The page's copy of the deck of that number (from 1); null out of range.
+        Callback<std::shared_ptr<PartyDataBase>(int partyNo)> deck;
+        /// The catalogue put its choice into that copy: the page takes it and shows itself again.
+        Callback<void(const std::shared_ptr<PartyDataBase>& party, int partyNo)> chosen;
+        /// Gives the page its start action again, after a start that the server refused.
+        Callback<void()> rearm;
+    };
+    /// The catalogue fills the page's decks from now on, from fresh copies of the owned units.
+    virtual void StartDeckChoice(DeckWay way) = 0;
+    /// The catalogue's copies of the owned units (`edit`) and the units they copy, to which the decks point (`base`).
+    struct CatalogUnits {
+        UnitList& edit;
+        UnitList& base;
+    };
+    virtual CatalogUnits Units() = 0;
     /// The catalogue for one slot of a deck, or for the whole deck or support group.
     virtual void PickDeckUnit(SelectPartyUnit partyUnit, PartyMode mode, bool wholeDeck) = 0;
-    /// Gives the deck page its start action again, after a start that the server refused, while it is shown.
+    /// Gives the page its start action again while it is shown, after a start that the server refused.
     virtual void RearmPartyStart() = 0;
 
 protected:
@@ -49,7 +70,7 @@ protected:
 /// the scene only through the page host, the invasion's navigator and the hub's catalogue (`AreaFightDeckHub`).
 class AreaFightPages : public Component {
 public:
-    using Decks = AreaFightDeckHub::Decks;
+    using Decks = std::vector<std::shared_ptr<AreaFightPartyData>>;
 
     /// The scene's one, empty in a scene without the area fight.
     static Ref<AreaFightPages> InScene();
@@ -74,8 +95,6 @@ public:
     void BackFromPartySelect();
     /// The copy of the deck of that number (from 1) that the page edits; null out of range.
     std::shared_ptr<AreaFightPartyData>* EditedDeck(int partyNo);
-    /// The catalogue put units into a deck: it counts as edited until saved.
-    void MarkEdited() { _isAreaFightPartyEdit = true; }
     /// Saves the decks when they were edited, then goes on to the match.
     void RequestAreaFightPartySave(AreaFight::MatchType matchType);
     /// A practice match starts at once; a ranked one first asks for an opponent.
@@ -96,6 +115,8 @@ private:
     COMPONENT(AreaFightPages, Component);
     void ResetAreaFightPartySelect(AreaFight::MatchType matchType);
     void ActiveAreaFightComparison(int partyNo);
+    /// The catalogue's choice went into the copy of a deck, which counts as edited until saved.
+    void TakeCatalogChoice(const std::shared_ptr<PartyDataBase>& party, int partyNo);
     /// A start the server refused: the deck page stays, and its start, which the tap used up, works again.
     void StayOnPartyPage();
 

@@ -86,9 +86,9 @@ public:
     /// refused.
     void RearmPartyStart() override;
 
-    // The area fight's deck page through the catalogue (home_manager_party.cpp).
-    void StartDeckChoice() override;
-    void InitDeckUnits(AreaFightDeckHub::Decks& decks) override;
+    // A deck page of a mode's own, whose slots the catalogue fills (home_manager_party.cpp).
+    void StartDeckChoice(DeckWay way) override;
+    CatalogUnits Units() override { return {_editUnitList, _baseUnitList}; }
     void PickDeckUnit(SelectPartyUnit partyUnit, PartyMode mode, bool wholeDeck) override;
 
     /// The PvP's history of past seasons, with its own way back: it moved to the PvP's pages (`PvPPages`), which the
@@ -134,6 +134,8 @@ private:
     void UpdateBaseUnitList(const std::shared_ptr<PartyDataBase>& party);
     /// Back to the deck page that handed the slot over, with the deck marked as edited.
     void ReturnFromUnitCatalog(const std::shared_ptr<PartyDataBase>& party);
+    /// Whether the catalogue fills a deck page of a mode's own (`_deckWay`) rather than the hub's parties.
+    bool FillsDeckPage() const { return _deckWay.deck && _partyMode == _deckWay.mode; }
     /// The launch of the party mode; false when it has none.
     bool RunLaunch();
     void BackFromPartySelect();
@@ -152,6 +154,8 @@ private:
     Callback<void()> _headerCallback;
     /// What the feature whose party is being chosen does differently.
     PartyWay _partyWay;
+    /// The deck page of a mode's own that the catalogue fills, while it is chosen on.
+    DeckWay _deckWay;
     std::vector<std::shared_ptr<PartyData>> _parties;
     std::optional<std::vector<std::shared_ptr<CharaParam>>> _baseUnitList;
     std::optional<std::vector<std::shared_ptr<CharaParam>>> _editUnitList;

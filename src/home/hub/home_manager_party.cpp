@@ -1,4 +1,3 @@
-#include "areafight/area_fight_pages.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/flow/battle_info.h"
 #include "data/run/tutorial_state.h"
@@ -93,12 +92,10 @@ void HomeManager::SetUnitCatalog() {
     }
     HomeScene::Instance().TransitTo(transit::Home_UnitCatalog);
     PartyEditManager::InitEditUnitList(_editUnitList, _baseUnitList);
-    // The area-fight deck page hands over a slot of one of its own decks.
+    // A deck page of a mode's own hands over a slot of one of its own decks.
     std::shared_ptr<PartyDataBase> party;
-    if (_partyMode == PartyMode::AreaFightSelect) {
-        const Ref<AreaFightPages> areaFight = AreaFightPages::InScene();
-        const auto* deck = areaFight ? areaFight->EditedDeck(_partyIndex) : nullptr;
-        party = deck ? *deck : nullptr;
+    if (FillsDeckPage()) {
+        party = _deckWay.deck(_partyIndex);
     } else {
         party = _partyIndex >= 1 && _partyIndex <= int(_parties.size()) ? _parties[size_t(_partyIndex - 1)] : nullptr;
     }
@@ -142,15 +139,9 @@ void HomeManager::SelectUnit(std::shared_ptr<PartyDataBase> party, std::shared_p
 }
 
 void HomeManager::ReturnFromUnitCatalog(const std::shared_ptr<PartyDataBase>& party) {
-    if (_partyMode == PartyMode::AreaFightSelect) {
-        // The list edited its own copy of the deck: that copy becomes the deck page's.
-        if (const Ref<AreaFightPages> areaFight = AreaFightPages::InScene()) {
-            if (auto* deck = areaFight->EditedDeck(_partyIndex)) {
-                PartyEditManager::UpdateAreaFightBaseUnitList(party, *deck, _editUnitList, _baseUnitList);
-            }
-            areaFight->MarkEdited();
-        }
-        ChangeQuestMode(QuestMode::AreaFightPartySelect, true);
+    if (FillsDeckPage()) {
+        const auto chosen = _deckWay.chosen;
+        chosen(party, _partyIndex);
         return;
     }
     UpdateBaseUnitList(party);
@@ -193,9 +184,9 @@ void HomeManager::SetPartySelect() {
 }
 
 void HomeManager::RearmPartyStart() {
-    if (const Ref<AreaFightPages> areaFight = AreaFightPages::InScene();
-        areaFight && areaFight->HasPartySelect() && _questMode == QuestMode::AreaFightPartySelect) {
-        areaFight->SetAreaFightPartyCallbacks();
+    if (_deckWay.rearm && _questMode == _deckWay.page) {
+        const auto rearm = _deckWay.rearm;
+        rearm();
         return;
     }
     if (_partySelect && _questMode == QuestMode::PartySelect) {
@@ -341,16 +332,11 @@ void HomeManager::RaidPartySelect() {
     SelectParty(PartyMode::RaidSelect, false, {});
 }
 
-void HomeManager::StartDeckChoice() {
+void HomeManager::StartDeckChoice(DeckWay way) {
     PartyEditManager::ResetPartyUnitList(_editUnitList, _baseUnitList);
-    _partyMode = PartyMode::AreaFightSelect;
+    _partyMode = way.mode;
     _partyWay = {};
-}
-
-void HomeManager::InitDeckUnits(AreaFightDeckHub::Decks& decks) {
-    if (!_baseUnitList) {
-        PartyEditManager::InitAreaFightBaseUnitList(_baseUnitList, decks, {});
-    }
+    _deckWay = std::move(way);
 }
 
 void HomeManager::PickDeckUnit(SelectPartyUnit partyUnit, PartyMode mode, bool wholeDeck) {
@@ -372,9 +358,8 @@ const QuestModeEntry::Maker HomeManager::unitCatalogMode(OwnMode(
         if (hub._baseUnitList) {
             PartyEditManager::InitEditList(hub._editUnitList, hub._baseUnitList);
         }
-        hub.ChangeQuestMode(hub._beforeMode == QuestMode::AreaFightPartySelect ? QuestMode::AreaFightPartySelect
-                                                                               : QuestMode::PartySelect,
-                            true);
+        const bool deckPage = hub._deckWay.deck && hub._beforeMode == hub._deckWay.page;
+        hub.ChangeQuestMode(deckPage ? hub._deckWay.page : QuestMode::PartySelect, true);
     }));
 
 } // namespace drevan
