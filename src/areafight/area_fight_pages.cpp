@@ -32,7 +32,8 @@
 
 namespace drevan {
 
-SCHEMA(AreaFightPages, OPTIONAL_FIELDS(_top, _partySelect, _ranking, _history, _practice));
+SCHEMA(AreaFightPages,
+       OPTIONAL_FIELDS(_areaFightTop, _areaFightParty, _areaFightRankingTop, _areaFightHistory, _areaFightPractice));
 
 namespace {
 
@@ -70,11 +71,11 @@ Ref<AreaFightPages> AreaFightPages::InScene() {
 }
 
 bool AreaFightPages::HasTop() const {
-    return bool(_top);
+    return bool(_areaFightTop);
 }
 
 bool AreaFightPages::HasPartySelect() const {
-    return bool(_partySelect);
+    return bool(_areaFightParty);
 }
 
 void AreaFightPages::OnClickOpenAreaFight() {
@@ -83,30 +84,32 @@ void AreaFightPages::OnClickOpenAreaFight() {
 }
 
 void AreaFightPages::OpenAreaFightTop() {
-    if (!_top) {
+    if (!_areaFightTop) {
         return;
     }
     if (PageNavigator::IsExist()) {
         PageNavigator::Instance().DispHeaderFooter(true);
     }
-    _top->SetPracticeMatchTop(_practice);
-    _top->SetData(Bind(&AreaFightPages::AreaFightPartySelect), Bind(&AreaFightPages::AreaFightPracticeMatchPartySelect),
-                  Bind(&AreaFightPages::AreaFightRankingSelect), Bind(&AreaFightPages::AreaFightHistorySelect));
+    _areaFightTop->SetPracticeMatchTop(_areaFightPractice);
+    _areaFightTop->SetData(
+        Bind(&AreaFightPages::AreaFightPartySelect), Bind(&AreaFightPages::AreaFightPracticeMatchPartySelect),
+        Bind(&AreaFightPages::AreaFightRankingSelect), Bind(&AreaFightPages::AreaFightHistorySelect));
 }
 
 void AreaFightPages::AreaFightRankingSelect(int areaFightId, Callback<void()> onBack) {
-    if (_ranking) {
-        _ranking->SetData(areaFightId, std::move(onBack));
+    if (_areaFightRankingTop) {
+        _areaFightRankingTop->SetData(areaFightId, std::move(onBack));
     }
 }
 
 void AreaFightPages::AreaFightHistorySelect(Callback<void()> onBack) {
-    if (!_history) {
+    if (!_areaFightHistory) {
         return;
     }
-    _history->SetData(onBack, Bind([this, onBack](int areaFightId) {
-                          AreaFightRankingSelect(areaFightId, Bind([this, onBack] { AreaFightHistorySelect(onBack); }));
-                      }));
+    _areaFightHistory->SetData(onBack, Bind([this, onBack](int areaFightId) {
+                                   AreaFightRankingSelect(areaFightId,
+                                                          Bind([this, onBack] { AreaFightHistorySelect(onBack); }));
+                               }));
 }
 
 void AreaFightPages::ResetAreaFightPartySelect(AreaFight::MatchType matchType) {
@@ -150,24 +153,24 @@ void AreaFightPages::SetAreaFightPartyCallbacks() {
             }
         };
     };
-    _partySelect->SetCallback(Bind([this] {
-                                  Sound().PlaySeOk();
-                                  RequestAreaFightPartySave(AreaFightHub().areaFightData->matchType);
-                              }),
-                              pick(false), pick(true), Bind(&AreaFightPages::ActiveAreaFightComparison), {},
-                              QuestHub::Action(&QuestHub::OnClickBackButton), {}, {});
+    _areaFightParty->SetCallback(Bind([this] {
+                                     Sound().PlaySeOk();
+                                     RequestAreaFightPartySave(AreaFightHub().areaFightData->matchType);
+                                 }),
+                                 pick(false), pick(true), Bind(&AreaFightPages::ActiveAreaFightComparison), {},
+                                 QuestHub::Action(&QuestHub::OnClickBackButton), {}, {});
 }
 
 void AreaFightPages::SetAreaFightPartySelect() {
-    if (!_partySelect) {
+    if (!_areaFightParty) {
         return;
     }
     SetAreaFightPartyCallbacks();
     if (AreaFightDeckHub* hub = DeckHub(); hub && !hub->Units().base) {
         PartyEditManager::InitAreaFightBaseUnitList(hub->Units().base, _areaFightParties, {});
     }
-    _partySelect->SetData(Player().AreaFightPartyDatas, _areaFightParties, _areaFightPartyNo,
-                          PartyMode::AreaFightSelect, _isAreaFightPartyEdit);
+    _areaFightParty->SetData(Player().AreaFightPartyDatas, _areaFightParties, _areaFightPartyNo,
+                             PartyMode::AreaFightSelect, _isAreaFightPartyEdit);
     if (PageNavigator::IsExist()) {
         PageNavigator::Instance().TransitTo(
             AreaFight::MatchTypeExtension::IsPractice(AreaFightHub().areaFightData->matchType)
@@ -203,12 +206,12 @@ void AreaFightPages::TakeCatalogChoice(const std::shared_ptr<PartyDataBase>& par
 void AreaFightPages::ActiveAreaFightComparison(int partyNo) {
     _areaFightPartyNo = partyNo;
     _isAreaFightPartyEdit =
-        (_partySelect && _partySelect->Comparison()) || partyNo != Player().userData.currentAreaFightDeckNo;
+        (_areaFightParty && _areaFightParty->Comparison()) || partyNo != Player().userData.currentAreaFightDeckNo;
 }
 
 void AreaFightPages::RequestAreaFightPartySave(AreaFight::MatchType matchType) {
     // The deck number is not stored before the server has taken it: a save that fails is sent again at the next start.
-    const bool edited = _isAreaFightPartyEdit || (_partySelect && _partySelect->Comparison()) ||
+    const bool edited = _isAreaFightPartyEdit || (_areaFightParty && _areaFightParty->Comparison()) ||
                         _areaFightPartyNo != Player().userData.currentAreaFightDeckNo;
     if (!edited) {
         OnPostRequestAreaFightPartySave(matchType);

@@ -120,11 +120,11 @@ private:
     /// A start the server refused: the deck page stays, and its start, which the tap used up, works again.
     void StayOnPartyPage();
 
-    Ref<AreaFightTopManager> _top;
-    Ref<AreaFightPartyManager> _partySelect;
-    Ref<AreaFightRankingTop> _ranking;
-    Ref<AreaFightRankingHistory> _history;
-    Ref<AreaFightPracticeMatchTop> _practice;
+    Ref<AreaFightTopManager> _areaFightTop;
+    Ref<AreaFightPartyManager> _areaFightParty;
+    Ref<AreaFightRankingTop> _areaFightRankingTop;
+    Ref<AreaFightRankingHistory> _areaFightHistory;
+    Ref<AreaFightPracticeMatchTop> _areaFightPractice;
 
     Decks _areaFightParties;
     int _areaFightPartyNo = 1;
