@@ -15,6 +15,7 @@
 #include "invasion/scene/invasion_navigator.h"
 #include "party/hub/area_fight_deck_call.h"
 #include "party/hub/party_edit_manager.h"
+#include "results/rewards/result_scene.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_start.h"
@@ -57,11 +58,6 @@ void ChangeQuestMode(QuestMode mode) {
     if (PageNavigator::IsExist()) {
         PageNavigator::Instance().ChangeQuestMode(mode, true);
     }
-}
-
-void PlayStartJingle() {
-    Sound().StopBgm();
-    Sound().PlayJingle(JingleInfoId::BattleStart, 5.6f, 1000);
 }
 
 } // namespace
@@ -295,7 +291,7 @@ void AreaFightPages::RequestAreaFightPracticeMatchStart() {
                 StayOnPartyPage();
                 return;
             }
-            PlayStartJingle();
+            ResultScene::PlayStartJingle();
             TransitionManager::Instance().FadeOutTips(Tips::DispAreaAttr::AreaFight, fadeTime,
                                                       Bind(&AreaFightPages::StartAreaFightBattle));
         }));
@@ -336,7 +332,7 @@ void AreaFightPages::RequestAreaFightBattleStart(const std::string& token) {
             milestone.SetAreaFightData(BattleHub().battleInfo, AreaFightHub().areaFightData, token,
                                        response->areaFightBattleHash);
             milestone.Save(SlotData::LoadSlotInfo(), Invasion().GetInvasionId());
-            PlayStartJingle();
+            ResultScene::PlayStartJingle();
             TransitionManager::Instance().FadeOutTips(Tips::DispAreaAttr::AreaFight, fadeTime,
                                                       Bind(&AreaFightPages::StartAreaFightBattle));
         }));

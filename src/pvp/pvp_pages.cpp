@@ -16,6 +16,7 @@
 #include "pvp/server/pvp_battle_calls.h"
 #include "pvp/top/pvp_top_manager.h"
 #include "results/dialogs/result_dialog.h"
+#include "results/rewards/result_scene.h"
 #include "shell/shared_objects_scenes.h"
 #include "ui/pages/home_areas.h"
 #include "ui/pages/modes/pvp.h"
@@ -47,11 +48,6 @@ bool ShowHubPage(TransitMode mode) {
     }
     PageNavigator::Instance().DispHeaderFooter(true);
     return true;
-}
-
-void PlayStartJingle() {
-    Sound().StopBgm();
-    Sound().PlayJingle(JingleInfoId::BattleStart, 5.6f, 1000);
 }
 
 } // namespace
@@ -176,7 +172,7 @@ void PvPPages::PvPBattleRequest(int categoryNumber, int64_t opponentUserId, cons
                                                std::to_string(opponentUserId), assultLevel,
                                                Bind([this](std::shared_ptr<Response_pvp_startbattle>) {
                                                    FadePvPBattle();
-                                                   PlayStartJingle();
+                                                   ResultScene::PlayStartJingle();
                                                }));
         }));
 }
@@ -220,7 +216,7 @@ void PvPPages::StartEscapeBattle() {
                                                     std::nullopt,
                                                     Bind([this](std::shared_ptr<Response_pvp_startbattle>) {
                                                         FadePvPBattle();
-                                                        PlayStartJingle();
+                                                        ResultScene::PlayStartJingle();
                                                     }));
                                             }));
                                     }));
