@@ -71,20 +71,12 @@ void HomeScene::Cleanup() {
 }
 
 Ref<ShopManager> HomeScene::GetShopInstance() const {
-    return AreaPanel<ShopManager>();
+    return FindPanel<ShopManager>();
 }
 
 Ref<PresentBoxManager> HomeScene::PresentBox() const {
-    return AreaPanel<PresentBoxManager>();
+    return FindPanel<PresentBoxManager>();
 }
-
-template <class T>
-Ref<T> HomeScene::HostPanel() const {
-    return object().GetComponentInTree<T>(Include::Inactive);
-}
-
-template Ref<StoryManager> HomeScene::HostPanel() const;
-template Ref<UnitDetailManager> HomeScene::HostPanel() const;
 
 bool HomeScene::TransitTo(TransitMode target) {
     // Mode 0 is where a scene stands before its first page.

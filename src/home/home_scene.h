@@ -195,9 +195,6 @@ private:
     Callback<void()> LaunchActions();
     /// The party editor's save action: the hub takes fresh copies of the parties.
     Callback<void()> HubResetUnitList();
-    /// The story player or the unit detail among the scene's pages, found when asked: other scenes have their own.
-    template <class T>
-    Ref<T> HostPanel() const;
 
     TopSceneMode _topSceneMode = TopSceneMode::HomeTop;
     Ref<SceneObject> _homeScrollObj;

@@ -106,7 +106,7 @@ void HomeScene::OnBegin() {
 
 Routine HomeScene::StartUp() {
     co_await Until([] { return HubExists() && StartupHub().IsInitialized(); });
-    if (const Ref<UnitDetailManager> unitDetail = HostPanel<UnitDetailManager>()) {
+    if (const Ref<UnitDetailManager> unitDetail = FindPanel<UnitDetailManager>()) {
         unitDetail->object().SetActive(false);
     }
     TransitionManager& cover = TransitionManager::Instance();
@@ -241,7 +241,7 @@ void HomeScene::TopInit() {
     if (UserInfoManager::IsExist()) {
         UserInfoManager::Instance().SetMenuCallback(Bind(&HomeScene::OnMenuView),
                                                     Bind(&HomeScene::OnClickFriendTopButton));
-        UserInfoManager::Instance().SetMenuAvailable(bool(AreaPanel<MenuPageManager>()));
+        UserInfoManager::Instance().SetMenuAvailable(bool(FindPanel<MenuPageManager>()));
     }
     HomeInfo& homeInfo = NextHome();
     const int firstSlot = _footerManager->SlotOf(homeInfo.firstDispTopSceneMode);
@@ -286,7 +286,7 @@ void HomeScene::CloseTop() {
         BattleStartHub().ResetBattleQuestInfo();
     }
     // An area that is entered without a page change would otherwise leave the menu over it.
-    if (const Ref<MenuPageManager> menu = AreaPanel<MenuPageManager>(); menu && menu->object().active()) {
+    if (const Ref<MenuPageManager> menu = FindPanel<MenuPageManager>(); menu && menu->object().active()) {
         menu->Close();
     }
 }
@@ -365,7 +365,7 @@ void HomeScene::OnClickInvasionTopButton() {
 }
 
 void HomeScene::OnMenuView() {
-    const Ref<MenuPageManager> menu = AreaPanel<MenuPageManager>();
+    const Ref<MenuPageManager> menu = FindPanel<MenuPageManager>();
     if (!menu) {
         return;
     }
@@ -399,7 +399,7 @@ void HomeScene::TransitToFriendTop() {
 void HomeScene::PlayStory(std::shared_ptr<StoryDataManager> story, Callback<void()> callback) {
     CloseAllScene();
     TransitTo(transit::Story_Manager);
-    if (const Ref<StoryManager> player = HostPanel<StoryManager>()) {
+    if (const Ref<StoryManager> player = FindPanel<StoryManager>()) {
         SceneHub().storyManager = player;
         player->StartStory(std::move(story), std::make_shared<StoryManagerLoadServer>(), std::move(callback));
     } else if (callback) {
@@ -420,7 +420,7 @@ void HomeScene::EndStory() {
     if (_homeManager) {
         _homeManager->Open();
     }
-    if (const Ref<StoryManager> player = HostPanel<StoryManager>()) {
+    if (const Ref<StoryManager> player = FindPanel<StoryManager>()) {
         player->object().SetActive(false);
     }
     TransitToHome();

@@ -10,7 +10,7 @@
 namespace drevan {
 
 Ref<UnitDetail> HomeScene::GetUnitDetailInstance() const {
-    const Ref<UnitDetailManager> unitDetail = HostPanel<UnitDetailManager>();
+    const Ref<UnitDetailManager> unitDetail = FindPanel<UnitDetailManager>();
     return unitDetail ? unitDetail->GetInstance() : Ref<UnitDetail>();
 }
 

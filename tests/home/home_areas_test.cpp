@@ -18,6 +18,7 @@
 #include "ui/pages/modes/shop.h"
 #include "ui/pages/page_entries.h"
 #include "ui/pages/quest_modes.h"
+#include "ui/pages/ui_base.h"
 #include "ui/screen_fixture.h"
 #include "ui/test_navigator.h"
 #include "units/enums/unit_invasion.h"
@@ -99,6 +100,41 @@ TEST_F(AreaPanelsTest, AnAreaThatNamesALayoutHasItsPanelMadeUnderTheHomeAreaAfte
     // A scene without a home area has nowhere to put them.
     MakeAreaPanels(areas, nullptr);
     EXPECT_EQ(area->childCount(), 2);
+}
+
+class AreaTestPage : public UIBase {
+    COMPONENT(AreaTestPage, UIBase);
+};
+SCHEMA(AreaTestPage);
+
+class AreaTestPart : public Component {
+    COMPONENT(AreaTestPart, Component);
+};
+SCHEMA(AreaTestPart);
+
+TEST_F(AreaPanelsTest, AnAreasPanelIsAPageOfTheHostOfTheMomentAndAnythingElseIsFoundInTheScene) {
+    // A page of that kind outside the host, ahead of it in the scene, is no area's.
+    Build("<Panel><Panel><AreaTestPage/></Panel></Panel>");
+    const auto home = [this] {
+        return Build(R"(<Panel><TestNavigator/><Panel name="page" active="false"><AreaTestPage/></Panel>
+                          <AreaTestPart/></Panel>)");
+    };
+    Ref<SceneObject> first = home();
+    EXPECT_EQ(AreaPanel<AreaTestPage>(), first->FindChild("page")->GetComponent<AreaTestPage>());
+    EXPECT_EQ(AreaPanel<AreaTestPart>(), first->GetComponent<AreaTestPart>());
+
+    // The next scene's, once the first is gone.
+    DestroyNow(first);
+    const Ref<SceneObject> second = home();
+    EXPECT_EQ(AreaPanel<AreaTestPage>(), second->FindChild("page")->GetComponent<AreaTestPage>());
+    EXPECT_EQ(AreaPanel<AreaTestPart>(), second->GetComponent<AreaTestPart>());
+
+    // A page that the host takes after it woke, as it takes the invasion's.
+    DestroyNow(second->FindChild("page"));
+    const Ref<AreaTestPage> late = Build("<Panel><AreaTestPage/></Panel>")->GetComponent<AreaTestPage>();
+    EXPECT_FALSE(AreaPanel<AreaTestPage>() == late) << "not yet a page";
+    second->GetComponent<TestNavigator>()->AddPage(late);
+    EXPECT_EQ(AreaPanel<AreaTestPage>(), late);
 }
 
 TEST(HomeAreasTest, EachModeOfTheQuestHubIsDeclaredByWhatShowsIt) {

@@ -3,6 +3,7 @@
 #include "engine/core/callback.h"
 #include "engine/scene/scene.h"
 #include "ui/pages/home_modes.h"
+#include "ui/pages/page_navigator.h"
 
 #include <source_location>
 #include <span>
@@ -45,9 +46,15 @@ const HomeArea* FindHomeArea(TopSceneMode mode);
 /// Makes the panels of the areas that name a layout, in their order, under the home scene's area.
 void MakeAreaPanels(std::span<const HomeArea> areas, const Ref<SceneObject>& homeArea);
 
-/// The scene's one `T`, found once and kept while it lives: the panel that an area's hooks work on.
+/// The scene's one `T`, the panel that an area's hooks work on: a page of the scene's host, among those that it found
+/// as it woke. Anything else is found in the scene's objects, once, and kept while it lives.
 template <class T>
 Ref<T> AreaPanel() {
+    if (PageNavigator::IsExist()) {
+        if (const Ref<T> page = PageNavigator::Instance().FindPanel<T>()) {
+            return page;
+        }
+    }
     static Ref<T> kept;
     if (!kept) {
         kept = Scenes::FindComponent<T>(Include::Inactive);

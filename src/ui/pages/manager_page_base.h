@@ -49,6 +49,12 @@ public:
 
     /// For a panel that is made after the host.
     void AddPage(Ref<UIBase> panel);
+    /// The first of the host's panels that is a `T`, hidden or not: those it found in its one walk as it woke, and
+    /// those added since. Empty when none is.
+    template <class T>
+    Ref<T> FindPanel() const {
+        return pages.FindPanel<T>();
+    }
 
     void SetConnectWaitStatus(int flags) { connectWaitStatus |= flags; }
     void ResetConnectWaitStatus(int flags) { connectWaitStatus &= ~flags; }

@@ -28,6 +28,7 @@ public:
     /// Takes the tweens on the panel's active objects, and puts them in their hidden state.
     void ResetTween(UIBase& root);
     void ResetPanel(Ref<UIBase> root) { contents = root; }
+    const Ref<UIBase>& panel() const { return contents; }
     bool isTweensOn() const;
     bool isTweenActive() const;
 
@@ -69,6 +70,17 @@ public:
     /// Those that are on in `from` and off in `to`.
     void EndAllPages(TransitMode from, TransitMode to);
     void UpdateAllPages();
+
+    /// The first page's panel that is a `T`, hidden or not; empty when none is.
+    template <class T>
+    Ref<T> FindPanel() const {
+        for (const auto& page : _pages) {
+            if (const Ref<T> panel = page->panel().template As<T>()) {
+                return panel;
+            }
+        }
+        return nullptr;
+    }
 
 private:
     template <class Visit>
