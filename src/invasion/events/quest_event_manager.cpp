@@ -38,6 +38,8 @@ bool HoldsQuest(const QuestGroupDataList& groups, int questId) {
 
 } // namespace
 
+QuestEventManager::QuestEventManager() : WayBack(Home_QuestEvent, Home_InvasionTop) {}
+
 bool QuestEventManager::isOnTransitMode(TransitMode mode) const {
     return mode == Home_QuestEvent || mode == Home_QuestEventChapter || mode == Home_QuestEventEpisode;
 }
@@ -89,12 +91,15 @@ void QuestEventManager::SetData(Callback<void()> onClickBack, Callback<void()> o
 }
 
 void QuestEventManager::SetBackTransitMode(TransitMode previous) {
-    if (previous == Home_InvasionTop || previous == Home_InvasionList_Event) {
-        _backTransitMode = previous;
-    } else if (previous == Home_HomeTop ||
-               (previous != Home_PartySelect && previous != Home_PvPPartySelect && previous != Home_AreaFightParty)) {
-        _backTransitMode = Home_InvasionTop;
-    }
+    // Back from a party select, the way back it had before it.
+    OpenWayBack([previous](TransitMode kept) {
+        if (previous == Home_InvasionTop || previous == Home_InvasionList_Event) {
+            return previous;
+        }
+        const bool fromParty =
+            previous == Home_PartySelect || previous == Home_PvPPartySelect || previous == Home_AreaFightParty;
+        return previous == Home_HomeTop || !fromParty ? Home_InvasionTop : kept;
+    });
     _isReloadInvasionTop = previous == Home_InvasionTop;
 }
 
@@ -194,8 +199,7 @@ void QuestEventManager::OnClickBack() {
         ChangeStoryMode(QuestStoryode::Chapter, 0);
         return;
     }
-    const bool reload =
-        _storyMode == QuestStoryode::Catalog ? _isReloadInvasionTop : _backTransitMode == Home_InvasionTop;
+    const bool reload = _storyMode == QuestStoryode::Catalog ? _isReloadInvasionTop : wayBack() == Home_InvasionTop;
     if (_onClickBack) {
         const auto back = _onClickBack;
         back();
@@ -203,7 +207,7 @@ void QuestEventManager::OnClickBack() {
     if (reload) {
         InvasionNavigator::Instance().TransitToInvasion(true);
     } else {
-        PageNavigator::Instance().TransitTo(_backTransitMode);
+        PageNavigator::Instance().TransitTo(wayBack());
     }
 }
 

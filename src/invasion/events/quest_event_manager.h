@@ -3,6 +3,7 @@
 #include "story/quests/quest_data.h"
 #include "ui/pages/home_ui_base.h"
 #include "ui/pages/modes/invasion.h"
+#include "ui/pages/way_back.h"
 
 namespace drevan {
 
@@ -10,10 +11,13 @@ class QuestEventChapter;
 class QuestEventEpisode;
 
 /// The host of the event-quest pages: it takes the events of the selected ward, shows their list or goes straight to
-/// the quests of the only one, finds the quest fought last again, and hands a chosen quest to the quest hub.
-class QuestEventManager : public HomeUIBase {
+/// the quests of the only one, finds the quest fought last again, and hands a chosen quest to the quest hub. Where its
+/// back leads is kept on the stack of screens, across the party select of a chosen quest.
+class QuestEventManager : public HomeUIBase, public WayBack {
 public:
     NESTED_ENUM(QuestStoryode, Chapter, Catalog, Friend, Max);
+
+    QuestEventManager();
 
     void SetData(Callback<void()> onClickBack, Callback<void()> onSelect, Callback<void()> onBannerError);
     void OnClickBack();
@@ -23,11 +27,13 @@ public:
     void ChangeStoryMode(QuestStoryode mode, int openEpisode);
 
     QuestStoryode storyMode() const { return _storyMode; }
-    TransitMode backTransitMode() const { return _backTransitMode; }
+    /// Where the back of the list, or of a single event's quests, leads.
+    TransitMode backTransitMode() const { return wayBack(); }
     const QuestGroupDataList& questData() const { return _questData; }
     const std::shared_ptr<QuestGroupData>& chapterData() const { return _chapterData; }
 
     bool isOnTransitMode(TransitMode mode) const override;
+    bool ShowsMode(TransitMode mode) const override { return isOnTransitMode(mode); }
     void Open() override;
 
 private:
@@ -49,7 +55,6 @@ private:
     int _chapterIndex = -1;
     bool _isReloadInvasionTop = false;
     QuestStoryode _storyMode = QuestStoryode::Chapter;
-    TransitMode _backTransitMode = transit::Home_InvasionTop;
 };
 
 } // namespace drevan
