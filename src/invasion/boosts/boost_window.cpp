@@ -278,35 +278,38 @@ void BoostItemListUIPart::OnCategory(const Callback<void()>& action, Category ca
 
 void BoostWindow::TransitBoostWindow(Category category) {
     SetFirstViewCategory(category);
-    if (PageNavigator::IsExist()) {
-        SetLastPage(PageNavigator::Instance().transitMode());
-    }
-    QvApi::Call_boostlist(QvApi::Create_boostlist(),
-                          Bind([this, category](bool success, std::shared_ptr<Response_boostlist> res) {
-                              if (success) {
-                                  invasionInfo->UpdateBoostShopData(res->itemEffects);
-                                  EnterAlone(*this, category, Slide::Forward, nullptr);
-                              }
-                          }));
+    const TransitMode from =
+        PageNavigator::IsExist() ? PageNavigator::Instance().transitMode() : TransitMode(transit::Home_InvasionTop);
+    EnterWithOffers(BoostShopEntry{.category = category, .lastPage = from});
 }
 
 void BoostWindow::TransitBoostWindow() {
+    const bool onStack = PageNavigator::IsExist() && PageNavigator::Instance().Screens().Contains(*this);
+    EnterWithOffers(BoostShopEntry{.lastPage = onStack ? _lastPage : TransitMode(transit::Home_InvasionTop)});
+}
+
+void BoostWindow::EnterWithOffers(const BoostShopEntry& entry) {
     QvApi::Call_boostlist(QvApi::Create_boostlist(),
-                          Bind([this](bool success, std::shared_ptr<Response_boostlist> res) {
+                          Bind([this, entry](bool success, std::shared_ptr<Response_boostlist> res) {
                               if (success) {
                                   invasionInfo->UpdateBoostShopData(res->itemEffects);
-                                  EnterAlone(*this, std::nullopt, Slide::Forward, nullptr);
+                                  EnterAlone(*this, entry, Slide::Forward, nullptr);
                               }
                           }));
 }
 
-void BoostWindow::OnEnter(const std::optional<Category>& category, Slide slide) {
-    if (category) {
-        SetFirstViewCategory(*category);
+void BoostWindow::OnEnter(const BoostShopEntry& entry, Slide slide) {
+    if (entry.category) {
+        SetFirstViewCategory(*entry.category);
     }
+    _lastPage = entry.lastPage;
     SetOpenType(IsBackIn(slide));
     TransitForScreen(*this, transit::Home_InvasionBoost);
     PageNavigator::Instance().SetFooterActive(false);
+}
+
+void BoostWindow::OnExit() {
+    _lastPage = transit::Home_InvasionTop;
 }
 
 void BoostWindow::UseBoost(
@@ -394,7 +397,7 @@ void BoostWindow::BackButton() {
     }
     InvasionNavigator& invasion = InvasionNavigator::Instance();
     const auto& battle = BattleHub().battleInfo;
-    switch (lastPage) {
+    switch (_lastPage) {
     case transit::Home_QuestEventEpisode:
         invasion.TransitToInvasion(EventCategory::QuestEvent, battle ? battle->questGroupId : 0,
                                    battle ? battle->questId : 0);
@@ -404,7 +407,7 @@ void BoostWindow::BackButton() {
     case transit::Home_InvasionList_Event:
     case transit::Home_InvasionList_PvP:
     case transit::Home_InvasionList_Raid:
-    case transit::Home_InvasionList_AreaFight: invasion.TransitToInvasionForSubMenu(lastPage, false); break;
+    case transit::Home_InvasionList_AreaFight: invasion.TransitToInvasionForSubMenu(_lastPage, false); break;
     case transit::Home_AreaFightTop: {
         InvasionAreaFightLink* fights = InvasionAreaFightLink::Get();
         const auto fight = fights ? fights->CurrentAreaFight() : nullptr;

@@ -139,16 +139,26 @@ private:
     Callback<void()> areafightBoostCallback;
 };
 
+/// How the boost shop is entered on the stack of screens.
+struct BoostShopEntry {
+    /// The category it opens on; none: where it was left.
+    std::optional<BoostCategory> category;
+    /// The page it was opened from, where its back returns.
+    TransitMode lastPage = transit::Home_InvasionTop;
+};
+
 /// The boost shop: boosts bought for a while, for one kind of content each. It is a screen of the navigator's stack,
-/// reached from anywhere, that stands alone there, entered with the category it opens on (none: where it was left).
-class BoostWindow : public BaseInvasionWindow, public ScreenOf<std::optional<BoostCategory>> {
+/// reached from anywhere, that stands alone there, entered with the category it opens on and the page its back
+/// returns to, which it keeps while it is on the stack.
+class BoostWindow : public BaseInvasionWindow, public ScreenOf<BoostShopEntry> {
 public:
     using Category = BoostCategory;
 
     /// The shop at that category, whose back returns to the page shown now. Its offers are asked for afresh, and it
     /// opens when they come.
     void TransitBoostWindow(Category category);
-    /// The shop as it was left, its offers asked for afresh.
+    /// The shop as it was left, its offers asked for afresh: its back returns where it did while the shop is still on
+    /// the stack, else to the invasion top.
     void TransitBoostWindow();
     /// Buys a boost of the shop; on success `callback` gets the boost now in use and the offer.
     void
@@ -156,11 +166,13 @@ public:
              Callback<void(std::shared_ptr<InvasionBoostItemData>, std::shared_ptr<InvasionBoostShopData>)> callback);
 
     bool ShowsMode(TransitMode mode) const override { return isOnTransitMode(mode); }
-    void OnEnter(const std::optional<Category>& category, Slide slide) override;
+    void OnEnter(const BoostShopEntry& entry, Slide slide) override;
+    void OnExit() override;
 
     bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_InvasionBoost; }
     void SetFirstViewCategory(Category category) { firstViewCategory = lastViewCategory = category; }
-    void SetLastPage(TransitMode page) { lastPage = page; }
+    /// The page the shop was entered from, where its back returns.
+    TransitMode lastPage() const { return _lastPage; }
     void BackButton() override;
     void BackKeyClose() override;
 
@@ -185,12 +197,15 @@ protected:
 
 private:
     COMPONENT(BoostWindow, BaseInvasionWindow);
+    /// Asks for the offers, and enters the shop with them.
+    void EnterWithOffers(const BoostShopEntry& entry);
     void OnCategory(Category category);
 
     Ref<BoostItemListUIPart> boostItemListPart;
     Category firstViewCategory = Category::Dispatch;
     Category lastViewCategory = Category::Dispatch;
-    TransitMode lastPage = transit::Home_InvasionTop;
+    /// What it was entered with on the stack, forgotten as it leaves.
+    TransitMode _lastPage = transit::Home_InvasionTop;
 };
 
 } // namespace drevan
