@@ -56,6 +56,8 @@ void FriendManager::Close() {
     Super::Close();
 }
 
+FriendManager::FriendManager() : WayBack(Friend_ListManager, Home_HomeTop) {}
+
 bool FriendManager::isOnTransitMode(TransitMode mode) const {
     return mode >= Friend_ListManager && mode <= Friend_FriendSortDialog;
 }
@@ -129,7 +131,8 @@ void FriendManager::CreateOtherPage(TransitMode mode) {
 }
 
 void FriendManager::InitRequest() {
-    _backTransit = Host().previousTransitMode();
+    const TransitMode from = Host().previousTransitMode();
+    OpenWayBack([from](TransitMode) { return from; });
     if (_friendHeader) {
         _friendHeader->Open();
     }
@@ -270,7 +273,7 @@ void FriendManager::OnClickBack() {
     Sound().PlaySeCancel();
     Marquee::Disable();
     // The friends select no footer button: the page they were opened from lights its own again.
-    if (Host().TransitTo(_backTransit) && PageFooter::IsExist()) {
+    if (Host().TransitTo(wayBack()) && PageFooter::IsExist()) {
         PageFooter::Instance().RestoreScrollPos();
     }
 }

@@ -3,6 +3,7 @@
 #include "ui/pages/modes/friend.h"
 #include "ui/pages/modes/home.h"
 #include "ui/pages/ui_base.h"
+#include "ui/pages/way_back.h"
 #include "units/party/friend_data.h"
 
 namespace drevan {
@@ -15,8 +16,9 @@ class FriendSearchManager;
 struct FriendListChanges;
 
 /// The friend screen: loads the player's lists, makes the pages on first need, asks before every friend action, makes
-/// the call and shows the lists again after it.
-class FriendManager : public UIBase {
+/// the call and shows the lists again after it. Where the list's back leads, the page it was opened from, is kept on
+/// the stack of screens across the friend's and the unit's pages.
+class FriendManager : public UIBase, public WayBack {
 public:
     NESTED_ENUM(FriendDialogMode, Request, RequestCancel, Accept, Reject, AllReject, Remove);
     NESTED_ENUM(FriendMode, Top, Apporoval, Request, Search, Partner, Detail, Max);
@@ -27,9 +29,12 @@ public:
     static constexpr std::string_view FriendSearchManagerPath = "Prefabs/Home/Friend/FriendSearch";
     static constexpr std::string_view FriendFilterSortDialogPath = "Prefabs/Home/Friend/FriendSortDialog";
 
+    FriendManager();
+
     void Open() override;
     void Close() override;
     bool isOnTransitMode(TransitMode mode) const override;
+    bool ShowsMode(TransitMode mode) const override { return isOnTransitMode(mode); }
     void OnItemView() override;
     void OnItemNotView() override;
 
@@ -93,7 +98,6 @@ private:
     std::shared_ptr<FriendData> _selectFriend;
     int64_t _serachUserId = 0;
     std::shared_ptr<UserFriendListData> _friendDatas;
-    TransitMode _backTransit = transit::Home_HomeTop;
     Ref<SceneObject> _childObj;
 };
 
