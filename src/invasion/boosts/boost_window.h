@@ -171,8 +171,6 @@ public:
 
     bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_InvasionBoost; }
     void SetFirstViewCategory(Category category) { firstViewCategory = lastViewCategory = category; }
-    /// The page the shop was entered from, where its back returns.
-    TransitMode lastPage() const { return _lastPage; }
     void BackButton() override;
     void BackKeyClose() override;
 

@@ -27,8 +27,6 @@ public:
     void ChangeStoryMode(QuestStoryode mode, int openEpisode);
 
     QuestStoryode storyMode() const { return _storyMode; }
-    /// Where the back of the list, or of a single event's quests, leads.
-    TransitMode backTransitMode() const { return wayBack(); }
     const QuestGroupDataList& questData() const { return _questData; }
     const std::shared_ptr<QuestGroupData>& chapterData() const { return _chapterData; }
 
