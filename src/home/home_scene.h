@@ -117,6 +117,7 @@ public:
     void TransitToInvasion(EventCategory eventCategory, int eventGroupId, int eventQuestId) override;
     void TransitToInvasionForSubMenu(TransitMode transit, bool isReload) override;
     void TransitToInvasionForBoost(BoostCategory category) override;
+    /// Whether the page shown is one of the invasion's activity lists, which the invasion names.
     bool IsEnableInvasionList() const;
     void ChangeQuestMode(QuestMode mode, bool isTransit) override;
     bool HasQuestMode(QuestMode mode) const override;

@@ -11,7 +11,6 @@
 #include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_user_info.h"
 #include "story/quests/home_info.h"
-#include "ui/pages/modes/invasion_list.h"
 #include "ui/pages/quest_modes.h"
 #include "ui/pages/transition_manager.h"
 #include "units/player/player_data.h"
@@ -83,15 +82,7 @@ void HomeScene::TransitToInvasion(EventCategory eventCategory, int eventGroupId,
 }
 
 bool HomeScene::IsEnableInvasionList() const {
-    switch (transitMode()) {
-    case transit::Home_InvasionList_Dispatch:
-    case transit::Home_InvasionList_Rescue:
-    case transit::Home_InvasionList_Event:
-    case transit::Home_InvasionList_PvP:
-    case transit::Home_InvasionList_Raid:
-    case transit::Home_InvasionList_AreaFight: return true;
-    default: return false;
-    }
+    return InvasionScene::IsListPage(transitMode());
 }
 
 void HomeScene::TransitToInvasionForSubMenu(TransitMode transit, bool isReload) {

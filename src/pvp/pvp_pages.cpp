@@ -56,6 +56,21 @@ Ref<PvPPages> PvPPages::InScene() {
     return AreaPanel<PvPPages>();
 }
 
+bool PvPPages::IsPvPScene() {
+    if (!QuestHub::IsExist()) {
+        return false;
+    }
+    const QuestHub& hub = QuestHub::Instance();
+    const QuestMode mode = hub.questMode();
+    const QuestMode before = hub.beforeMode();
+    // The PvP's own modes lie together, from its top to the rescue list.
+    if (int(mode) >= int(QuestMode::PvP) && int(mode) <= int(QuestMode::PvPRescueList)) {
+        return true;
+    }
+    return (mode == QuestMode::PartySelect || mode == QuestMode::UnitCatalog) &&
+           (before == QuestMode::PvP || before == QuestMode::PvPEnemyPlayerSelect);
+}
+
 bool PvPPages::HasTop() const {
     return bool(_top);
 }

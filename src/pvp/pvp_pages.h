@@ -26,6 +26,9 @@ class PvPPages : public Component {
 public:
     /// The scene's one, empty in a scene without the PvP.
     static Ref<PvPPages> InScene();
+    /// Whether the quest hub shows one of the PvP's modes, from its top to its rescue list, or a party selection (or
+    /// its unit catalogue) entered from the PvP top or its opponents.
+    static bool IsPvPScene();
 
     bool HasTop() const;
     bool HasEnemySelect() const;

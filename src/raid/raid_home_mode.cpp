@@ -1,3 +1,5 @@
+#include "raid/raid_home_mode.h"
+
 #include "battle/flow/achievement_info.h"
 #include "battle/flow/battle_info.h"
 #include "invasion/scene/invasion_navigator.h"
@@ -48,4 +50,15 @@ const PageEntry::Maker raidPage({
 });
 
 } // namespace
+
+bool RaidHomeMode::IsRadeScene() {
+    if (!QuestHub::IsExist()) {
+        return false;
+    }
+    const QuestHub& hub = QuestHub::Instance();
+    const QuestMode mode = hub.questMode();
+    return mode == QuestMode::RaidBoss || ((mode == QuestMode::PartySelect || mode == QuestMode::UnitCatalog) &&
+                                           hub.beforeMode() == QuestMode::RaidBoss);
+}
+
 } // namespace drevan

@@ -1,5 +1,14 @@
+#include "engine/archives/object_template.h"
+#include "engine/archives/resources.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/ui/canvas.h"
 #include "home/home_scene.h"
+#include "home/hub/home_manager.h"
+#include "invasion/event_fixture.h"
+#include "invasion/scene/invasion_scene.h"
 #include "pvp/pvp_data_info.h"
+#include "pvp/pvp_pages.h"
+#include "raid/raid_home_mode.h"
 #include "shell/shared_objects_startup.h"
 #include "support/ui_fixture.h"
 #include "ui/pages/footer_entries.h"
@@ -10,6 +19,7 @@
 #include "ui/pages/modes/gacha.h"
 #include "ui/pages/modes/home.h"
 #include "ui/pages/modes/invasion.h"
+#include "ui/pages/modes/invasion_list.h"
 #include "ui/pages/modes/party.h"
 #include "ui/pages/modes/present_box.h"
 #include "ui/pages/modes/pvp.h"
@@ -293,6 +303,65 @@ TEST_F(QuestModeBackTest, ThePvPTopsPagesAndTheGoalsLeadBackWhereTheHubLedThem) 
     // A mode whose panel is not in the scene has nothing to lead back through.
     for (const QuestMode panel : {QuestMode::Story, QuestMode::Event, QuestMode::RaidBoss, QuestMode::PvP}) {
         EXPECT_EQ(BackFrom(panel), Modes{}) << int(panel);
+    }
+}
+
+/// A player with the header up, whose notice line each change of the hub's mode hides.
+class HubScenesTest : public EventFixture {
+protected:
+    HubScenesTest() {
+        const Ref<SceneObject> canvas = SceneObject::Create("Canvas");
+        canvas->AddComponent<UiRect>();
+        canvas->AddComponent<Canvas>();
+        Resources::Load<ObjectTemplate>("shell/header")->Instantiate(canvas);
+    }
+};
+
+TEST_F(HubScenesTest, ThePvPAndTheRaidSayWhichModesAreTheirScenesAsTheHubDid) {
+    // Each road is a walk through the hub's modes, from a fresh hub; the PvP's scene and the raid's after its last.
+    struct Road {
+        std::vector<QuestMode> modes;
+        bool pvp;
+        bool raid;
+    };
+    using enum QuestMode;
+    const Road roads[] = {
+        {{Story}, false, false},
+        {{PvP}, true, false},
+        {{PvPAreaSelect}, true, false},
+        {{PvPRescueList}, true, false},
+        {{Achievement}, false, false},
+        {{PvP, PartySelect}, true, false},
+        {{PvPEnemyPlayerSelect, PartySelect, UnitCatalog}, true, false},
+        // The visit began in the area selection, which sends no party to a battle.
+        {{PvPAreaSelect, PartySelect}, false, false},
+        {{RaidBoss}, false, true},
+        {{RaidBoss, PartySelect, UnitCatalog, PartySelect}, false, true},
+        {{Story, PartySelect}, false, false},
+        {{Event, UnitCatalog}, false, false},
+    };
+    EXPECT_FALSE(PvPPages::IsPvPScene()) << "without a hub";
+    EXPECT_FALSE(RaidHomeMode::IsRadeScene()) << "without a hub";
+    for (const Road& road : roads) {
+        const Ref<HomeManager> hub = SceneObject::Create("hub")->AddComponent<HomeManager>();
+        for (const QuestMode mode : road.modes) {
+            hub->ChangeQuestMode(mode, false);
+        }
+        EXPECT_EQ(PvPPages::IsPvPScene(), road.pvp) << int(road.modes.back()) << " after " << road.modes.size();
+        EXPECT_EQ(RaidHomeMode::IsRadeScene(), road.raid) << int(road.modes.back()) << " after " << road.modes.size();
+        DestroyNow(hub->object());
+    }
+}
+
+TEST(HomeAreasTest, TheInvasionNamesTheSixListsBetweenWhichItsSubMenuSwitches) {
+    using namespace transit;
+    for (const TransitMode list : {Home_InvasionList_Dispatch, Home_InvasionList_Rescue, Home_InvasionList_Event,
+                                   Home_InvasionList_PvP, Home_InvasionList_Raid, Home_InvasionList_AreaFight}) {
+        EXPECT_TRUE(InvasionScene::IsListPage(list)) << int(list);
+    }
+    for (const TransitMode other : {TransitMode(160), TransitMode(161), Home_InvasionTop, Home_InvasionBoost,
+                                    PvP_PvPTop, Home_HomeTop, Transit_None}) {
+        EXPECT_FALSE(InvasionScene::IsListPage(other)) << int(other);
     }
 }
 

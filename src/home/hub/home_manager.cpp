@@ -201,21 +201,6 @@ const QuestModeEntry::Maker
     HomeManager::invasionTopMode(OwnMode({.mode = QuestMode::InvasionTop}, nullptr,
                                          [](HomeManager& hub, bool isTransit) { hub.OpenInvasionTop(isTransit); }));
 
-bool HomeManager::IsPvPScene() const {
-    const int mode = static_cast<int>(_questMode);
-    if (mode >= static_cast<int>(QuestMode::PvP) && mode <= static_cast<int>(QuestMode::PvPRescueList)) {
-        return true;
-    }
-    return (_questMode == QuestMode::PartySelect || _questMode == QuestMode::UnitCatalog) &&
-           (_beforeMode == QuestMode::PvP || _beforeMode == QuestMode::PvPEnemyPlayerSelect);
-}
-
-bool HomeManager::IsRadeScene() const {
-    return _questMode == QuestMode::RaidBoss ||
-           ((_questMode == QuestMode::PartySelect || _questMode == QuestMode::UnitCatalog) &&
-            _beforeMode == QuestMode::RaidBoss);
-}
-
 void HomeManager::OnClickOpenPvP() {
     PvP().isRequestPvPTop = true;
     ChangeQuestMode(QuestMode::PvP, true);

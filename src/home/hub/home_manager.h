@@ -35,10 +35,8 @@ public:
     /// `Init`, then opens the mode that the return point asks for.
     void SetData(LaunchCallback selectCallback, LaunchCallback selectRaidCallback, LaunchCallback pvStartCallback);
     void ChangeQuestMode(QuestMode mode, bool isTransit);
-    QuestMode questMode() const { return _questMode; }
-    QuestMode beforeMode() const { return _beforeMode; }
-    bool IsPvPScene() const;
-    bool IsRadeScene() const;
+    QuestMode questMode() const override { return _questMode; }
+    QuestMode beforeMode() const override { return _beforeMode; }
     /// Whether this scene has the sub-panel that the mode shows.
     bool HasMode(QuestMode mode) const;
 

@@ -27,6 +27,15 @@ namespace drevan {
 SCHEMA(InvasionScene, FIELDS(invasionTop, invasionContents, invasionJoin),
        OPTIONAL_FIELDS(canvasFront, canvasBack, invasionFooter));
 
+namespace {
+
+// The activity lists of the invasion's sub-menu.
+constexpr InvasionListType listTypes[] = {InvasionListType::Dispatch, InvasionListType::Rescue,
+                                          InvasionListType::Event,    InvasionListType::PvP,
+                                          InvasionListType::Raid,     InvasionListType::AreaFight};
+
+} // namespace
+
 std::vector<Ref<UIBase>> InvasionScene::GetUIBaseList() {
     return object().GetComponentsInTree<UIBase>(Include::Inactive);
 }
@@ -113,6 +122,11 @@ void InvasionScene::SetTransitSelectWard(EventCategory eventCategory, int eventG
     }
 }
 
+bool InvasionScene::IsListPage(TransitMode page) {
+    return std::ranges::any_of(listTypes,
+                               [page](InvasionListType type) { return InvasionListWindowBase::ModeOf(type) == page; });
+}
+
 void InvasionScene::TransitToList(TransitMode transit, bool) {
     AllCloseDialog();
     // The boost window by its mode, or an activity list; any other mode opens nothing.
@@ -120,8 +134,7 @@ void InvasionScene::TransitToList(TransitMode transit, bool) {
         invasionContents->TransitBoostWindow(BoostCategory::Dispatch);
         return;
     }
-    for (const InvasionListType type : {InvasionListType::Dispatch, InvasionListType::Rescue, InvasionListType::Event,
-                                        InvasionListType::PvP, InvasionListType::Raid, InvasionListType::AreaFight}) {
+    for (const InvasionListType type : listTypes) {
         if (InvasionListWindowBase::ModeOf(type) == transit) {
             InvasionListWindowBase::ToInvasionList(type, Slide::Forward);
             return;

@@ -37,6 +37,9 @@ public:
     /// Opens the screen of an event, or the invasion top when no ward holds it.
     void TransitToInvasionContents(EventCategory eventCategory, int eventGroupId, int eventQuestId);
     void TransitToList(TransitMode transit, bool isReload);
+    /// Whether the page is one of the activity lists, between which the invasion's sub-menu switches without asking
+    /// for the invasion's state again.
+    static bool IsListPage(TransitMode page);
     void AllCloseDialog();
     void TransitToBoost(BoostCategory category);
     void CloseSubTopMenu();

@@ -104,6 +104,10 @@ public:
     virtual void OnClickRaidPartyEditButton() = 0;
     /// The raid top's battle start.
     virtual void RaidPartySelect() = 0;
+    /// The mode shown, and the one it was entered from: a party selection and the catalogue are never where a visit
+    /// started, so that from them it stays the mode the visit began in.
+    virtual QuestMode questMode() const = 0;
+    virtual QuestMode beforeMode() const = 0;
 
     /// What a feature's party selection does where the hub's own would not; each left empty is the hub's.
     struct PartyWay {
