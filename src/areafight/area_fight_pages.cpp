@@ -346,7 +346,7 @@ void AreaFightPages::StartAreaFightBattle() {
 namespace {
 
 // The legion battle's top: a return to the home scene into it goes through the invasion's state, to the battle's
-// season.
+// season; the hub top's door asks for the top's data again.
 const QuestModeEntry::Maker
     areaFightTopMode(PagesMode<AreaFightPages>({.mode = QuestMode::AreaFightTop,
                                                 .eventHub = EventCategory::AreaFight,
@@ -357,7 +357,9 @@ const QuestModeEntry::Maker
                                                                 EventCategory::AreaFight,
                                                                 AreaFightHub().areaFightData->areaFightId, 0);
                                                         }
-                                                    }},
+                                                    },
+                                                .door = HubDoor::AreaFight,
+                                                .enter = &AreaFightPages::OnClickOpenAreaFight},
                                                &AreaFightPages::HasTop, &AreaFightPages::OpenAreaFightTop));
 // The deck page before a match, and its way back.
 const QuestModeEntry::Maker areaFightPartySelectMode(PagesMode<AreaFightPages>(

@@ -124,11 +124,12 @@ public:
     bool HasEventHub(EventCategory category) const override;
     void TransitToStory() override;
     void TransitToEvent() override;
-    void TransitToPvP() override;
-    void TransitToRaid() override;
+    /// Through the door of the hub's top that the event's hub declares, as `TransitToPvP` and `TransitToRaid` do.
+    void TransitToEventHub(EventCategory category) override;
+    /// The history that the event's hub declares, as `TransitToPvPHistory` opens the PvP's.
+    void TransitToEventHistory(EventCategory category, Callback<void()> backCallback) override;
     void TransitToAreaFight() override;
     void TransitAchivement() override;
-    void TransitToPvPHistory(Callback<void()> backCallback) override;
     void TransitToAreaFightHistory(Callback<void()> backCallback) override;
     void TransitTo(const AchievementInfo& achieve) override;
     void GotoShopTop() override;

@@ -145,12 +145,13 @@ void HomeScene::TransitToEvent() {
     EnterHub([](HomeManager& hub) { hub.OnTransitToEvent(); });
 }
 
-void HomeScene::TransitToPvP() {
-    EnterHub([](HomeManager& hub) { hub.OnTransitToPvP(); });
-}
-
-void HomeScene::TransitToRaid() {
-    EnterHub([](HomeManager& hub) { hub.OnTransitToRaid(); });
+void HomeScene::TransitToEventHub(EventCategory category) {
+    const QuestModeEntry* entry = FindEventHub(category);
+    EnterHub([entry](HomeManager& hub) {
+        if (entry && entry->door) {
+            hub.OnTransitThrough(*entry->door);
+        }
+    });
 }
 
 void HomeScene::TransitToAreaFight() {
@@ -161,8 +162,13 @@ void HomeScene::TransitAchivement() {
     EnterHub([](HomeManager& hub) { hub.OnClickOpenAchievemnt(); });
 }
 
-void HomeScene::TransitToPvPHistory(Callback<void()> backCallback) {
-    EnterHub([&](HomeManager& hub) { hub.OpenPvPHistory(false, std::move(backCallback)); });
+void HomeScene::TransitToEventHistory(EventCategory category, Callback<void()> backCallback) {
+    const QuestModeEntry* entry = FindEventHub(category);
+    EnterHub([&](HomeManager&) {
+        if (entry && entry->history) {
+            entry->history(std::move(backCallback));
+        }
+    });
 }
 
 void HomeScene::TransitToAreaFightHistory(Callback<void()> backCallback) {

@@ -71,6 +71,15 @@ bool PvPPages::IsPvPScene() {
            (before == QuestMode::PvP || before == QuestMode::PvPEnemyPlayerSelect);
 }
 
+void PvPPages::OnClickOpenPvP() {
+    PvP().isRequestPvPTop = true;
+    ChangeQuestMode(QuestMode::PvP);
+}
+
+void PvPPages::Reload_PvpTop() {
+    OnClickOpenPvP();
+}
+
 bool PvPPages::HasTop() const {
     return bool(_top);
 }
@@ -323,28 +332,37 @@ namespace {
 
 // The PvP top and its opponents, modes of the quest hub.
 // The top's back key closes the next cradle shown over it first. A return to the home scene into the top goes
-// through the invasion's state, to the player's season; a link may jump here.
-const QuestModeEntry::Maker pvpMode(PagesMode<PvPPages>({
-                                                            .mode = QuestMode::PvP,
-                                                            .back =
-                                                                [] {
-                                                                    const Ref<PvPPages> pages = PvPPages::InScene();
-                                                                    if (pages &&
-                                                                        !pages->CloseCradleBonusAfterDialog()) {
-                                                                        pages->OnClickBackTop();
-                                                                    }
-                                                                },
-                                                            .eventHub = EventCategory::PvPEvent,
-                                                            .returnTo =
-                                                                [] {
-                                                                    if (InvasionNavigator::IsExist()) {
-                                                                        InvasionNavigator::Instance().TransitToInvasion(
-                                                                            EventCategory::PvPEvent, PvP().pvpId, 0);
-                                                                    }
-                                                                },
-                                                            .jumpable = true,
-                                                        },
-                                                        &PvPPages::HasTop, &PvPPages::OpenPvPTop));
+// through the invasion's state, to the player's season; a link may jump here. The hub top's door asks for the top's
+// data again, and the past seasons may be opened from the invasion's lists.
+const QuestModeEntry::Maker
+    pvpMode(PagesMode<PvPPages>({
+                                    .mode = QuestMode::PvP,
+                                    .back =
+                                        [] {
+                                            const Ref<PvPPages> pages = PvPPages::InScene();
+                                            if (pages && !pages->CloseCradleBonusAfterDialog()) {
+                                                pages->OnClickBackTop();
+                                            }
+                                        },
+                                    .eventHub = EventCategory::PvPEvent,
+                                    .returnTo =
+                                        [] {
+                                            if (InvasionNavigator::IsExist()) {
+                                                InvasionNavigator::Instance().TransitToInvasion(EventCategory::PvPEvent,
+                                                                                                PvP().pvpId, 0);
+                                            }
+                                        },
+                                    .jumpable = true,
+                                    .door = HubDoor::PvP,
+                                    .enter = &PvPPages::OnClickOpenPvP,
+                                    .history =
+                                        [](Callback<void()> back) {
+                                            if (const Ref<PvPPages> pages = PvPPages::InScene()) {
+                                                pages->OpenPvPHistory(false, std::move(back));
+                                            }
+                                        },
+                                },
+                                &PvPPages::HasTop, &PvPPages::OpenPvPTop));
 // The opponents lead back to the party selection that they were reached from.
 const QuestModeEntry::Maker pvpEnemySelectMode(PagesMode<PvPPages>(
     {.mode = QuestMode::PvPEnemyPlayerSelect, .back = [] { ChangeQuestMode(QuestMode::PartySelect); }},

@@ -29,6 +29,10 @@ public:
     /// Whether the quest hub shows one of the PvP's modes, from its top to its rescue list, or a party selection (or
     /// its unit catalogue) entered from the PvP top or its opponents.
     static bool IsPvPScene();
+    /// The hub top's door into the PvP: the top asks for its data again as it opens.
+    static void OnClickOpenPvP();
+    /// The way back to a fresh PvP top when the server asks for it.
+    static void Reload_PvpTop();
 
     bool HasTop() const;
     bool HasEnemySelect() const;

@@ -1,9 +1,12 @@
 #include "raid/raid_home_mode.h"
 
+#include "assets/sound/sound_manager.h"
 #include "battle/flow/achievement_info.h"
 #include "battle/flow/battle_info.h"
 #include "invasion/scene/invasion_navigator.h"
 #include "raid/raid_boss_top_manager.h"
+#include "raid/raid_data_info.h"
+#include "shell/shared_objects_raid.h"
 #include "ui/pages/modes/raid_boss.h"
 #include "ui/pages/page_entries.h"
 #include "ui/pages/quest_modes.h"
@@ -20,7 +23,7 @@ void TransitToRaid(int raidId, int questId) {
 
 // The raid boss's top, a mode of the quest hub: its party and its battle start go through the hub. Its back leads
 // where the top says, or without the top to the invasion; a return to the home scene into the raid goes through the
-// invasion's state, to the boss just fought.
+// invasion's state, to the boss just fought. The hub top's door asks for the top's data again.
 const QuestModeEntry::Maker raidMode(PanelMode<RaidBossTopManager>(
     {
         .mode = QuestMode::RaidBoss,
@@ -34,6 +37,8 @@ const QuestModeEntry::Maker raidMode(PanelMode<RaidBossTopManager>(
             },
         .eventHub = EventCategory::RaidEvent,
         .returnTo = [] { TransitToRaid(CurrentBattle().questGroupId, CurrentBattle().questId); },
+        .door = HubDoor::RaidBoss,
+        .enter = &RaidHomeMode::OnClickOpenRaidBoss,
     },
     [](RaidBossTopManager& raid, PageNavigator& host) {
         host.DispHeaderFooter(true);
@@ -50,6 +55,14 @@ const PageEntry::Maker raidPage({
 });
 
 } // namespace
+
+void RaidHomeMode::OnClickOpenRaidBoss() {
+    Sound().PlaySeOk();
+    RaidHub().raidInfo->isRequestRaidTop = true;
+    if (PageNavigator::IsExist()) {
+        PageNavigator::Instance().ChangeQuestMode(QuestMode::RaidBoss, true);
+    }
+}
 
 bool RaidHomeMode::IsRadeScene() {
     if (!QuestHub::IsExist()) {

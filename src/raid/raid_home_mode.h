@@ -6,6 +6,8 @@ namespace drevan {
 struct RaidHomeMode {
     /// Whether the quest hub shows the raid's top, or a party selection (or its unit catalogue) entered from it.
     static bool IsRadeScene();
+    /// The hub top's door into the raid: the top asks for its data again as it opens.
+    static void OnClickOpenRaidBoss();
 };
 
 } // namespace drevan

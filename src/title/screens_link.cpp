@@ -3,7 +3,7 @@
 #include "api/login/gdpr_manager.h"
 #include "engine/scene/scene_object.h"
 #include "invasion/scene/invasion_navigator.h"
-#include "pvp/pvp_data_info.h"
+#include "pvp/pvp_pages.h"
 #include "shell/shared_objects_exists.h"
 #include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_home.h"
@@ -84,10 +84,7 @@ void ScreensLink::Reload(Page page) {
     switch (page) {
     case Page::HomeTop: PageFooter::ButtonCallbackStart(TopSceneMode::HomeTop); break;
     case Page::FriendTop: PageFooter::ButtonCallbackStart(TopSceneMode::FriendTop); break;
-    case Page::PvpTop:
-        PvP().isRequestPvPTop = true;
-        PageNavigator::Instance().ChangeQuestMode(QuestMode::PvP, true);
-        break;
+    case Page::PvpTop: PvPPages::Reload_PvpTop(); break;
     case Page::Invasion: InvasionNavigator::Instance().TransitToInvasion(true); break;
     default: break;
     }

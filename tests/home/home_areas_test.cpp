@@ -8,7 +8,9 @@
 #include "invasion/scene/invasion_scene.h"
 #include "pvp/pvp_data_info.h"
 #include "pvp/pvp_pages.h"
+#include "raid/raid_data_info.h"
 #include "raid/raid_home_mode.h"
+#include "shell/shared_objects_raid.h"
 #include "shell/shared_objects_startup.h"
 #include "support/ui_fixture.h"
 #include "ui/pages/footer_entries.h"
@@ -303,6 +305,52 @@ TEST_F(QuestModeBackTest, ThePvPTopsPagesAndTheGoalsLeadBackWhereTheHubLedThem) 
     // A mode whose panel is not in the scene has nothing to lead back through.
     for (const QuestMode panel : {QuestMode::Story, QuestMode::Event, QuestMode::RaidBoss, QuestMode::PvP}) {
         EXPECT_EQ(BackFrom(panel), Modes{}) << int(panel);
+    }
+}
+
+TEST_F(QuestModeBackTest, EachDoorOfTheHubsTopIsDeclaredByItsModeAndDoesWhatTheHubsButtonsDid) {
+    struct Door {
+        HubDoor door;
+        QuestMode mode;
+    };
+    for (const Door& door : {Door{HubDoor::Story, QuestMode::Story}, Door{HubDoor::Event, QuestMode::Event},
+                             Door{HubDoor::PvP, QuestMode::PvP}, Door{HubDoor::RaidBoss, QuestMode::RaidBoss},
+                             Door{HubDoor::AreaFight, QuestMode::AreaFightTop}}) {
+        const QuestModeEntry* entry = FindHubDoor(door.door);
+        ASSERT_NE(entry, nullptr) << int(door.door);
+        EXPECT_EQ(entry->mode, door.mode) << int(door.door);
+        int declaring = 0;
+        for (int value = 0; value < int(QuestMode::Max); ++value) {
+            const QuestModeEntry* other = FindQuestMode(QuestMode(value));
+            declaring += other && other->door == door.door;
+        }
+        EXPECT_EQ(declaring, 1) << int(door.door);
+    }
+    // The story's and the events' doors change the mode; the PvP's and the raid's ask for their top's data again.
+    using Modes = std::vector<QuestMode>;
+    const auto through = [this](HubDoor door) {
+        navigator->questModes.clear();
+        EnterThroughDoor(door);
+        return navigator->questModes;
+    };
+    EXPECT_EQ(through(HubDoor::Story), Modes{QuestMode::Story});
+    EXPECT_EQ(through(HubDoor::Event), Modes{QuestMode::Event});
+    PvP().isRequestPvPTop = false;
+    EXPECT_EQ(through(HubDoor::PvP), Modes{QuestMode::PvP});
+    EXPECT_TRUE(PvP().isRequestPvPTop);
+    RaidHub().raidInfo->isRequestRaidTop = false;
+    EXPECT_EQ(through(HubDoor::RaidBoss), Modes{QuestMode::RaidBoss});
+    EXPECT_TRUE(RaidHub().raidInfo->isRequestRaidTop);
+    // The server's reload of the PvP top is its door.
+    PvP().isRequestPvPTop = false;
+    navigator->questModes.clear();
+    PvPPages::Reload_PvpTop();
+    EXPECT_EQ(navigator->questModes, Modes{QuestMode::PvP});
+    EXPECT_TRUE(PvP().isRequestPvPTop);
+    // Only the PvP's hub opens its past seasons from elsewhere.
+    for (const EventCategory category :
+         {EventCategory::QuestEvent, EventCategory::PvPEvent, EventCategory::RaidEvent}) {
+        EXPECT_EQ(bool(FindEventHub(category)->history), category == EventCategory::PvPEvent) << int(category);
     }
 }
 

@@ -8,13 +8,9 @@
 #include "invasion/model/invasion_info.h"
 #include "party/deck/party_manager.h"
 #include "party/hub/party_edit_manager.h"
-#include "pvp/pvp_data_info.h"
-#include "pvp/pvp_pages.h"
-#include "raid/raid_data_info.h"
 #include "shell/header/marquee.h"
 #include "shell/shared_objects_home.h"
 #include "shell/shared_objects_parties.h"
-#include "shell/shared_objects_raid.h"
 #include "story/quests/home_info.h"
 #include "story/quests/quest_data.h"
 #include "ui/pages/modes/home.h"
@@ -108,11 +104,15 @@ void HomeManager::SetTopData() {
     if (!_homeTop) {
         return;
     }
-    _homeTop->SetData(Bind(&HomeManager::OnClickChangeStory), Bind(&HomeManager::OnClickChangeEvent),
-                      Bind(&HomeManager::OnClickOpenPvP), Bind(&HomeManager::OnClickOpenRaidBoss),
-                      Bind(&HomeManager::OnClickOpenAreaFight));
-    _homeTop->SetAvailable(HasMode(QuestMode::Story), HasMode(QuestMode::Event), HasMode(QuestMode::PvP),
-                           HasMode(QuestMode::RaidBoss), HasMode(QuestMode::AreaFightTop));
+    const auto door = [](HubDoor door) -> Callback<void()> { return [door] { EnterThroughDoor(door); }; };
+    const auto opens = [this](HubDoor door) {
+        const QuestModeEntry* entry = FindHubDoor(door);
+        return entry && HasMode(entry->mode);
+    };
+    _homeTop->SetData(door(HubDoor::Story), door(HubDoor::Event), door(HubDoor::PvP), door(HubDoor::RaidBoss),
+                      door(HubDoor::AreaFight));
+    _homeTop->SetAvailable(opens(HubDoor::Story), opens(HubDoor::Event), opens(HubDoor::PvP), opens(HubDoor::RaidBoss),
+                           opens(HubDoor::AreaFight));
 }
 
 void HomeManager::ChangeQuestMode(QuestMode mode, bool isTransit) {
@@ -201,31 +201,9 @@ const QuestModeEntry::Maker
     HomeManager::invasionTopMode(OwnMode({.mode = QuestMode::InvasionTop}, nullptr,
                                          [](HomeManager& hub, bool isTransit) { hub.OpenInvasionTop(isTransit); }));
 
-void HomeManager::OnClickOpenPvP() {
-    PvP().isRequestPvPTop = true;
-    ChangeQuestMode(QuestMode::PvP, true);
-}
-
 void HomeManager::OnClickOpenAchievemnt() {
     Sound().PlaySeOk();
     ChangeQuestMode(QuestMode::Achievement, true);
-}
-
-void HomeManager::OnClickOpenRaidBoss() {
-    Sound().PlaySeOk();
-    RaidHub().raidInfo->isRequestRaidTop = true;
-    ChangeQuestMode(QuestMode::RaidBoss, true);
-}
-
-void HomeManager::Reload_PvpTop() {
-    PvP().isRequestPvPTop = true;
-    ChangeQuestMode(QuestMode::PvP, true);
-}
-
-void HomeManager::OpenPvPHistory(bool isFromPvpTop, Callback<void()> back) {
-    if (const Ref<PvPPages> pvp = PvPPages::InScene()) {
-        pvp->OpenPvPHistory(isFromPvpTop, std::move(back));
-    }
 }
 
 void HomeManager::AreaFightHistorySelect(Callback<void()> onBack) {
@@ -250,12 +228,8 @@ bool HomeManager::OnTransitToEvent() {
     return _homeTop && _homeTop->OnTransitToEvent();
 }
 
-bool HomeManager::OnTransitToPvP() {
-    return _homeTop && _homeTop->OnTransitToPvP();
-}
-
-bool HomeManager::OnTransitToRaid() {
-    return _homeTop && _homeTop->OnTransitToRaidBoss();
+bool HomeManager::OnTransitThrough(HubDoor door) {
+    return _homeTop && _homeTop->OnTransitTo(door);
 }
 
 bool HomeManager::OnTransitToAreaFight() {

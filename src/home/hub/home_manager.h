@@ -45,20 +45,17 @@ public:
     void OnSelectEventQuest() override { SelectQuest(PartyMode::EventSelect); }
     void OnBannerError() override {}
     void OnClickChangeEvent() { ChangeQuestMode(QuestMode::Event, true); }
-    void OnClickOpenPvP();
     void OnClickOpenAchievemnt();
-    void OnClickOpenRaidBoss();
     /// The hub top's way into the legion battle, which its pages open (`AreaFightPages`).
     void OnClickOpenAreaFight() { AreaFightPages::OnClickOpenAreaFight(); }
-    /// The API layer's way back to a fresh PvP top.
-    void Reload_PvpTop();
     /// Only the modes that declare themselves `jumpable` (the top, story, event and PvP hubs) can be jumped to.
     void DirectPageJump(QuestMode mode);
     void OnTransitToStory();
     bool OnTransitToEvent();
-    bool OnTransitToPvP();
-    bool OnTransitToRaid();
     bool OnTransitToAreaFight();
+    /// Runs the action of that door of the hub's top, as its button does after the sound; false when the full unit
+    /// box stopped it or there is no top.
+    bool OnTransitThrough(HubDoor door);
     void OnClickChangeButton() override;
     void ResetMode() override { _questMode = QuestMode::Top; }
     void OnClickBackButton() override;
@@ -89,10 +86,6 @@ public:
     CatalogUnits Units() override { return {_editUnitList, _baseUnitList}; }
     void PickDeckUnit(SelectPartyUnit partyUnit, PartyMode mode, bool wholeDeck) override;
 
-    /// The PvP's history of past seasons, with its own way back: it moved to the PvP's pages (`PvPPages`), which the
-    /// scene reaches through here.
-    void OpenPvPHistory(bool isFromPvpTop, Callback<void()> back);
-
     /// The past legion battles, with their own way back: they moved to the area fight's pages (`AreaFightPages`), which
     /// the scene reaches through here.
     void AreaFightHistorySelect(Callback<void()> onBack);
@@ -117,6 +110,7 @@ private:
     void OpenInvasionTop(bool isTransit);
     void OnItemView() override;
     void OnItemNotView() override;
+    /// Hands the top its doors: each does what the mode that declares it says, and opens while the hub has the mode.
     void SetTopData();
     Ref<SceneObject> ChildObj();
     void SetPartySelect();

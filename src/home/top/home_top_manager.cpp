@@ -91,4 +91,15 @@ bool HomeTopManager::OnTransiToAreaFight() {
     return RunChecked(_onAreaFightCallback);
 }
 
+bool HomeTopManager::OnTransitTo(HubDoor door) {
+    switch (door) {
+    case HubDoor::Story: return RunChecked(_onStoryCallback);
+    case HubDoor::Event: return OnTransitToEvent();
+    case HubDoor::PvP: return OnTransitToPvP();
+    case HubDoor::RaidBoss: return OnTransitToRaidBoss();
+    case HubDoor::AreaFight: return OnTransiToAreaFight();
+    }
+    return false;
+}
+
 } // namespace drevan

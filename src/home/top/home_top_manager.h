@@ -3,6 +3,7 @@
 #include "ui/dialogs/application_close_dialog.h"
 #include "ui/pages/home_ui_base.h"
 #include "ui/pages/modes/home.h"
+#include "ui/pages/quest_modes.h"
 
 namespace drevan {
 
@@ -27,6 +28,8 @@ public:
     bool OnTransitToPvP();
     bool OnTransitToRaidBoss();
     bool OnTransiToAreaFight();
+    /// The one of those (the story's without its sound) that runs that door's action.
+    bool OnTransitTo(HubDoor door);
 
     /// Greys out the doors whose hubs this scene lacks.
     void SetAvailable(bool story, bool event, bool pvp, bool raid, bool areaFight);

@@ -34,7 +34,8 @@ void ReachGoalsQuest(const AchievementInfo& goal) {
 }
 
 // The events of the quest hub; the event hub leaves by itself, and the hub only takes note. A return to the home
-// scene into the events goes through the invasion's state, to the quest just fought; a link may jump here.
+// scene into the events goes through the invasion's state, to the quest just fought; a link and the hub top's event
+// door lead here.
 const QuestModeEntry::Maker eventMode(PanelMode<QuestEventManager>(
     {
         .mode = QuestMode::Event,
@@ -48,6 +49,7 @@ const QuestModeEntry::Maker eventMode(PanelMode<QuestEventManager>(
                 }
             },
         .jumpable = true,
+        .door = HubDoor::Event,
     },
     [](QuestEventManager& events, PageNavigator& host) {
         host.TransitTo(transit::Home_QuestEvent);

@@ -38,11 +38,18 @@ public:
     virtual void TransitToInvasionForBoost(BoostCategory category) = 0;
 
     // The event modes' tops and histories.
-    virtual void TransitToPvP() = 0;
-    virtual void TransitToRaid() = 0;
+    /// The hub of that kind of event, entered as the door of the quest hub's top into it enters it.
+    virtual void TransitToEventHub(EventCategory category) = 0;
+    /// The past seasons of that kind of event, from elsewhere than its top, with that way back.
+    virtual void TransitToEventHistory(EventCategory category, Callback<void()> backCallback) = 0;
+    // The PvP's and the raid's, under the names the invasion's pages know them by.
+    void TransitToPvP() { TransitToEventHub(EventCategory::PvPEvent); }
+    void TransitToRaid() { TransitToEventHub(EventCategory::RaidEvent); }
     virtual void TransitToAreaFight() = 0;
     /// The past PvP seasons, from elsewhere than the PvP top, with that way back.
-    virtual void TransitToPvPHistory(Callback<void()> backCallback) = 0;
+    void TransitToPvPHistory(Callback<void()> backCallback) {
+        TransitToEventHistory(EventCategory::PvPEvent, std::move(backCallback));
+    }
     /// The past legion battles, with that way back.
     virtual void TransitToAreaFightHistory(Callback<void()> backCallback) = 0;
 

@@ -24,4 +24,22 @@ const QuestModeEntry* FindEventHub(EventCategory category) {
     return found == Registered::All().end() ? nullptr : &*found;
 }
 
+const QuestModeEntry* FindHubDoor(HubDoor door) {
+    const auto found = std::ranges::find(Registered::All(), std::optional(door), &QuestModeEntry::door);
+    return found == Registered::All().end() ? nullptr : &*found;
+}
+
+void EnterThroughDoor(HubDoor door) {
+    const QuestModeEntry* entry = FindHubDoor(door);
+    if (!entry) {
+        return;
+    }
+    if (entry->enter) {
+        const auto enter = entry->enter;
+        enter();
+    } else if (PageNavigator::IsExist()) {
+        PageNavigator::Instance().ChangeQuestMode(entry->mode, true);
+    }
+}
+
 } // namespace drevan

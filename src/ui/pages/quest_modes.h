@@ -13,6 +13,9 @@ namespace drevan {
 
 enum class EventCategory;
 
+/// The doors of the quest hub's top, its own buttons, each into the hub of one kind of battle.
+enum class HubDoor { Story, Event, PvP, RaidBoss, AreaFight };
+
 /// A mode of the quest hub, declared with a constant `QuestModeEntry::Maker` in the source of the panel that shows it
 /// (the story's chapters, the events, a mode's top): changing the hub's mode opens the entry of the new one, and the
 /// hub has the mode while the entry's panel is in the scene. A mode that only other pages show (the PvP top's menus)
@@ -34,6 +37,13 @@ struct QuestModeEntry {
     Callback<void()> returnTo;
     /// Whether a link may jump straight to this mode (`HomeManager::DirectPageJump`).
     bool jumpable = false;
+    /// The door of the hub's top into this mode, greyed out while the hub does not have it.
+    std::optional<HubDoor> door;
+    /// What that door does (the mode's data asked for again, a sound), which is also how another page enters the mode
+    /// as the door does; without, the door changes the hub to the mode.
+    Callback<void()> enter;
+    /// The past seasons of this event's hub, opened from elsewhere than its top with that way back.
+    Callback<void(Callback<void()> back)> history;
 
     /// Registers a mode: a constant in the panel's source file.
     struct Maker {
@@ -45,6 +55,11 @@ struct QuestModeEntry {
 const QuestModeEntry* FindQuestMode(QuestMode mode);
 /// Null for a category that no mode is the hub of.
 const QuestModeEntry* FindEventHub(EventCategory category);
+/// Null for a door that no mode declares.
+const QuestModeEntry* FindHubDoor(HubDoor door);
+/// What the hub top's door does: the mode's own way in, or the page host's change to the mode; nothing for a door
+/// that no mode declares.
+void EnterThroughDoor(HubDoor door);
 
 /// The entry of a mode shown by the scene's one `T` (`AreaPanel`): the mode is there while the panel is, and `open`
 /// sets the panel up with the page host at hand; the rest of `entry` as it is given.
