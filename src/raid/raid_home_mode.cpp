@@ -15,6 +15,12 @@
 namespace drevan {
 namespace {
 
+void ChangeQuestMode(QuestMode mode) {
+    if (PageNavigator::IsExist()) {
+        PageNavigator::Instance().ChangeQuestMode(mode, true);
+    }
+}
+
 void TransitToRaid(int raidId, int questId) {
     if (InvasionNavigator::IsExist()) {
         InvasionNavigator::Instance().TransitToInvasion(EventCategory::RaidEvent, raidId, questId);
@@ -42,9 +48,8 @@ const QuestModeEntry::Maker raidMode(PanelMode<RaidBossTopManager>(
     },
     [](RaidBossTopManager& raid, PageNavigator& host) {
         host.DispHeaderFooter(true);
-        raid.SetData(QuestHub::Action(&QuestHub::OnClickBackButton),
-                     QuestHub::Action(&QuestHub::OnClickRaidPartyEditButton),
-                     QuestHub::Action(&QuestHub::RaidPartySelect));
+        raid.SetData(QuestHub::Action(&QuestHub::OnClickBackButton), &RaidHomeMode::OnClickRaidPartyEditButton,
+                     &RaidHomeMode::RaidPartySelect);
     }));
 
 // A link opens the raid that is on; a goal, its own raid.
@@ -59,8 +64,23 @@ const PageEntry::Maker raidPage({
 void RaidHomeMode::OnClickOpenRaidBoss() {
     Sound().PlaySeOk();
     RaidHub().raidInfo->isRequestRaidTop = true;
-    if (PageNavigator::IsExist()) {
-        PageNavigator::Instance().ChangeQuestMode(QuestMode::RaidBoss, true);
+    ChangeQuestMode(QuestMode::RaidBoss);
+}
+
+void RaidHomeMode::OnClickRaidPartyEditButton() {
+    Sound().PlaySeOk();
+    if (QuestHub::IsExist()) {
+        QuestHub::Instance().SelectParty(PartyMode::RaidSceneEdit, false,
+                                         {.back = [] { ChangeQuestMode(QuestMode::RaidBoss); },
+                                          .saved = [] { ChangeQuestMode(QuestMode::PartySelect); }});
+    }
+}
+
+void RaidHomeMode::RaidPartySelect() {
+    if (QuestHub::IsExist()) {
+        QuestHub::Instance().SelectParty(PartyMode::RaidSelect, false,
+                                         {.back = [] { ChangeQuestMode(QuestMode::RaidBoss); },
+                                          .saved = [] { ChangeQuestMode(QuestMode::RaidBoss); }});
     }
 }
 

@@ -34,6 +34,8 @@
 #include "ui/screen_fixture.h"
 #include "ui/test_navigator.h"
 #include "units/enums/unit_invasion.h"
+#include "units/party/party_data.h"
+#include "units/player/player_data.h"
 
 #include <gtest/gtest.h>
 
@@ -398,6 +400,42 @@ TEST_F(HubScenesTest, ThePvPAndTheRaidSayWhichModesAreTheirScenesAsTheHubDid) {
         EXPECT_EQ(PvPPages::IsPvPScene(), road.pvp) << int(road.modes.back()) << " after " << road.modes.size();
         EXPECT_EQ(RaidHomeMode::IsRadeScene(), road.raid) << int(road.modes.back()) << " after " << road.modes.size();
         DestroyNow(hub->object());
+    }
+}
+
+TEST_F(HubScenesTest, TheRaidsPartiesLeadBackAndOnWhereTheHubLedThem) {
+    using Modes = std::vector<QuestMode>;
+    const Ref<TestNavigator> navigator = SceneObject::Create("host")->AddComponent<TestNavigator>();
+    const Ref<HomeManager> hub = SceneObject::Create("hub")->AddComponent<HomeManager>();
+    hub->Init({}, {}, {}); // no launches: a battle's party goes where a save that started nothing goes
+    struct Way {
+        void (*select)();
+        Modes back;
+        Modes saved;
+    };
+    const Way ways[] = {
+        {&RaidHomeMode::OnClickRaidPartyEditButton, {QuestMode::RaidBoss}, {QuestMode::PartySelect}},
+        {&RaidHomeMode::RaidPartySelect, {QuestMode::RaidBoss}, {QuestMode::RaidBoss}},
+    };
+    for (const Way& way : ways) {
+        // A save needs an edit: another deck, given the current one's leader, made current.
+        auto& decks = Player().PartyDatas;
+        const int current = Player().userData.currentDeckNo;
+        const int otherDeck = current == 1 ? 2 : 1;
+        ASSERT_GE(decks.size(), 2u);
+        decks[size_t(otherDeck - 1)]->SetUnit(PartyPosType::Leader, decks[size_t(current - 1)]->leaderUnit());
+
+        way.select();
+        navigator->questModes.clear();
+        hub->OnClickBackButton();
+        EXPECT_EQ(navigator->questModes, way.back);
+
+        way.select();
+        hub->ActivePartyComparison(otherDeck);
+        navigator->questModes.clear();
+        hub->RequestPartySave(true);
+        Settle();
+        EXPECT_EQ(navigator->questModes, way.saved);
     }
 }
 

@@ -42,7 +42,6 @@ public:
 
     void OnClickChangeStory() { ChangeQuestMode(QuestMode::Story, true); }
     void OnSelectStoryQuest() override { SelectQuest(PartyMode::QuestSelect); }
-    void OnSelectEventQuest() override { SelectQuest(PartyMode::EventSelect); }
     void OnBannerError() override {}
     void OnClickChangeEvent() { ChangeQuestMode(QuestMode::Event, true); }
     void OnClickOpenAchievemnt();
@@ -66,7 +65,7 @@ public:
     void ResetPartyUnitList();
     /// Also the party editor's save action.
     void ResetUnitList();
-    /// A story or event quest has been chosen: on to its party.
+    /// A story quest has been chosen: on to its party.
     void SelectQuest(PartyMode mode);
     /// Saves edited parties, then starts the battle of the mode, or goes back to its hub.
     void RequestPartySave(bool isBattleStart);
@@ -74,8 +73,6 @@ public:
     void ActivePartyComparison(int partyIndex);
     void UpdateCharaListFavorite(int partyIndex);
     void FinishSwapParty();
-    void OnClickRaidPartyEditButton() override;
-    void RaidPartySelect() override;
     void SelectParty(PartyMode mode, bool keepsDeck, PartyWay way) override;
     /// Gives the party page, or the area fight's deck page, its start action again, after a start that the server
     /// refused.

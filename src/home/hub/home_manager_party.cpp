@@ -247,12 +247,7 @@ void HomeManager::RequestPartySave(bool isBattleStart) {
                                         saved();
                                         return;
                                     }
-                                    switch (_partyMode) {
-                                    case PartyMode::RaidSceneEdit: ChangeQuestMode(QuestMode::PartySelect, true); break;
-                                    case PartyMode::RaidSelect: ChangeQuestMode(QuestMode::RaidBoss, true); break;
-                                    case PartyMode::EventSelect: ChangeQuestMode(QuestMode::Event, true); break;
-                                    default: ChangeQuestMode(QuestMode::Story, true); break;
-                                    }
+                                    ChangeQuestMode(QuestMode::Story, true);
                                 }));
 }
 
@@ -312,25 +307,12 @@ void HomeManager::BackFromPartySelect() {
         back();
         return;
     }
-    switch (_partyMode) {
-    case PartyMode::RaidSceneEdit:
-    case PartyMode::RaidSelect: ChangeQuestMode(QuestMode::RaidBoss, true); break;
-    default: ChangeQuestMode(_beforeMode, true); break;
-    }
+    ChangeQuestMode(_beforeMode, true);
 }
 
 } // namespace drevan
 
 namespace drevan {
-
-void HomeManager::OnClickRaidPartyEditButton() {
-    Sound().PlaySeOk();
-    SelectParty(PartyMode::RaidSceneEdit, false, {});
-}
-
-void HomeManager::RaidPartySelect() {
-    SelectParty(PartyMode::RaidSelect, false, {});
-}
 
 void HomeManager::StartDeckChoice(DeckWay way) {
     PartyEditManager::ResetPartyUnitList(_editUnitList, _baseUnitList);

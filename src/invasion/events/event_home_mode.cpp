@@ -1,3 +1,4 @@
+#include "assets/sound/sound_manager.h"
 #include "battle/flow/achievement_info.h"
 #include "battle/flow/battle_info.h"
 #include "invasion/events/quest_event_manager.h"
@@ -17,6 +18,18 @@ namespace {
 void TransitToEventGroup(int questGroupId) {
     if (InvasionNavigator::IsExist()) {
         InvasionNavigator::Instance().TransitToInvasion(EventCategory::QuestEvent, questGroupId, 0);
+    }
+}
+
+/// An event quest was chosen: its party next, and after a save that started no battle, the events again.
+void SelectEventQuest() {
+    Sound().PlaySeOk();
+    if (QuestHub::IsExist()) {
+        QuestHub::Instance().SelectParty(PartyMode::EventSelect, false, {.saved = [] {
+                                             if (PageNavigator::IsExist()) {
+                                                 PageNavigator::Instance().ChangeQuestMode(QuestMode::Event, true);
+                                             }
+                                         }});
     }
 }
 
@@ -53,7 +66,7 @@ const QuestModeEntry::Maker eventMode(PanelMode<QuestEventManager>(
     },
     [](QuestEventManager& events, PageNavigator& host) {
         host.TransitTo(transit::Home_QuestEvent);
-        events.SetData(QuestHub::Action(&QuestHub::ResetMode), QuestHub::Action(&QuestHub::OnSelectEventQuest),
+        events.SetData(QuestHub::Action(&QuestHub::ResetMode), &SelectEventQuest,
                        QuestHub::Action(&QuestHub::OnBannerError));
     }));
 

@@ -110,15 +110,10 @@ public:
     virtual void OnClickBackButton() = 0;
     /// A story episode was chosen: its party next.
     virtual void OnSelectStoryQuest() = 0;
-    /// An event quest was chosen: its party next.
-    virtual void OnSelectEventQuest() = 0;
     /// The event hub leaves by itself: only the mode changes.
     virtual void ResetMode() = 0;
     /// The event hub's banner could not be shown.
     virtual void OnBannerError() = 0;
-    virtual void OnClickRaidPartyEditButton() = 0;
-    /// The raid top's battle start.
-    virtual void RaidPartySelect() = 0;
     /// The mode shown, and the one it was entered from: a party selection and the catalogue are never where a visit
     /// started, so that from them it stays the mode the visit began in.
     virtual QuestMode questMode() const = 0;
@@ -128,9 +123,9 @@ public:
     struct PartyWay {
         /// The start once the party is chosen and saved.
         Callback<void()> launch;
-        /// The back of the party page.
+        /// The back of the party page; the hub's leads to the mode the visit began in.
         Callback<void()> back;
-        /// After a save that started nothing.
+        /// After a save that started nothing; the hub's leads to the story.
         Callback<void()> saved;
     };
     /// The party selection in that mode, on fresh copies of the parties; `keepsDeck` shows the deck shown last.
