@@ -466,9 +466,9 @@ void RaidBossTopManager::SetBackTransitMode() {
     // The page that opened this one.
     const TransitMode previous =
         PageNavigator::IsExist() ? PageNavigator::Instance().previousTransitMode() : transit::Home_InvasionTop;
-    _backTransitMode = std::exchange(_isOpenBattlePlan, false)
-                           ? _saveBackTransitMode
-                           : InvasionPages::BackMode(previous, transit::Home_InvasionList_Raid, _backTransitMode);
+    OpenWayBack([previous](TransitMode kept) {
+        return InvasionPages::BackMode(previous, transit::Home_InvasionList_Raid, kept);
+    });
 }
 
 void RaidBossTopManager::OnClickBackButton() {
@@ -476,7 +476,7 @@ void RaidBossTopManager::OnClickBackButton() {
 }
 
 void RaidBossTopManager::OnClickBack() {
-    InvasionPages::GoBack(_backTransitMode);
+    InvasionPages::GoBack(wayBack());
 }
 
 void RaidBossTopManager::OnClickAttachmentButton() {
@@ -518,8 +518,7 @@ void RaidBossTopManager::OnClickRule() {
 
 void RaidBossTopManager::OnClickBattlePlan() {
     Sound().PlaySeOk();
-    _saveBackTransitMode = _backTransitMode;
-    _isOpenBattlePlan = true;
+    LeaveForDetour();
     InvasionNavigator::Instance().TransitToInvasionForBoost(BoostCategory(RaidBoostCategory));
 }
 

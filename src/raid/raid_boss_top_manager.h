@@ -4,6 +4,7 @@
 #include "ui/pages/home_ui_base.h"
 #include "ui/pages/modes/invasion.h"
 #include "ui/pages/modes/raid_boss.h"
+#include "ui/pages/way_back.h"
 
 namespace drevan {
 
@@ -41,9 +42,12 @@ private:
 /// The raid boss of the selected ward: its banner and health, the difficulties with their soul costs, the chosen
 /// one's damage bonus, boss types and turn limit, the countdown to the boss's next action, both sides' points in the
 /// ward and the player's souls. It starts a fight or edits the party through the home scene, asks the server again
-/// when the boss acts or its refresh time comes, and announces a fallen boss.
-class RaidBossTopManager : public HomeUIBase {
+/// when the boss acts or its refresh time comes, and announces a fallen boss. Where its back key leads is kept on the
+/// stack of screens, across the battle plan and the party pages.
+class RaidBossTopManager : public HomeUIBase, public WayBack {
 public:
+    RaidBossTopManager() : WayBack(transit::RaidBoss_Top, transit::Home_InvasionTop) {}
+
     static constexpr int MAX_DAMAGE_BONUS_DIGIT = 10;
     /// The boost category of raids.
     static constexpr int RaidBoostCategory = 3;
@@ -134,9 +138,6 @@ private:
     int _refreshTime = 0;
     int _costSoul = 0;
     std::vector<std::shared_ptr<const QuestInfo>> _questList;
-    bool _isOpenBattlePlan = false;
-    TransitMode _saveBackTransitMode = transit::Home_InvasionTop;
-    TransitMode _backTransitMode = transit::Home_InvasionTop;
     bool _isRefreshing = false;
 };
 

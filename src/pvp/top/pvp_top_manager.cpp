@@ -585,9 +585,9 @@ void PvPTopManager::SetBackTransitMode() {
     // The page that opened this one.
     const TransitMode previous =
         PageNavigator::IsExist() ? PageNavigator::Instance().previousTransitMode() : transit::Home_InvasionTop;
-    _backTransitMode = std::exchange(_isOpenBattlePlan, false)
-                           ? _saveBackTransitMode
-                           : InvasionPages::BackMode(previous, transit::Home_InvasionList_PvP, _backTransitMode);
+    OpenWayBack([previous](TransitMode kept) {
+        return InvasionPages::BackMode(previous, transit::Home_InvasionList_PvP, kept);
+    });
 }
 
 // Buttons.
@@ -684,13 +684,12 @@ void PvPTopManager::OnClickItemButton() {
 
 void PvPTopManager::OnClickBattlePlan() {
     Sound().PlaySeOk();
-    _saveBackTransitMode = _backTransitMode;
-    _isOpenBattlePlan = true;
+    LeaveForDetour();
     InvasionNavigator::Instance().TransitToInvasionForBoost(BoostCategory::Pvp);
 }
 
 void PvPTopManager::OnClickBack() {
-    InvasionPages::GoBack(_backTransitMode);
+    InvasionPages::GoBack(wayBack());
 }
 
 void PvPTopManager::OnClickItem(int slot) {

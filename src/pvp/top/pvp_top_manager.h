@@ -4,6 +4,7 @@
 #include "ui/pages/home_ui_base.h"
 #include "ui/pages/modes/invasion.h"
 #include "ui/pages/modes/pvp.h"
+#include "ui/pages/way_back.h"
 #include "units/items/boost_data.h"
 #include "units/items/item_data.h"
 
@@ -25,9 +26,12 @@ struct ItemInfo;
 
 /// The PvP top of the home scene: the season of the selected ward with its area and effect, the player's place and
 /// medals, the cradle and what it holds when full, the run of wins and the souls; the reward notices the server has
-/// waiting, one after another; and every button's road. All PvP state and calls are `PvPDataInfo`'s.
-class PvPTopManager : public HomeUIBase {
+/// waiting, one after another; and every button's road. All PvP state and calls are `PvPDataInfo`'s. Where its back
+/// key leads is kept on the stack of screens, across the battle plan and the party pages.
+class PvPTopManager : public HomeUIBase, public WayBack {
 public:
+    PvPTopManager() : WayBack(transit::PvP_PvPTop, transit::Home_InvasionTop) {}
+
     using Status = PvPStatus;
     enum class RewardType { Ranking, Arrival, Cradle };
 
@@ -154,9 +158,6 @@ private:
     std::vector<Ref<SceneObject>> _pickupIcons;
     Ref<AffiliationGauge> _affiliationGauge;
     bool _affiliasionGaugeAllArea = true;
-    bool _isOpenBattlePlan = false;
-    TransitMode _saveBackTransitMode = transit::Home_InvasionTop;
-    TransitMode _backTransitMode = transit::Home_InvasionTop;
     Ref<PvPSoulManager> _soulManager;
     std::vector<BoostData> _boostDataList;
 };

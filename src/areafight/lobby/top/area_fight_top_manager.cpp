@@ -68,8 +68,7 @@ std::string LocalTime(int utc) {
 
 } // namespace
 
-AreaFightTopManager::AreaFightTopManager()
-    : _saveBackTransitMode(transit::Home_InvasionTop), _backTransitMode(transit::Home_InvasionTop) {}
+AreaFightTopManager::AreaFightTopManager() : WayBack(transit::Home_AreaFightTop, transit::Home_InvasionTop) {}
 
 bool AreaFightTopManager::isOnTransitMode(TransitMode transitMode) const {
     return transitMode == transit::Home_AreaFightTop;
@@ -293,21 +292,22 @@ void AreaFightTopManager::InitAffiliationGauge() {
 }
 
 void AreaFightTopManager::SetBackTransitMode() {
-    if (std::exchange(_isOpenBattlePlan, false)) {
-        _backTransitMode = _saveBackTransitMode;
-        return;
-    }
     if (!PageNavigator::IsExist()) {
         return;
     }
+    // The mode shown now: this page's, unless the host held its transit back.
     const TransitMode mode = PageNavigator::Instance().transitMode();
-    if (mode == transit::Home_InvasionTop || mode == transit::Home_InvasionList_AreaFight) {
-        _backTransitMode = mode;
-    } else if (mode == InvasionInfo::GetHomeInitTransiMode() ||
-               (mode != transit::Home_PartySelect && mode != transit::Home_PvPPartySelect &&
-                mode != transit::Home_AreaFightParty)) {
-        _backTransitMode = transit::Home_InvasionTop;
-    }
+    OpenWayBack([mode](TransitMode kept) {
+        if (mode == transit::Home_InvasionTop || mode == transit::Home_InvasionList_AreaFight) {
+            return mode;
+        }
+        if (mode == InvasionInfo::GetHomeInitTransiMode() ||
+            (mode != transit::Home_PartySelect && mode != transit::Home_PvPPartySelect &&
+             mode != transit::Home_AreaFightParty)) {
+            return transit::Home_InvasionTop;
+        }
+        return kept;
+    });
 }
 
 void AreaFightTopManager::OnBattleStart() {
@@ -375,8 +375,7 @@ void AreaFightTopManager::OnRuleButton() {
 
 void AreaFightTopManager::OnClickBattlePlan() {
     Sound().PlaySeOk();
-    _isOpenBattlePlan = true;
-    _saveBackTransitMode = _backTransitMode;
+    LeaveForDetour();
     if (InvasionNavigator::IsExist()) {
         InvasionNavigator::Instance().TransitToInvasionForBoost(BoostCategory::AreaFight);
     }
@@ -393,10 +392,10 @@ void AreaFightTopManager::OnClickBack() {
     if (!InvasionNavigator::IsExist()) {
         return;
     }
-    if (_backTransitMode == transit::Home_InvasionTop) {
+    if (wayBack() == transit::Home_InvasionTop) {
         InvasionNavigator::Instance().TransitToInvasion(true);
     } else {
-        PageNavigator::Instance().TransitTo(_backTransitMode);
+        PageNavigator::Instance().TransitTo(wayBack());
     }
 }
 

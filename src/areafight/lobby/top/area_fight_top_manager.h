@@ -3,6 +3,7 @@
 #include "areafight/server/area_fight_records.h"
 #include "ui/pages/home_ui_base.h"
 #include "ui/pages/transit_mode.h"
+#include "ui/pages/way_back.h"
 #include "units/items/item_data.h"
 
 #include <map>
@@ -25,8 +26,9 @@ struct MatchItem;
 
 /// The way into the legion battle: its term and banner, the player's place, rate and record, the time left in the
 /// phase, what a fight costs against what the player holds, and the two sides' points in its wards. From here the
-/// player starts a fight, practises, and looks at the rankings and the past battles.
-class AreaFightTopManager : public HomeUIBase {
+/// player starts a fight, practises, and looks at the rankings and the past battles. Where its back key leads is kept
+/// on the stack of screens, across the battle plan and the party pages.
+class AreaFightTopManager : public HomeUIBase, public WayBack {
 public:
     /// An end time from which on there is no end.
     static constexpr int kPermanentUtcTime = 2145884399;
@@ -62,7 +64,6 @@ public:
 
     /// The status line's countdown to `endUtcTime` under `key`, at `now`.
     static std::string CountDownText(int endUtcTime, int now, const std::string& key);
-    TransitMode backTransitMode() const { return _backTransitMode; }
 
 protected:
     void OnFrame() override;
@@ -112,9 +113,6 @@ private:
     int _possessionItemNum = 0;
     int _phaseExpireUtcTime = 0;
     bool _affiliasionGaugeAllArea = true;
-    bool _isOpenBattlePlan = false;
-    TransitMode _saveBackTransitMode;
-    TransitMode _backTransitMode;
     Callback<void()> _onClickBattleStart;
     PracticeCallback _onClickPracticeMatch;
     RankingCallback _onClickRanking;
