@@ -97,7 +97,9 @@ void RaidDataInfo::SetRaidData(std::shared_ptr<RaidData> raid) {
 
 void RaidDataInfo::RequestRaidGetData(int raidId, Done<Response_raid_getraiddata> callback, Callback<void()> failed) {
     const auto apply = [callback](std::shared_ptr<Response_raid_getraiddata> response) {
-        ApplyRaids(response->raid);
+        // The answer is of the raid asked for: the list's other raids stay as they were.
+        Invasion().MergeRaidData(response->raid);
+        RaidHub().raidInfo->SetCurrentRaidData();
         callback(response);
     };
     Call_raid_getraiddata({{}, raidId}, OnSuccess<Response_raid_getraiddata>(apply, std::move(failed)));

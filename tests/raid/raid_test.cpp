@@ -53,6 +53,24 @@ TEST_F(RaidTest, AResultIsReportedWithoutASnapshotAndRefreshesTheRaids) {
     EXPECT_EQ(Request_raid_battleresult(7, "token", "h", 5, 0).isWin, QvApi::GetSHA256String("50h"));
 }
 
+// The raid page asks for its own raid: the answer is that raid alone, and the list's other raids, which the list of
+// raids shows, stay.
+TEST_F(RaidTest, ARaidsOwnAnswerTakesItsPlaceAndLeavesTheOtherRaids) {
+    const auto raid = [](int id, int64_t hp) {
+        return std::make_shared<RaidData>(RaidData{.raidId = id, .raidStatus = {.hp = hp, .maxHp = 1000}});
+    };
+    state.raid = {raid(7, 1000), raid(8, 1000)};
+    Apply();
+    Answer("player/getraiddata", R"("raid":[{"raidId":7,"raidStatus":{"hp":400,"maxHp":1000}}])");
+    RaidDataInfo::RequestRaidGetData(7, [](auto) {});
+    Settle();
+    ASSERT_TRUE(Invasion().GetRaid(7));
+    EXPECT_EQ(Invasion().GetRaid(7)->GetHpPercent(), 0.4f);
+    ASSERT_TRUE(Invasion().GetRaid(8));
+    EXPECT_EQ(Invasion().GetRaid(8)->GetHpPercent(), 1.f);
+    EXPECT_EQ(Invasion().GetRaid().size(), 2U);
+}
+
 // A quest's start and a raid's bring the same battle, each in a record of its own, which the battle is readied from.
 TEST_F(RaidAnswersTest, AQuestsStartAndARaidsReadTheirBattleIntoRecordsOfTheirOwn) {
     const std::vector<std::string> battle{"applyItemEffects",       "applyInvasionBonus", "applyAreaEffects",

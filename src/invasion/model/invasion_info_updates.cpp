@@ -121,6 +121,18 @@ void InvasionInfo::UpdateRaidData(RaidList raids) {
     contentData.RaidDataList = WithoutGaps(std::move(raids));
 }
 
+void InvasionInfo::MergeRaidData(const RaidList& raids) {
+    RaidList& held = contentData.RaidDataList;
+    for (const auto& raid : WithoutGaps(raids)) {
+        const auto same = std::ranges::find(held, raid->raidId, [](const auto& kept) { return kept->raidId; });
+        if (same == held.end()) {
+            held.push_back(raid);
+        } else {
+            *same = raid;
+        }
+    }
+}
+
 void InvasionInfo::UpdateUser(const InvResUser& user) {
     invasionId = user.invasionId;
     invasionPoint = user.invasionPoint;
