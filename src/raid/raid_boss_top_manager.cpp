@@ -138,6 +138,9 @@ void RaidBossTopManager::SetData(Callback<void()>, Callback<void()> onClickParty
     _onClickPartyEdit = std::move(onClickPartyEdit);
     _onClickBattleStart = std::move(onClickBattleStart);
     _raidInfo = RaidHub().raidInfo.get();
+    // The page it is opened from, taken now: with the raid asked for again, the page shows once the answer is in.
+    const TransitMode openedFrom =
+        PageNavigator::IsExist() ? PageNavigator::Instance().transitMode() : transit::Home_InvasionTop;
     if (_battlePlanBadge && _battlePlanText && SharedInvasion()) {
         FooterInvasionSubMenu::EnableBattlePlanBadge(Invasion(), &*_battlePlanBadge, &*_battlePlanText);
     }
@@ -149,8 +152,10 @@ void RaidBossTopManager::SetData(Callback<void()>, Callback<void()> onClickParty
     _blackBG->SetActive(true);
     if (_raidInfo->isRequestRaidTop) {
         _raidInfo->isRequestRaidTop = false;
-        RaidDataInfo::RequestRaidGetData(_raidInfo->raidId, Bind([this](std::shared_ptr<Response_raid_getraiddata>) {
+        RaidDataInfo::RequestRaidGetData(_raidInfo->raidId,
+                                         Bind([this, openedFrom](std::shared_ptr<Response_raid_getraiddata>) {
                                              TransitToPage();
+                                             SetBackTransitMode(openedFrom);
                                              if (IsClose()) {
                                                  CloseRaidBossUI();
                                              } else {
@@ -159,9 +164,9 @@ void RaidBossTopManager::SetData(Callback<void()>, Callback<void()> onClickParty
                                          }));
     } else {
         TransitToPage();
+        SetBackTransitMode(openedFrom);
         InitUI(GetQuestIndex());
     }
-    SetBackTransitMode();
 }
 
 bool RaidBossTopManager::IsClose() {
@@ -462,12 +467,9 @@ void RaidBossTopManager::CreateDefeatDialog() {
                                });
 }
 
-void RaidBossTopManager::SetBackTransitMode() {
-    // The page that opened this one.
-    const TransitMode previous =
-        PageNavigator::IsExist() ? PageNavigator::Instance().previousTransitMode() : transit::Home_InvasionTop;
-    OpenWayBack([previous](TransitMode kept) {
-        return InvasionPages::BackMode(previous, transit::Home_InvasionList_Raid, kept);
+void RaidBossTopManager::SetBackTransitMode(TransitMode openedFrom) {
+    OpenWayBack([openedFrom](TransitMode kept) {
+        return InvasionPages::BackMode(openedFrom, transit::Home_InvasionList_Raid, kept);
     });
 }
 

@@ -83,7 +83,9 @@ public:
     void OpenActionConfirmationDialog(int actionType);
     /// Opens the action dialog for a move or a burst; no caller.
     bool FinishAction(int actionId);
-    void SetBackTransitMode();
+    /// Where back leads from the page opened from `openedFrom`, the page shown as it was asked for: the raid's
+    /// list or the invasion's map, the way back kept from a party page or the battle plan, else the map.
+    void SetBackTransitMode(TransitMode openedFrom);
     /// "HO_GSA_12" and the bonus in tenths: 150 gives 15, 155 gives 15.5.
     static std::string ChangeDamageBonusText(int damageBonus);
 

@@ -30,8 +30,11 @@
 #include "ui/dialogs/feature_dialogs.h"
 #include "ui/guides/description_popups.h"
 #include "ui/lists/scroll_manager.h"
+#include "ui/pages/modes/area_fight.h"
 #include "ui/pages/modes/dispatch.h"
 #include "ui/pages/modes/invasion_list.h"
+#include "ui/pages/modes/pvp.h"
+#include "ui/pages/modes/raid_boss.h"
 #include "ui/pages/page_footer.h"
 #include "ui/pages/page_navigator.h"
 #include "ui/pages/transit_mode.h"
@@ -631,12 +634,15 @@ void InvasionListWindowBase::BackTransit() {
     }
     PageNavigator& home = PageNavigator::Instance();
     // A list reached at the end of an order's steps or results goes back to the map: those pages are done with,
-    // and one shown again would offer a spent preview or a result already collected.
+    // and one shown again would offer a spent preview or a result already collected. So does one reached back from
+    // the top of a raid, a PvP season or a legion battle that its row opened, which would lead into that top again.
     const TransitMode before = home.previousTransitMode();
     const bool afterSteps =
         (before >= transit::Home_DispatchWardSelect && before <= transit::Home_DispatchRescueFailedExp) ||
         before == transit::Home_DispatchMultiResult;
-    if (afterSteps) {
+    const bool backFromTop =
+        before == transit::RaidBoss_Top || before == transit::PvP_PvPTop || before == transit::Home_AreaFightTop;
+    if (afterSteps || backFromTop) {
         InvasionTop::ToInvasionTop();
         return;
     }
