@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/paths.h"
 #include "shell/launch_hooks.h"
+#include "ui/pages/footer_entries.h"
 
 namespace drevan {
 namespace {
@@ -24,6 +25,9 @@ Application::Application(LaunchOptions options, Engine::Timing timing) : _option
     currentApplication = this;
     LaunchOptions::SetCurrent(&_options);
     LocalizedStrings::Get(); // Keyed texts have words from the first frame on.
+    // Every feature has declared its footer entries by now: a gap between their slots stops the game here, as two
+    // entries in one slot stop it as they are declared, and not only once Home loads.
+    RequireFooterSlotsInOrder(FooterEntries());
 }
 
 Application::~Application() {

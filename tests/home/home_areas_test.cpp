@@ -30,6 +30,7 @@
 #include "ui/pages/modes/shop.h"
 #include "ui/pages/page_entries.h"
 #include "ui/pages/quest_modes.h"
+#include "ui/pages/registered_entries.h"
 #include "ui/pages/ui_base.h"
 #include "ui/screen_fixture.h"
 #include "ui/test_navigator.h"
@@ -37,6 +38,7 @@
 #include "units/party/party_data.h"
 #include "units/player/player_data.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -96,6 +98,44 @@ TEST(HomeAreasTest, TheAreasKeepTheirNamesAndNumbersAndAModeOrSlotTakenTwiceIsRe
     EXPECT_EQ(FooterEntries()[1].mode, TopSceneMode::StoryTop);
     EXPECT_EQ(FooterSlotOf(FooterEntries(), TopSceneMode::ShopTop), 4);
     EXPECT_EQ(FooterSlotOf(FooterEntries(), TopSceneMode::FriendTop), -1);
+}
+
+TEST(HomeAreasTest, AClashOrAGapOfTheFooterSlotsIsRefusedNamingTheDeclarationsFromTheProjectsRoot) {
+    const auto refusal = [](const auto& declare) {
+        try {
+            declare();
+        } catch (const Fault& fault) {
+            return std::string(fault.what());
+        }
+        return std::string("nothing refused");
+    };
+    EXPECT_THAT(refusal([] { FooterEntry::Maker({.slot = 1, .mode = TopSceneMode(60)}); }),
+                testing::MatchesRegex("two footer entries take slot 1: src/[a-z_/]+\\.cpp:[0-9]+ and "
+                                      "tests/home/home_areas_test\\.cpp:[0-9]+"));
+    EXPECT_THAT(refusal([] { HomeArea::Maker({.mode = TopSceneMode::FriendTop}); }),
+                testing::MatchesRegex("two top areas take FriendTop \\(10\\): src/[a-z_/]+\\.cpp:[0-9]+ and "
+                                      "tests/home/home_areas_test\\.cpp:[0-9]+"));
+
+    // The game's own entries run from the first slot; a gap is named by the entries on either side of it.
+    EXPECT_NO_THROW(RequireFooterSlotsInOrder(FooterEntries()));
+    const std::source_location here = std::source_location::current();
+    const std::vector<FooterEntry> gap{{.slot = 0, .where = here}, {.slot = 2, .where = here}};
+    const std::string at = fmt::format("tests/home/home_areas_test.cpp:{}", here.line());
+    EXPECT_EQ(refusal([&] { RequireFooterSlotsInOrder(gap); }),
+              fmt::format("the footer has no button in slot 1: slot 2 of {} comes after slot 0 of {}", at, at));
+    EXPECT_EQ(refusal([&] { RequireFooterSlotsInOrder(std::span(gap).subspan(1)); }),
+              fmt::format("the footer has no button in slot 0: slot 2 of {} comes first", at));
+
+    // Another checkout's path, as a shared compiler cache may keep it, is named from that checkout's root.
+    const std::pair<std::string_view, std::string_view> files[] = {
+        {"/work/elsewhere/src/home/top/home_footer_entry.cpp", "src/home/top/home_footer_entry.cpp"},
+        {"/home/me/src/drevan/tests/home/footer_test.cpp", "tests/home/footer_test.cpp"},
+        {"/home/me/tests/drevan/src/ui/pages/home_areas.cpp", "src/ui/pages/home_areas.cpp"},
+        {"src/ui/pages/footer_entries.cpp", "src/ui/pages/footer_entries.cpp"},
+    };
+    for (const auto& [file, fromRoot] : files) {
+        EXPECT_EQ(ProjectFile(file), fromRoot);
+    }
 }
 
 class AreaPanelsTest : public ScreenFixture {};

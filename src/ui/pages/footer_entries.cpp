@@ -4,7 +4,6 @@
 #include "ui/pages/registered_entries.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace drevan {
 namespace {
@@ -14,26 +13,34 @@ using Registered = RegisteredEntries<FooterEntry, &FooterEntry::slot>;
 } // namespace
 
 FooterEntry::Maker::Maker(FooterEntry entry, std::source_location where) {
-    struct Declared {
-        int slot;
-        TopSceneMode mode;
-        std::source_location where;
-    };
-    static std::vector<Declared> declared;
-    for (const Declared& other : declared) {
+    entry.where = where;
+    for (const FooterEntry& other : Registered::All()) {
         if (other.slot == entry.slot || other.mode == entry.mode) {
-            throw Fault(fmt::format("two footer entries take {}: {}:{} and {}:{}",
+            throw Fault(fmt::format("two footer entries take {}: {} and {}",
                                     other.slot == entry.slot ? fmt::format("slot {}", entry.slot)
                                                              : fmt::format("the area {}", EnumName(entry.mode)),
-                                    other.where.file_name(), other.where.line(), where.file_name(), where.line()));
+                                    DeclaredAt(other.where), DeclaredAt(where)));
         }
     }
-    declared.push_back({entry.slot, entry.mode, where});
     Registered::Add(std::move(entry));
 }
 
 std::span<const FooterEntry> FooterEntries() {
     return Registered::All();
+}
+
+void RequireFooterSlotsInOrder(std::span<const FooterEntry> entries) {
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const FooterEntry& entry = entries[i];
+        if (entry.slot == int(i)) {
+            continue;
+        }
+        const std::string after =
+            i == 0 ? std::string(" first")
+                   : fmt::format(" after slot {} of {}", entries[i - 1].slot, DeclaredAt(entries[i - 1].where));
+        throw Fault(fmt::format("the footer has no button in slot {}: slot {} of {} comes{}", i, entry.slot,
+                                DeclaredAt(entry.where), after));
+    }
 }
 
 int FooterSlotOf(std::span<const FooterEntry> entries, TopSceneMode mode) {

@@ -39,9 +39,11 @@ struct FooterEntry {
     bool selects = true;
     /// A tap hides the header's scrolling notice.
     bool hidesNotice = false;
+    /// Where the entry is declared, which its `Maker` fills in: the messages that refuse it name the place.
+    std::source_location where;
 
     /// Registers an entry: a constant in the feature's source file. A slot or an area that another entry took stops the
-    /// game as it starts, naming both.
+    /// game as it starts, naming both; so does a gap in the slots (`RequireFooterSlotsInOrder`).
     struct Maker {
         explicit Maker(FooterEntry entry, std::source_location where = std::source_location::current());
     };
@@ -49,6 +51,9 @@ struct FooterEntry {
 
 /// Every registered entry, in slot order.
 std::span<const FooterEntry> FooterEntries();
+/// Throws, naming the entries on either side of it, when entries in slot order leave a slot out or take one twice.
+/// The game asks it of the registered entries as it starts, once every feature has declared its own.
+void RequireFooterSlotsInOrder(std::span<const FooterEntry> entries);
 /// The slot of the entry that stands for that area, or -1 when no button does.
 int FooterSlotOf(std::span<const FooterEntry> entries, TopSceneMode mode);
 

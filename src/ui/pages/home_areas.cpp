@@ -19,8 +19,8 @@ HomeArea::Maker::Maker(HomeArea area, std::source_location where) {
     static std::vector<std::pair<TopSceneMode, std::source_location>> declared;
     for (const auto& [taken, there] : declared) {
         if (taken == area.mode) {
-            throw Fault(fmt::format("two top areas take {} ({}): {}:{} and {}:{}", EnumName(taken), int(taken),
-                                    there.file_name(), there.line(), where.file_name(), where.line()));
+            throw Fault(fmt::format("two top areas take {} ({}): {} and {}", EnumName(taken), int(taken),
+                                    DeclaredAt(there), DeclaredAt(where)));
         }
     }
     declared.emplace_back(area.mode, where);

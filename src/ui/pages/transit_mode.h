@@ -38,8 +38,9 @@ constexpr bool IsBetween(TransitMode mode, TransitMode first, TransitMode last) 
 
 #define TRANSIT_MODE_CONSTANT(name, value) inline constexpr ::drevan::TransitMode name{value};
 
-/// A feature's own page, `transit::NAME`, in the feature's header: `DECLARE_TRANSIT_MODE(Home_JournalTop, 118);`.
-/// Its number is one in its scene's block that no other mode takes.
+/// A feature's own page, `transit::NAME`, in the feature's header: `DECLARE_TRANSIT_MODE(Home_JournalTop, 169);`.
+/// Its number is one in its scene's block that no other mode takes; those taken in home's block are listed by
+/// `git grep -E '^ *(MODE|DECLARE_TRANSIT_MODE)\(\w+, 1[0-9]{2}\)' src`, and the `TransitModes` tests refuse a clash.
 #define DECLARE_TRANSIT_MODE(name, value)                                                                              \
     namespace drevan::transit {                                                                                        \
     inline constexpr ::drevan::TransitMode name{value};                                                                \
