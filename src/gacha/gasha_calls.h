@@ -41,6 +41,7 @@ struct Response_gasha_Play : QvApiResponseBase {
 
 namespace QvApi {
 inline constexpr Endpoint<Request_gasha_Play, Response_gasha_Play> Call_gasha_play{"gacha/gacha"};
+/// The tutorial's draw, which is also its next step: the same draw, answered as any other.
 inline constexpr Endpoint<Request_gasha_Play, Response_gasha_Play> Call_tutorial_updatestep4{"tutorial/updatestep/4"};
 } // namespace QvApi
 

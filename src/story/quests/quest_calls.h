@@ -121,6 +121,8 @@ struct Response_quest_clear : QvApiResponseBase {
 namespace QvApi {
 inline constexpr Endpoint<Request_quest_Sneak, Responce_quest_sneak> Call_quest_sneak{"quest/sneak"};
 inline constexpr Endpoint<Request_quest_clear, Response_quest_clear> Call_quest_clear{"quest/clear"};
+/// The clear of the tutorial's first and second quest, which is also its next step: the same clear, answered as any
+/// other.
 inline constexpr Endpoint<Request_quest_clear, Response_quest_clear> Call_tutorial_updatestep2{"tutorial/updatestep/2"};
 inline constexpr Endpoint<Request_quest_clear, Response_quest_clear> Call_tutorial_updatestep3{"tutorial/updatestep/3"};
 } // namespace QvApi

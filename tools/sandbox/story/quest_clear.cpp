@@ -51,6 +51,16 @@ void GrantTrophies(Call& call, const Json& quest, Json& answer) {
     }
 }
 
+/// The player's figures that a clear changes, and no more: the rank, experience, stones, credits and friend points.
+Json ClearedPlayerJson(const Account& account) {
+    const Json whole = PlayerJson(account);
+    Json figures = Json::object();
+    for (const char* member : {"rank", "experience", "jewel", "coin", "friendPoint"}) {
+        figures[member] = whole.at(member);
+    }
+    return figures;
+}
+
 Json Clear(Call& call) {
     Account& account = call.account();
     OpenQuest& battle = RunningQuest(call);
@@ -74,7 +84,7 @@ Json Clear(Call& call) {
     answer = QuestClearShare::AddAll(call, std::move(answer));
     battle = {};
 
-    answer["player"] = PlayerJson(account);
+    answer["player"] = ClearedPlayerJson(account);
     answer["units"] = UnitsJson(account);
     answer["items"] = ItemsJson(account);
     answer["quests"] = QuestsJson(account);
