@@ -120,6 +120,10 @@ void AreaFightPages::ResetAreaFightPartySelect(AreaFight::MatchType matchType) {
             }),
             .chosen = Bind(&AreaFightPages::TakeCatalogChoice),
             .rearm = Bind(&AreaFightPages::SetAreaFightPartyCallbacks),
+            // A deck's supporters sort by their support, its other slots as a leader's.
+            .sortView = [](const SelectPartyUnit& slot) {
+                return slot.IsSupporter() ? FilterSortViewMode::PartySupportEdit : FilterSortViewMode::PartyLeaderEdit;
+            },
         });
     }
     _isAreaFightPartyEdit = false;
@@ -238,7 +242,7 @@ void AreaFightPages::RequestAreaFightPartySave(AreaFight::MatchType matchType) {
 
 void AreaFightPages::OnPostRequestAreaFightPartySave(AreaFight::MatchType matchType) {
     if (AreaFight::MatchTypeExtension::IsPractice(matchType)) {
-        OnSelectAreaFight(matchType);
+        _onSelectAreaFight(matchType);
         return;
     }
     RequestAreaFightMatching();
@@ -256,7 +260,7 @@ void AreaFightPages::RequestAreaFightMatching() {
             }
             SetAreaFightOpponentDeck(AreaFight::MatchType::Normal, PracticeMatchUtility::MatchOpponent::Standard,
                                      response->opponents.front());
-            OnSelectAreaFight(AreaFight::MatchType::Normal);
+            _onSelectAreaFight(AreaFight::MatchType::Normal);
         }));
 }
 

@@ -3,6 +3,7 @@
 #include "areafight/match_type.h"
 #include "data/save/party_mode.h"
 #include "engine/scene/component.h"
+#include "lists/sorting/filter_sort_view_mode.h"
 #include "ui/pages/home_modes.h"
 #include "ui/pages/scene_interface.h"
 #include "units/party/party_data_base.h"
@@ -46,6 +47,8 @@ public:
         Callback<void(const std::shared_ptr<PartyDataBase>& party, int partyNo)> chosen;
         /// Gives the page its start action again, after a start that the server refused.
         Callback<void()> rearm;
+        /// The view of the catalogue's sort dialog for the slot being filled.
+        Callback<FilterSortViewMode(const SelectPartyUnit& slot)> sortView;
     };
     /// The catalogue fills the page's decks from now on, from fresh copies of the owned units.
     virtual void StartDeckChoice(DeckWay way) = 0;
@@ -71,6 +74,8 @@ protected:
 class AreaFightPages : public Component {
 public:
     using Decks = std::vector<std::shared_ptr<AreaFightPartyData>>;
+    /// What the deck page's start leads to once the decks are saved and the opponent is known.
+    using AreaFightLaunch = Callback<void(AreaFight::MatchType)>;
 
     /// The scene's one, empty in a scene without the area fight.
     static Ref<AreaFightPages> InScene();
@@ -126,6 +131,8 @@ private:
     Ref<AreaFightRankingHistory> _areaFightHistory;
     Ref<AreaFightPracticeMatchTop> _areaFightPractice;
 
+    /// The launch of a match, which the deck page's start runs: the road of its match type (`OnSelectAreaFight`).
+    AreaFightLaunch _onSelectAreaFight = Bind(&AreaFightPages::OnSelectAreaFight);
     Decks _areaFightParties;
     int _areaFightPartyNo = 1;
     bool _isAreaFightPartyEdit = false;

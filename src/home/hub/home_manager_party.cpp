@@ -116,9 +116,9 @@ void HomeManager::OpenUnitFilterSort() {
     if (!dialog) {
         return;
     }
-    const ViewMode mode = _partyMode != PartyMode::AreaFightSelect ? ViewMode::PartyEdit
-                          : _selectPartyUnit.IsSupporter()         ? ViewMode::PartySupportEdit
-                                                                   : ViewMode::PartyLeaderEdit;
+    // A deck page of a mode's own chooses the view for its slots.
+    const ViewMode mode =
+        _deckWay.sortView && _partyMode == _deckWay.mode ? _deckWay.sortView(_selectPartyUnit) : ViewMode::PartyEdit;
     dialog->SetUnitData(mode, Bind([this] { ChangeQuestMode(QuestMode::UnitCatalog, true); }));
 }
 
