@@ -121,15 +121,17 @@ void AreaFightPages::ResetAreaFightPartySelect(AreaFight::MatchType matchType) {
             .chosen = Bind(&AreaFightPages::TakeCatalogChoice),
             .rearm = Bind(&AreaFightPages::SetAreaFightPartyCallbacks),
             // A deck's supporters sort by their support, its other slots as a leader's.
-            .sortView = [](const SelectPartyUnit& slot) {
-                return slot.IsSupporter() ? FilterSortViewMode::PartySupportEdit : FilterSortViewMode::PartyLeaderEdit;
-            },
+            .sortView =
+                [](const SelectPartyUnit& slot) {
+                    return slot.IsSupporter() ? FilterSortViewMode::PartySupportEdit
+                                              : FilterSortViewMode::PartyLeaderEdit;
+                },
         });
     }
     _isAreaFightPartyEdit = false;
     AreaFightHub().areaFightData->ResetOpponent();
     AreaFightHub().areaFightData->matchType = matchType;
-    _areaFightPartyNo = PartyHub().GetPartyIndex(PartyMode::AreaFightSelect);
+    _areaFightPartyIndex = PartyHub().GetPartyIndex(PartyMode::AreaFightSelect);
 }
 
 void AreaFightPages::AreaFightPartySelect() {
@@ -169,7 +171,7 @@ void AreaFightPages::SetAreaFightPartySelect() {
     if (AreaFightDeckHub* hub = DeckHub(); hub && !hub->Units().base) {
         PartyEditManager::InitAreaFightBaseUnitList(hub->Units().base, _areaFightParties, {});
     }
-    _areaFightParty->SetData(Player().AreaFightPartyDatas, _areaFightParties, _areaFightPartyNo,
+    _areaFightParty->SetData(Player().AreaFightPartyDatas, _areaFightParties, _areaFightPartyIndex,
                              PartyMode::AreaFightSelect, _isAreaFightPartyEdit);
     if (PageNavigator::IsExist()) {
         PageNavigator::Instance().TransitTo(
@@ -204,7 +206,7 @@ void AreaFightPages::TakeCatalogChoice(const std::shared_ptr<PartyDataBase>& par
 }
 
 void AreaFightPages::ActiveAreaFightComparison(int partyNo) {
-    _areaFightPartyNo = partyNo;
+    _areaFightPartyIndex = partyNo;
     _isAreaFightPartyEdit =
         (_areaFightParty && _areaFightParty->Comparison()) || partyNo != Player().userData.currentAreaFightDeckNo;
 }
@@ -212,13 +214,13 @@ void AreaFightPages::ActiveAreaFightComparison(int partyNo) {
 void AreaFightPages::RequestAreaFightPartySave(AreaFight::MatchType matchType) {
     // The deck number is not stored before the server has taken it: a save that fails is sent again at the next start.
     const bool edited = _isAreaFightPartyEdit || (_areaFightParty && _areaFightParty->Comparison()) ||
-                        _areaFightPartyNo != Player().userData.currentAreaFightDeckNo;
+                        _areaFightPartyIndex != Player().userData.currentAreaFightDeckNo;
     if (!edited) {
         OnPostRequestAreaFightPartySave(matchType);
         return;
     }
     const auto decks = _areaFightParties;
-    const int deckNo = _areaFightPartyNo;
+    const int deckNo = _areaFightPartyIndex;
     auto stored = std::exchange(Player().AreaFightPartyDatas, decks);
     const Request_areaFightParty_saveParty request(deckNo);
     Player().AreaFightPartyDatas = std::move(stored);

@@ -134,7 +134,7 @@ private:
     /// The launch of a match, which the deck page's start runs: the road of its match type (`OnSelectAreaFight`).
     AreaFightLaunch _onSelectAreaFight = Bind(&AreaFightPages::OnSelectAreaFight);
     Decks _areaFightParties;
-    int _areaFightPartyNo = 1;
+    int _areaFightPartyIndex = 1;
     bool _isAreaFightPartyEdit = false;
 };
 

@@ -39,6 +39,7 @@ bool StartsBattle(PartyMode mode) {
 } // namespace
 
 void HomeManager::ResetPartyData() {
+    // Every slot position is rebuilt, the legion decks' too, also where no deck page of theirs was opened.
     Player().ResetPartyPos();
     Player().ResetAreaFightPartyPos();
     _parties = ClonesOf(Player().PartyDatas);
