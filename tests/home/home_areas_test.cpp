@@ -6,6 +6,7 @@
 #include "home/hub/home_manager.h"
 #include "invasion/event_fixture.h"
 #include "invasion/scene/invasion_scene.h"
+#include "party/deck/party_manager.h"
 #include "pvp/pvp_data_info.h"
 #include "pvp/pvp_pages.h"
 #include "raid/raid_data_info.h"
@@ -476,6 +477,26 @@ TEST_F(HubScenesTest, TheRaidsPartiesLeadBackAndOnWhereTheHubLedThem) {
         hub->RequestPartySave(true);
         Settle();
         EXPECT_EQ(navigator->questModes, way.saved);
+    }
+}
+
+TEST(HomeAreasTest, ThePartySaysWhichOfItsModesStartABattleAndWhichPageTheHubShowsThemOn) {
+    struct Mode {
+        PartyMode mode;
+        bool startsBattle;
+        TransitMode page;
+    };
+    using namespace transit;
+    const Mode modes[] = {
+        {PartyMode::QuestSelect, true, Home_PartySelect},      {PartyMode::PvPSelect, true, Home_PvPPartySelect},
+        {PartyMode::QuestEdit, false, Home_PartySelect},       {PartyMode::PvPEdit, false, Home_PvPPartySelect},
+        {PartyMode::PvPSceneEdit, false, Home_PvPPartySelect}, {PartyMode::RaidSceneEdit, false, Home_PvPPartySelect},
+        {PartyMode::RaidSelect, true, Home_PvPPartySelect},    {PartyMode::EventSelect, true, Home_PartySelect},
+        {PartyMode::AreaFightSelect, false, Home_PartySelect}, {PartyMode::AreaFightEdit, false, Home_PartySelect},
+    };
+    for (const Mode& mode : modes) {
+        EXPECT_EQ(PartyManager::IsSelectMode(mode.mode), mode.startsBattle) << int(mode.mode);
+        EXPECT_EQ(PartyManager::HubPageOf(mode.mode), mode.page) << int(mode.mode);
     }
 }
 

@@ -31,11 +31,6 @@ std::vector<std::shared_ptr<PartyData>> ClonesOf(const std::vector<std::shared_p
     return clones;
 }
 
-bool StartsBattle(PartyMode mode) {
-    return mode == PartyMode::QuestSelect || mode == PartyMode::PvPSelect || mode == PartyMode::RaidSelect ||
-           mode == PartyMode::EventSelect;
-}
-
 } // namespace
 
 void HomeManager::ResetPartyData() {
@@ -79,7 +74,7 @@ void HomeManager::SelectParty(PartyMode mode, bool keepsDeck, PartyWay way) {
 void HomeManager::SetPartyCallbacks() {
     _partySelect->SetCallback(Bind([this] {
                                   Sound().PlaySeOk();
-                                  RequestPartySave(StartsBattle(_partyMode));
+                                  RequestPartySave(PartyManager::IsSelectMode(_partyMode));
                               }),
                               Bind(&HomeManager::ChangePartyUnit), Bind(&HomeManager::AllChangePartyUnit),
                               Bind(&HomeManager::ActivePartyComparison), Bind(&HomeManager::UpdateCharaListFavorite),
@@ -178,10 +173,7 @@ void HomeManager::SetPartySelect() {
         PartyEditManager::InitBattleBaseUnitList(_baseUnitList, _parties);
         _partySelect->SetData(Player().PartyDatas, _parties, _partyIndex, _partyMode, _isPartyEdit);
     }
-    const bool invasionPage = _partyMode == PartyMode::PvPSelect || _partyMode == PartyMode::PvPEdit ||
-                              _partyMode == PartyMode::PvPSceneEdit || _partyMode == PartyMode::RaidSceneEdit ||
-                              _partyMode == PartyMode::RaidSelect;
-    HomeScene::Instance().TransitTo(invasionPage ? transit::Home_PvPPartySelect : transit::Home_PartySelect);
+    HomeScene::Instance().TransitTo(PartyManager::HubPageOf(_partyMode));
 }
 
 void HomeManager::RearmPartyStart() {

@@ -54,9 +54,14 @@ ModeSettings SettingsOf(PartyMode mode) {
 
 } // namespace
 
-bool PartyManager::IsSelectMode() const {
-    return _mode == PartyMode::QuestSelect || _mode == PartyMode::PvPSelect || _mode == PartyMode::RaidSelect ||
-           _mode == PartyMode::EventSelect;
+bool PartyManager::IsSelectMode(PartyMode mode) {
+    return mode == PartyMode::QuestSelect || mode == PartyMode::PvPSelect || mode == PartyMode::RaidSelect ||
+           mode == PartyMode::EventSelect;
+}
+
+TransitMode PartyManager::HubPageOf(PartyMode mode) {
+    const TransitMode page = SettingsOf(mode).transitMode;
+    return page == transit::Home_PvPPartySelect ? page : transit::Home_PartySelect;
 }
 
 bool PartyManager::IsTransitMode(TransitMode transitMode) const {

@@ -53,9 +53,15 @@ public:
     void FinishScroll(int index);
     void SwapPartyUnit(int swapUnitIndex, int baseUnitIndex);
 
+    /// Whether the page in that mode chooses the party of a battle, which its start button starts.
+    static bool IsSelectMode(PartyMode mode);
+    /// The quest hub's page of the deck page in that mode: the one under the invasion's header for the PvP's and the
+    /// raid's parties, else the hub's own.
+    static TransitMode HubPageOf(PartyMode mode);
+
 private:
     COMPONENT(PartyManager, PartyManagerBase);
-    bool IsSelectMode() const;
+    bool IsSelectMode() const { return IsSelectMode(_mode); }
     /// The shorter cards under the invasion header, the usual ones elsewhere.
     void ChooseCards();
     void CreateQuestItems();
