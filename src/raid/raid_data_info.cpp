@@ -96,9 +96,10 @@ void RaidDataInfo::SetRaidData(std::shared_ptr<RaidData> raid) {
 }
 
 void RaidDataInfo::RequestRaidGetData(int raidId, Done<Response_raid_getraiddata> callback, Callback<void()> failed) {
-    const auto apply = [callback](std::shared_ptr<Response_raid_getraiddata> response) {
-        // The answer is of the raid asked for: the list's other raids stay as they were.
-        Invasion().MergeRaidData(response->raid);
+    const auto apply = [raidId, callback](std::shared_ptr<Response_raid_getraiddata> response) {
+        // The answer is of the raid asked for: the list's other raids stay as they were, and an answer without it
+        // says that it has ended.
+        Invasion().MergeRaidData(response->raid, raidId);
         RaidHub().raidInfo->SetCurrentRaidData();
         callback(response);
     };

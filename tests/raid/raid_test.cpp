@@ -69,6 +69,17 @@ TEST_F(RaidTest, ARaidsOwnAnswerTakesItsPlaceAndLeavesTheOtherRaids) {
     ASSERT_TRUE(Invasion().GetRaid(8));
     EXPECT_EQ(Invasion().GetRaid(8)->GetHpPercent(), 1.f);
     EXPECT_EQ(Invasion().GetRaid().size(), 2U);
+
+    // An answer without the raid asked for says that it has ended: it leaves the list, and the others stay.
+    for (const char* without : {R"("raid":[])", R"("raid":[{"raidId":9,"raidStatus":{"hp":1,"maxHp":1000}}])"}) {
+        state.raid = {raid(7, 1000), raid(8, 1000)};
+        Apply();
+        Answer("player/getraiddata", without);
+        RaidDataInfo::RequestRaidGetData(7, [](auto) {});
+        Settle();
+        EXPECT_FALSE(Invasion().GetRaid(7)) << without;
+        EXPECT_TRUE(Invasion().GetRaid(8)) << without;
+    }
 }
 
 // A quest's start and a raid's bring the same battle, each in a record of its own, which the battle is readied from.

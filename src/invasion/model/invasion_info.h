@@ -99,8 +99,9 @@ public:
     void UpdateInvasionSoul(int pvpTicket, int pvpTicketSpendUtcTime);
     void UpdatePvPData(std::optional<PvpList> seasons);
     void UpdateRaidData(RaidList raids);
-    /// An answer about some of the raids: each takes the place of the raid of its id, and the others stay.
-    void MergeRaidData(const RaidList& raids);
+    /// An answer about some of the raids: each takes the place of the raid of its id, and the others stay; the raid
+    /// that was asked about and that the answer does not hold has ended, and leaves the list.
+    void MergeRaidData(const RaidList& raids, int askedRaidId);
     void UpdateReachedRewardCount(int count) { reachedRewardCount = count; }
 
     // The player and the event (invasion_info.cpp).

@@ -121,10 +121,15 @@ void InvasionInfo::UpdateRaidData(RaidList raids) {
     contentData.RaidDataList = WithoutGaps(std::move(raids));
 }
 
-void InvasionInfo::MergeRaidData(const RaidList& raids) {
+void InvasionInfo::MergeRaidData(const RaidList& raids, int askedRaidId) {
     RaidList& held = contentData.RaidDataList;
-    for (const auto& raid : WithoutGaps(raids)) {
-        const auto same = std::ranges::find(held, raid->raidId, [](const auto& kept) { return kept->raidId; });
+    const RaidList answered = WithoutGaps(raids);
+    const auto raidId = [](const auto& raid) { return raid->raidId; };
+    if (std::ranges::find(answered, askedRaidId, raidId) == answered.end()) {
+        std::erase_if(held, [askedRaidId](const auto& kept) { return kept->raidId == askedRaidId; });
+    }
+    for (const auto& raid : answered) {
+        const auto same = std::ranges::find(held, raid->raidId, raidId);
         if (same == held.end()) {
             held.push_back(raid);
         } else {
