@@ -229,5 +229,29 @@ TEST_F(WayBackOnTheHost, ThePageKeepsItsWayBackAcrossDetoursAndAFlowBegunElsewhe
     }
 }
 
+TEST_F(WayBackOnTheHost, APageStandingOverAFlowLeavesItWaitingAndGoingBackLetsTheFlowGoOn) {
+    ScreenStack& screens = host->Screens();
+    screens.Start(*plan, 0);
+    engine.StepFrames(kSettle);
+    Go(Home_InvasionTop);
+    top->StandOver(Home_InvasionBoost);
+    EXPECT_EQ(top->wayBack(), Home_InvasionBoost);
+    EXPECT_EQ(screens.top(), top.get());
+    EXPECT_EQ(screens.size(), 2U) << "the flow waits under the page";
+
+    // A page of no screen and back, then the page opened over itself again: one copy, over the flow.
+    Go(Home_HomeUnitDetail);
+    Go(Home_InvasionTop);
+    top->StandOver(Home_InvasionBoost);
+    EXPECT_EQ(screens.top(), top.get());
+    EXPECT_EQ(screens.size(), 2U);
+
+    Go(top->wayBack());
+    EXPECT_EQ(screens.top(), plan.get()) << "going back takes the page off";
+    EXPECT_EQ(screens.size(), 1U);
+    screens.Push(*plan, *list, 0);
+    EXPECT_EQ(screens.top(), list.get()) << "the flow goes on from its own top";
+}
+
 } // namespace
 } // namespace drevan

@@ -25,6 +25,7 @@
 #include "ui/dialogs/message_box.h"
 #include "ui/guides/help_dialog.h"
 #include "ui/pages/modes/menu.h"
+#include "ui/pages/page_navigator.h"
 #include "ui/pages/transition_manager.h"
 #include "ui/web/web_page.h"
 #include "ui/widgets/template_create.h"
@@ -38,6 +39,8 @@ SCHEMA(MenuPageManager, FIELDS(_configCreate),
                 OnClickBackup, OnClickReturnTitle, OnClickSubMenuUserInfo, OnClickSubMenuRight, OnClickLoginConfirm,
                 OnClickMonthlyLoginConfirm, OnClickChangeUserName, OnClickStoneConfirm, OnClickUserPolicy,
                 OnClickPrivacyPolicy, OnClickCopyright, OnClickRightSignage, OnClickBack));
+
+MenuPageManager::MenuPageManager() : WayBack(transit::Menu_MenuPageTop, TransitMode(-1)) {}
 
 void MenuPageManager::OnCreate() {
     Super::OnCreate();
@@ -96,6 +99,10 @@ void MenuPageManager::Open() {
 
 void MenuPageManager::Close() {
     Super::Close();
+    // Left, the menu stands over the flow no more: its steps go on from their own top.
+    if (PageNavigator::IsExist()) {
+        PageNavigator::Instance().Screens().Drop(*this);
+    }
     if (const auto home = homeScene()) {
         home->DispHeaderFooter(true);
     }
@@ -329,7 +336,7 @@ void MenuPageManager::OnClickBack() {
         GoTo(transit::Menu_MenuPageTop);
         isDispSubMenu = false;
     } else if (homeScene()) {
-        GoTo(_backMenuTransit);
+        GoTo(wayBack());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "ui/guides/help_directory.h"
 #include "ui/pages/transit_mode.h"
 #include "ui/pages/ui_base.h"
+#include "ui/pages/way_back.h"
 
 namespace drevan {
 
@@ -26,19 +27,24 @@ class MenuPageUserPolicy;
 class TemplateCreate;
 
 /// The menu's hub: open while any menu page shows, it wires the pages' buttons and moves between them. It also loads
-/// the help, and offers the way back to the title.
-class MenuPageManager : public UIBase {
+/// the help, and offers the way back to the title. It opens over any page, the steps of a flow too, and stands over
+/// them on the stack of screens with the page it came from, where its back leads.
+class MenuPageManager : public UIBase, public WayBack {
 public:
+    MenuPageManager();
+
     bool isOnTransitMode(TransitMode mode) const override;
+    bool ShowsMode(TransitMode mode) const override { return isOnTransitMode(mode); }
     void Open() override;
     void Close() override;
 
     void ResetDispSubMenuFlag() { isDispSubMenu = false; }
     /// A page below the menu top shows, so that back leads to the top rather than out of the menu.
     bool IsDispSubMenu() const { return isDispSubMenu; }
-    /// Where the menu returns to when it closes; the home scene sets it when it opens the menu.
-    TransitMode backMenuTransit() const { return _backMenuTransit; }
-    void SetBackMenuTransit(TransitMode mode) { _backMenuTransit = mode; }
+    /// Where the menu returns to when it closes.
+    TransitMode backMenuTransit() const { return wayBack(); }
+    /// The home scene opens the menu over `mode`: it stands over the page and its flow on the stack of screens.
+    void SetBackMenuTransit(TransitMode mode) { StandOver(mode); }
     Ref<HomeScene> homeScene();
     /// None until loaded.
     const std::optional<HelpDirectoryWrapper2>& helpDirectory() const { return _helpDirectory; }
@@ -98,7 +104,6 @@ private:
     int _helpMainIndex = 0;
     int _helpSubIndex = 0;
     Ref<HomeScene> _homeScene;
-    TransitMode _backMenuTransit = TransitMode(-1);
 };
 
 } // namespace drevan

@@ -123,7 +123,8 @@ protected:
 /// The host tells the stack of each page it shows (`OnHostTransit`). A page that no screen shows leaves the screens
 /// waiting: a detour such as a unit's page comes back to them, and a jump elsewhere leaves them there until the next
 /// `Start` or `Clear`. While they wait the back key does not reach them. A detour that begins a flow of its own (the
-/// battle plan) is announced with `LeaveForDetour`, so that the screen left waits under that flow.
+/// battle plan) is announced with `LeaveForDetour`, so that the screen left waits under that flow. A page that opens
+/// over any other and comes back to it (the menu) stands over the screens with `StandOver`, which leaves them waiting.
 class ScreenStack {
 public:
     ScreenStack() = default;
@@ -170,6 +171,16 @@ public:
             RemoveTop();
             return true;
         });
+    }
+
+    /// Puts `screen` over the stack as it stands, shown or waiting, and enters it with `data`: a page that opens over
+    /// any page (the menu) and leaves the flow under it waiting, as a detour to a page of no screen does. Nothing is
+    /// suspended; the host showing a page of that flow again takes `screen` off (`OnHostTransit`), and the flow goes
+    /// on. A screen on the stack already leaves its place first, unasked.
+    template <class S>
+    void StandOver(S& screen, const typename S::ScreenData& data, Slide slide = Slide::Forward) {
+        Drop(screen);
+        Put(screen, data, slide, [] { return true; });
     }
 
     /// Takes `from` (the top) off and resumes the one under it with `slide`; false when `from` refuses.

@@ -16,6 +16,14 @@ TransitMode WayBack::OpenWayBack(FunctionRef<TransitMode(TransitMode kept)> choo
     return back;
 }
 
+void WayBack::StandOver(TransitMode back) {
+    if (!PageNavigator::IsExist()) {
+        _wayBack = back;
+        return;
+    }
+    PageNavigator::Instance().Screens().StandOver(*this, back);
+}
+
 void WayBack::LeaveForDetour() {
     if (!PageNavigator::IsExist()) {
         return;

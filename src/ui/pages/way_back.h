@@ -9,7 +9,8 @@ namespace drevan {
 /// banner. The page is a screen of the navigator's stack, entered with its way back, and it keeps it while it waits
 /// there: a detour to a page of no screen (a party select, a unit's page) comes back to it, and so does one that
 /// begins a flow of its own once announced with `LeaveForDetour` (the battle plan). A flow begun anywhere else drops
-/// it, and the page opened again then chooses anew.
+/// it, and the page opened again then chooses anew. A page that opens over any other (the menu) stands over the
+/// flow that shows with `StandOver`, and keeps the flow waiting under it.
 /// `docs/screens.md` shows a page that uses it.
 class WayBack : public ScreenOf<TransitMode> {
 public:
@@ -20,6 +21,10 @@ public:
     /// keeps its way back; else `choose` gives it, from the one the page has while it is on the stack (`none` when it
     /// is not). Without a navigator the page keeps its way back itself.
     TransitMode OpenWayBack(FunctionRef<TransitMode(TransitMode kept)> choose);
+    /// The page opens over whatever shows, the screens of a flow or a page of no screen, and its back key leads to
+    /// `back`: the flow waits under it, and going back to its page takes this page off and lets the flow go on.
+    /// Without a navigator the page keeps its way back itself.
+    void StandOver(TransitMode back);
     /// The page is left for a detour that begins a flow of its own: the way back waits under that flow, and the page
     /// opened again keeps it. Nothing when the page is not on the stack.
     void LeaveForDetour();
