@@ -480,10 +480,6 @@ void InvasionListWindowBase::OnFrame() {
     // The rows below the view, a few a frame, all made long before a drag could bring them in.
     constexpr int kRowsPerFrame = 3;
     FillRows(kRowsPerFrame);
-    // Once the switch back to the list is done, which records the page left as the way back.
-    if (_backModeOnReturn && PageNavigator::IsExist() && isOnTransitMode(PageNavigator::Instance().transitMode())) {
-        PageNavigator::Instance().SetBackTransitMode(*std::exchange(_backModeOnReturn, std::nullopt));
-    }
     UpdateEffectItem();
 }
 
@@ -498,6 +494,7 @@ void InvasionListWindowBase::OnFilterButton() {
 void InvasionListWindowBase::OnBattlePlanButton() {
     Sound().PlaySeOk();
     if (uiPartsManager) {
+        LeaveForPage();
         uiPartsManager->TransitBoostWindow(BoostCategoryOf(_listType));
     }
 }
@@ -587,7 +584,15 @@ bool InvasionListWindowBase::ToInvasionList(ListType type, Slide slide, const Sc
         list->SetListType(type);
         return true;
     }
-    if (!EnterAlone(*list, type, slide, from)) {
+    PageNavigator& home = PageNavigator::Instance();
+    const TransitMode shown = home.transitMode();
+    const TransitMode mode = ModeOf(type);
+    // Back from the list leads to the page it is opened from, or to the map when the steps of an order behind it are
+    // spent; coming back from a page it was left for, it keeps the way back it had.
+    const TransitMode back = home.Screens().TakeDetour(*list) ? list->_wayBack
+                             : IsFlowStep(shown, mode)        ? transit::Home_InvasionTop
+                                                              : shown;
+    if (!EnterAlone(*list, InvasionListEntry{type, back}, slide, from)) {
         return false;
     }
     if (type == ListType::Rescue && PageFooter::Existing()) {
@@ -596,14 +601,15 @@ bool InvasionListWindowBase::ToInvasionList(ListType type, Slide slide, const Sc
     return true;
 }
 
-void InvasionListWindowBase::OnEnter(const ListType& type, Slide slide) {
+void InvasionListWindowBase::OnEnter(const InvasionListEntry& entry, Slide slide) {
     SetOpenType(IsBackIn(slide));
-    SetListType(type);
+    SetListType(entry.type);
+    _wayBack = entry.back;
     if (_adopting || !PageNavigator::IsExist()) {
         return;
     }
     PageNavigator& home = PageNavigator::Instance();
-    const TransitMode mode = ModeOf(type);
+    const TransitMode mode = ModeOf(entry.type);
     const TransitMode from = home.transitMode();
     if (TransitForScreen(*this, mode) && IsFlowStep(from, mode)) {
         // The steps of an order behind it are spent: back from the list leads to the map, not into them.
@@ -619,9 +625,13 @@ void InvasionListWindowBase::Open() {
     PageNavigator& home = PageNavigator::Instance();
     home.SetFooterActive(true);
     if (ScreenStack& screens = home.Screens(); !screens.Contains(*this)) {
+        // Its back leads to the page that the host left for it.
         _adopting = true;
-        screens.Start(*this, _listType);
+        screens.Start(*this, InvasionListEntry{_listType, home.backTransitMode()});
         _adopting = false;
+    } else {
+        // Back from a page it was left for, it waited here with its way back.
+        screens.TakeDetour(*this);
     }
 }
 
@@ -646,18 +656,22 @@ void InvasionListWindowBase::BackTransit() {
         InvasionTop::ToInvasionTop();
         return;
     }
-    home.BackTransitTo();
+    home.TransitTo(_wayBack);
     home.SetFooterActive(true);
 }
 
+void InvasionListWindowBase::LeaveForPage() {
+    if (!PageNavigator::IsExist()) {
+        return;
+    }
+    if (ScreenStack& screens = PageNavigator::Instance().Screens(); screens.Contains(*this)) {
+        screens.LeaveForDetour(*this);
+    }
+}
+
 Callback<void()> InvasionListWindowBase::ReturnAction(Callback<void()> reopen) {
-    const TransitMode back = PageNavigator::Instance().backTransitMode();
-    return Bind([this, back, reopen] {
-        _backModeOnReturn = back;
-        if (reopen) {
-            reopen();
-        }
-    });
+    LeaveForPage();
+    return reopen;
 }
 
 void InvasionListWindowBase::BackKeyClose() {

@@ -84,7 +84,15 @@ private:
 /// stored sort, under a rotating line of the side's bonuses and the running boosts, with a cover when nothing is
 /// listed. A list is a screen of the navigator's stack, entered with its type: it collects the wards and shows its
 /// page. A list stands alone on the stack: the steps of a flow that lead to it are spent.
-class InvasionListWindowBase : public BaseInvasionWindow, public ScreenOf<InvasionListType> {
+/// What a list of wards is entered with: its kind, and where its back leads, the page it was opened from.
+struct InvasionListEntry {
+    InvasionListType type = InvasionListType::Dispatch;
+    TransitMode back;
+};
+
+/// A list of wards of one kind, a screen that stands alone on the stack with its way back. It keeps it while it waits
+/// there: over a page of no screen, and across the battle plans and the past seasons, which it leaves for as detours.
+class InvasionListWindowBase : public BaseInvasionWindow, public ScreenOf<InvasionListEntry> {
 public:
     using ListType = InvasionListType;
     using SortType = InvasionListSortType;
@@ -103,13 +111,16 @@ public:
     /// A list shown by the page host by itself (its way back, a panel closing over it) is on the stack again.
     void Open() override;
     void BackKeyClose() override;
-    /// Back from the list: a dialog if one is open, else the page before it, or the map after the steps of an order.
+    /// Back from the list: a dialog if one is open, else the page it was opened from, or the map after the steps of an
+    /// order.
     void BackTransit();
+    /// Where the list's back leads, while it is on the stack.
+    TransitMode wayBack() const { return _wayBack; }
 
     bool ShowsMode(TransitMode mode) const override { return isOnTransitMode(mode); }
-    void OnEnter(const ListType& type, Slide slide) override;
+    void OnEnter(const InvasionListEntry& entry, Slide slide) override;
     /// With its wards collected again.
-    void OnResume(Slide slide) override { OnEnter(_listType, slide); }
+    void OnResume(Slide slide) override { OnEnter({_listType, _wayBack}, slide); }
 
     void SetItemCallback(Action first, Action second, Action third);
     virtual void EnableBlind(bool isEnable);
@@ -156,9 +167,11 @@ protected:
     int GetListCount() const;
     void InitBonusText();
     void UpdateEffectItem();
-    /// The back action of a page opened over the list: `reopen` brings the list back, and the list then keeps the way
-    /// back it had, so that its back does not lead into that page again.
+    /// The list is left for a page opened over it, the battle plans or the past seasons, whose back brings it back
+    /// (`reopen`): it waits on the stack and keeps its way back, so that its back does not lead into that page again.
     Callback<void()> ReturnAction(Callback<void()> reopen);
+    /// The list is left for a page whose back brings it back: it waits on the stack with its way back.
+    void LeaveForPage();
 
     Ref<ScrollManager> _scrollManager;
     Ref<InvasionListItemBase> _itemTemplate;
@@ -192,7 +205,7 @@ private:
     int _filledRows = 0;
     int _bestRow = -1;
 
-    std::optional<TransitMode> _backModeOnReturn;
+    TransitMode _wayBack = transit::Transit_None;
     /// While the list puts itself on the stack for a page that the host has shown.
     bool _adopting = false;
 };
