@@ -22,7 +22,6 @@ void Recalculate(DispatchData& dispatch) {
 
 void DispatchManager::Initialize() {
     dispatchData = std::make_shared<DispatchData>();
-    dispatchResult = std::make_shared<DispatchResult>();
     previewCalcInfo = {};
     multiPreviewCalcInfo.clear();
 }
@@ -87,12 +86,6 @@ void DispatchManager::SetMultiPreviewCalc(const std::vector<InvResMultiPreviewNo
     }
     const auto count = double(std::max<size_t>(previewNodes.size(), 1));
     SetPreviewCalc(ToInt(cost), ToInt(rate / count), ToInt(time / count), previewCalcInfo.areaNumber);
-}
-
-void DispatchManager::UpdateMultiResult(std::shared_ptr<WardData> ward, const InvOrderResult& result, Units beforeUnits,
-                                        bool isView) {
-    dispatchResult =
-        std::make_shared<DispatchResult>(DispatchResult::Of(std::move(ward), result, std::move(beforeUnits), isView));
 }
 
 void DispatchManager::OpenMemberWarningDialog(DispatchData::FailureReason reason) {

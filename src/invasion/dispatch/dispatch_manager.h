@@ -21,7 +21,7 @@ public:
         int allBaseCost = 0;
     };
 
-    /// Forgets the single dispatch, the previews and the result.
+    /// Forgets the single dispatch and the previews.
     void Initialize();
 
     // One ward.
@@ -43,12 +43,6 @@ public:
     MultiDispatchInfo GetMultiDispatchInfo();
     std::optional<CalcInfo> GetMultiPreviewCalc(const WardData& ward) const;
     void SetMultiPreviewCalc(const std::vector<InvResMultiPreviewNode>& previewNodes);
-
-    // Outcomes.
-
-    std::shared_ptr<DispatchResult> GetDispatchResult() const { return dispatchResult; }
-    void UpdateMultiResult(std::shared_ptr<WardData> ward, const InvOrderResult& result, Units beforeUnits,
-                           bool isView);
 
     // Choosing units (dispatch_manager_selection.cpp). `planned` are the dispatches already chosen for other wards.
 
@@ -79,7 +73,6 @@ public:
 private:
     std::shared_ptr<DispatchData> dispatchData = std::make_shared<DispatchData>();
     DispatchDataList multiDispatchData;
-    std::shared_ptr<DispatchResult> dispatchResult = std::make_shared<DispatchResult>();
     CalcInfo previewCalcInfo;
     std::vector<CalcInfo> multiPreviewCalcInfo;
 };
