@@ -86,7 +86,8 @@ void AttackButton::OnBegin() {
         hpLabel->SetLocalScale({labelScale, labelScale, 1});
     }
     if (abilityPopUp) {
-        abilityPopUp->object().SetLocalScale({labelScale, labelScale, 1});
+        const float popUpScale = IsFront(posType) ? 1 : BackPopUpScale;
+        abilityPopUp->object().SetLocalScale({popUpScale, popUpScale, 1});
     }
     frontPosition = battleUI ? battleUI->GetSlotHomePosition(GetFrontPosType(posType)) : HomePosition();
 }

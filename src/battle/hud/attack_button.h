@@ -38,6 +38,9 @@ public:
     /// The back row stands at about half size; its health and ability tags are drawn this much larger within it, so
     /// that they read on a phone as the front row's do.
     static constexpr float BackLabelScale = 1.8f;
+    /// The back row's ability tags widen leftwards from their badge; a little less than the health, so that the left
+    /// card's still end on the screen.
+    static constexpr float BackPopUpScale = 1.7f;
     static constexpr float hpColorBound = 0.2f;
     /// A back button dropped nearer than this to a front button's home takes that place.
     static constexpr float DropDistance = 50;
