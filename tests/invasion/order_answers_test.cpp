@@ -1,11 +1,15 @@
 #include "invasion/event_fixture.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/rankings/ranking_calls.h"
+#include "invasion/server/boost_shop_calls.h"
 #include "invasion/server/order_calls.h"
 #include "shell/heard_answer.h"
 #include "units/params/chara_param.h"
 #include "units/player/player_data.h"
 
 #include <fmt/ranges.h>
+
+#include <type_traits>
 
 namespace drevan {
 namespace {
@@ -184,6 +188,45 @@ TEST_F(OrderAnswersTest, SeveralOrdersAreReadAsTheyStartAndEndTogether) {
     EXPECT_TRUE(results->items.has_value());
     EXPECT_FALSE(results->units.empty());
     EXPECT_EQ(Order(*results, kWard).endUtcTime, 0);
+}
+
+template <class Request, class Response>
+Response* RecordOf(const QvApi::Endpoint<Request, Response>&) {
+    return nullptr;
+}
+
+/// Each pair of calls where a field added to the first one's record would also be read from the second one's answer:
+/// the two read one record, or the second one's record is built on the first one's. An empty answer, the envelope
+/// alone, widens nothing.
+template <class... Calls>
+std::vector<std::string> WideningPairs(const Calls&... calls) {
+    std::vector<std::string> pairs;
+    const auto against = [&](const auto& first) {
+        using First = std::remove_pointer_t<decltype(RecordOf(first))>;
+        const auto pair = [&](const auto& second) {
+            using Second = std::remove_pointer_t<decltype(RecordOf(second))>;
+            if (static_cast<const void*>(&first) != static_cast<const void*>(&second) &&
+                !std::is_same_v<First, QvApiResponseBase> && std::is_base_of_v<First, Second>) {
+                pairs.push_back(fmt::format("{} widens {}", first.path, second.path));
+            }
+        };
+        (pair(calls), ...);
+    };
+    (against(calls), ...);
+    return pairs;
+}
+
+TEST(InvasionCallRecords, AFieldAddedToOneCallsAnswerWidensNoOtherCallsRecord) {
+    using namespace QvApi;
+    EXPECT_EQ(WideningPairs(Call_login_invasion, Call_join_invasion, Call_prejoin_invasion,
+                            Call_invasion_tutorial_getFinish, Call_invasion_tutorial_finish, Call_order_helper,
+                            Call_order_startpreview, Call_order_startpreview_for_tutorial, Call_order_start,
+                            Call_order_start_for_tutorial, Call_order_result, Call_order_result_for_tutorial,
+                            Call_multiorder_startpreview, Call_multiorder_start, Call_order_multi_result,
+                            Call_rescue_startpreview, Call_rescue_start, Call_order_cancel, Call_order_forceend,
+                            Call_rescue_forceend, Call_invasion_ranking, Call_invasion_reward, Call_invasion_getreward,
+                            Call_invasion_getspecifiedreward, Call_boostlist, Call_useboost),
+              std::vector<std::string>{});
 }
 
 } // namespace

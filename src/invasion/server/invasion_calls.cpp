@@ -9,6 +9,7 @@ SCHEMA(Request_invasion_login, FIELDS(requestUtcTime));
 SCHEMA(InvasionResponse, FIELDS(invasionInfo));
 SCHEMA(Response_invasion_login, FIELDS(activity, popupInformations));
 SCHEMA(Request_invasion_join, FIELDS(forceType));
+SCHEMA(Response_invasion_join);
 SCHEMA(Response_invasion_prejoin, FIELDS(user));
 SCHEMA(Response_invasion_tutorial_getfinish, FIELDS(descriptionIds));
 SCHEMA(Request_invasion_tutorial_finish, FIELDS(descriptionIdsJson));

@@ -30,7 +30,11 @@ struct Request_invasion_join : InvasionRequest {
     RECORD(Request_invasion_join, InvasionRequest);
 };
 
-using Response_invasion_join = InvasionResponse;
+/// The event's state once the player has taken a side.
+struct Response_invasion_join : InvasionResponse {
+    RECORD(Response_invasion_join, InvasionResponse);
+};
+
 using Request_invasion_prejoin = Request_invasion_join;
 
 struct Response_invasion_prejoin : QvApiResponseBase {
