@@ -211,6 +211,20 @@ TEST_F(WayBackOnTheHost, ThePageKeepsItsWayBackAcrossDetoursAndAFlowBegunElsewhe
              Open(Home_PartySelect);
          },
          Home_HomeTop},
+        {"the plan left for a detour of its own, and back through both",
+         [this] {
+             top->LeaveForDetour();
+             host->Screens().Start(*plan, 0);
+             engine.StepFrames(kSettle);
+             host->Screens().LeaveForDetour(*plan);
+             host->Screens().Start(*list, 0);
+             engine.StepFrames(kSettle);
+             Go(Home_InvasionBoost);
+             EXPECT_EQ(host->Screens().top(), plan.get()) << "the plan waited under the list";
+             EXPECT_TRUE(host->Screens().TakeDetour(*plan));
+             Open(Home_InvasionBoost);
+         },
+         Home_InvasionList_Raid},
         {"the detour announced, and the page reached by another road",
          [this] {
              top->LeaveForDetour();

@@ -545,6 +545,16 @@ bool IsFlowStep(TransitMode from, TransitMode list) {
 
 } // namespace
 
+Ref<InvasionListWindowBase> InvasionListWindowBase::ShownList(TransitMode shown) {
+    for (const ListType type :
+         {ListType::Dispatch, ListType::Rescue, ListType::Event, ListType::PvP, ListType::Raid, ListType::AreaFight}) {
+        if (ModeOf(type) == shown) {
+            return Of(type);
+        }
+    }
+    return {};
+}
+
 Ref<InvasionListWindowBase> InvasionListWindowBase::Of(ListType type) {
     static std::map<ListType, Ref<InvasionListWindowBase>> kept;
     Ref<InvasionListWindowBase>& list = kept[type];
@@ -599,6 +609,24 @@ bool InvasionListWindowBase::ToInvasionList(ListType type, Slide slide, const Sc
         PageFooter::Existing()->SetScrollPos(0);
     }
     return true;
+}
+
+bool InvasionListWindowBase::ToInvasionListFromMenu(ListType type) {
+    if (!PageNavigator::IsExist()) {
+        return ToInvasionList(type, Slide::Forward);
+    }
+    PageNavigator& home = PageNavigator::Instance();
+    const Ref<InvasionListWindowBase> shown = ShownList(home.transitMode());
+    const bool leaves = shown && shown != Of(type) && home.Screens().Contains(*shown);
+    if (leaves) {
+        shown->LeaveForPage();
+    }
+    const bool opened = ToInvasionList(type, Slide::Forward);
+    if (leaves && !opened) {
+        // The list stays as it was, with no page to come back from.
+        home.Screens().TakeDetour(*shown);
+    }
+    return opened;
 }
 
 void InvasionListWindowBase::OnEnter(const InvasionListEntry& entry, Slide slide) {

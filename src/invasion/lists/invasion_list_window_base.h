@@ -102,11 +102,16 @@ public:
     /// preparation keeps it shut, it is entered alone on the stack, or, when it is on it already, shown again with
     /// the screens over it gone. False when it did not open.
     static bool ToInvasionList(ListType type, Slide slide, const Screen* from = nullptr);
+    /// The same from the sub-menu, which the lists show too: a list shown now is left for the one opened from it, so
+    /// that back from that one leads to it, and back from it where it led before.
+    static bool ToInvasionListFromMenu(ListType type);
     /// The scene's list of that kind (its layout says which), found once and kept while it lives; none in a scene
     /// that lacks it.
     static Ref<InvasionListWindowBase> Of(ListType type);
     /// The page of that list.
     static TransitMode ModeOf(ListType type);
+    /// The list whose page that is; none for any other page.
+    static Ref<InvasionListWindowBase> ShownList(TransitMode page);
 
     /// A list shown by the page host by itself (its way back, a panel closing over it) is on the stack again.
     void Open() override;

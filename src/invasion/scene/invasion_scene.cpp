@@ -136,7 +136,7 @@ void InvasionScene::TransitToList(TransitMode transit, bool) {
     }
     for (const InvasionListType type : listTypes) {
         if (InvasionListWindowBase::ModeOf(type) == transit) {
-            InvasionListWindowBase::ToInvasionList(type, Slide::Forward);
+            InvasionListWindowBase::ToInvasionListFromMenu(type);
             return;
         }
     }

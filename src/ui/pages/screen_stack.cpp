@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <iterator>
 
 namespace drevan {
 
@@ -52,6 +53,7 @@ void ScreenStack::RemoveTop() {
     }
     const Ref<Screen> leaving = _screens.back();
     _screens.pop_back();
+    ForgetDetour(*leaving);
     leaving->OnExit();
 }
 
@@ -98,17 +100,18 @@ void ScreenStack::EndStart(std::vector<Ref<Screen>> before, const Screen& starte
         _screens = std::move(before);
         return;
     }
-    // A screen that starts again while it was on the stack has not left it, and one left for a detour waits under
-    // the new flow.
-    const Screen* waiting = _detour.get();
-    if (waiting && waiting != &started &&
-        std::ranges::any_of(before, [waiting](const Ref<Screen>& screen) { return screen.get() == waiting; })) {
-        _screens.insert(_screens.begin(), _detour);
-    }
+    // A screen that starts again while it was on the stack has not left it, and those left for a detour wait under
+    // the new flow, in the order they stood.
+    const auto waits = [&](const Ref<Screen>& screen) {
+        return screen && screen.get() != &started && IsLeftForDetour(*screen);
+    };
+    std::vector<Ref<Screen>> waiting;
+    std::ranges::copy_if(before, std::back_inserter(waiting), waits);
+    _screens.insert(_screens.begin(), waiting.begin(), waiting.end());
     while (!before.empty()) {
         const Ref<Screen> leaving = std::move(before.back());
         before.pop_back();
-        if (leaving && leaving.get() != &started && leaving.get() != waiting) {
+        if (leaving && leaving.get() != &started && !waits(leaving)) {
             leaving->OnExit();
         }
     }
@@ -118,19 +121,29 @@ void ScreenStack::LeaveForDetour(Screen& screen) {
     if (!Contains(screen)) {
         Raise("was left for a detour while not on the stack", screen);
     }
-    _detour = Track(screen);
+    if (!IsLeftForDetour(screen)) {
+        _detours.push_back(Track(screen));
+    }
 }
 
 bool ScreenStack::TakeDetour(const Screen& screen) {
-    if (_detour.get() != &screen) {
+    if (!IsLeftForDetour(screen)) {
         return false;
     }
-    _detour = {};
+    ForgetDetour(screen);
     return Contains(screen);
 }
 
+bool ScreenStack::IsLeftForDetour(const Screen& screen) const {
+    return std::ranges::any_of(_detours, [&](const Ref<Screen>& entry) { return entry.get() == &screen; });
+}
+
+void ScreenStack::ForgetDetour(const Screen& screen) {
+    std::erase_if(_detours, [&](const Ref<Screen>& entry) { return !entry || entry.get() == &screen; });
+}
+
 void ScreenStack::Clear() {
-    _detour = {};
+    _detours.clear();
     while (!empty()) {
         RemoveTop();
     }
@@ -143,6 +156,7 @@ bool ScreenStack::Drop(const Screen& screen) {
     }
     const Ref<Screen> leaving = *found;
     _screens.erase(found);
+    ForgetDetour(*leaving);
     leaving->OnExit();
     return true;
 }

@@ -197,7 +197,8 @@ public:
     /// `screen` is left for a detour that begins a flow of its own: the `Start`s that follow keep it on the stack,
     /// under the flows they begin and with what it was entered with, where every other screen leaves. The host
     /// showing its page again brings it back on top, as for any detour (`OnHostTransit`); it asks `TakeDetour` as
-    /// it shows itself.
+    /// it shows itself. Detours nest: a screen of that flow may be left for one of its own, and each screen left
+    /// waits, in its place, until it comes back from its own detour or leaves the stack.
     void LeaveForDetour(Screen& screen);
     /// Whether `screen`, on the stack, comes back from the detour it was left for. It forgets the detour: the next
     /// `Start` drops it as any other screen.
@@ -265,8 +266,13 @@ private:
     /// Oldest first.
     std::vector<Ref<Screen>> _screens;
     TransitMode _hostMode = transit::Transit_None;
-    /// The screen left for a detour, kept by the starts until it shows again.
-    Ref<Screen> _detour;
+    /// Forgets that `screen` was left for a detour, as it comes back or leaves the stack.
+    void ForgetDetour(const Screen& screen);
+    /// Whether `screen` waits for a detour it was left for.
+    bool IsLeftForDetour(const Screen& screen) const;
+
+    /// The screens left for a detour, kept by the starts until each shows again.
+    std::vector<Ref<Screen>> _detours;
     DialogLayer<LayerDialog> _dialogs;
 };
 
