@@ -62,6 +62,28 @@ TEST_F(SandboxLogin, SignUpCanMakeAPlayerPastTheTutorial) {
     EXPECT_EQ(Ok("tutorial").at("step"), 7);
 }
 
+TEST_F(SandboxLogin, APlayerWhoSignsUpIsShownTheirSideOnceOnTheFirstHomeLoginPastTheTutorial) {
+    const auto movies = [this] { return Ok("player/getdata").value("movieFlg", Json::array()); };
+    const auto signUp = [this] {
+        return Ok("login/signup", {{"signUpToken", Ok("login/signup/createtoken").at("signUpToken")}, {"name", "Pim"}});
+    };
+    constexpr int kJoin = 1;
+    // A prepared account has been shown its side already.
+    SignIn("new");
+    EXPECT_EQ(movies(), Json::array());
+
+    ASSERT_EQ(LogIn(signUp().at("uuid")), 0);
+    EXPECT_EQ(movies(), Json::array()) << "the tutorial shows nothing of the event";
+    Ok("tutorial/updatestep/7");
+    EXPECT_EQ(movies(), Json::array({kJoin}));
+    EXPECT_EQ(movies(), Json::array());
+
+    server.Command("signup new");
+    ASSERT_EQ(LogIn(signUp().at("uuid")), 0);
+    EXPECT_EQ(movies(), Json::array({kJoin}));
+    EXPECT_EQ(movies(), Json::array());
+}
+
 TEST_F(SandboxLogin, ChecksNames) {
     for (const char* name : {"", " 　", "Elevenchars", "a&b", "a\tb", "😀", "The ADMIN"}) {
         EXPECT_EQ(Code("login/signup/namecheck", {{"name", name}}), 301) << name;

@@ -3,6 +3,8 @@
 #include "sandbox/core/route.h"
 #include "sandbox/invasion/activity_log.h"
 #include "sandbox/invasion/war.h"
+#include "sandbox/login/signup.h"
+#include "sandbox/story/quest_book.h"
 
 #include <utility>
 
@@ -56,11 +58,12 @@ const Route routes[] = {
 const PlayerDataShare share([](Account& account, Json& data) {
     data["invasionId"] = InvasionId(account.world());
     data["invasionInfo"] = InvasionJson(account);
-    // The joining is offered once, on the home login after the side was given; so is an event's end, after it.
+    // The joining is offered once, on the home login after the side was given; so is an event's end, after it. The
+    // game shows no joining during its tutorial, so a player who signed up is offered it once that is over.
     constexpr int kJoinMovie = 1, kFinishMovie = 2;
     Invader& invader = account.State<Invader>();
     Json flags = Json::array();
-    if (std::exchange(invader.awaitsJoin, false)) {
+    if (!account.State<TutorialProgress>().isRunning() && std::exchange(invader.awaitsJoin, false)) {
         flags.push_back(kJoinMovie);
     }
     const WarPhase& phase = account.world().Shared<WarPhase>();
@@ -75,6 +78,8 @@ const PlayerDataShare share([](Account& account, Json& data) {
 
 /// A player past the tutorial who has not yet been shown the side that the event gave them.
 const AccountKind newcomer("newcomer", "new", [](Account& account) { account.State<Invader>().awaitsJoin = true; });
+/// So is every player who signs up: the event gives them a side with the account.
+const SignUpShare joins([](Account& account) { account.State<Invader>().awaitsJoin = true; });
 
 const Command side("side drevan|pelm", "puts the player on that side of the invasion", ChangeSide);
 const Command phase("invasion preparation|ended|running",

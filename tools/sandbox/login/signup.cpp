@@ -46,11 +46,19 @@ Json CreateToken(Call& call) {
     return {{"signUpToken", token}};
 }
 
+Account& NewPlayer(World& world) {
+    Account& account = PrepareAccount(world, world.Shared<SignUpState>().kind);
+    for (const SignUpShare* share : SignUpShare::All()) {
+        share->prepare(account);
+    }
+    return account;
+}
+
 Json SignUp(Call& call) {
     Require(LiveTokens(call).erase(call.String("signUpToken")) == 1, Failure, "not an unused sign-up token");
     const std::string device = call.Has("consumeId") ? call.String("consumeId") : "";
     Account* unclaimed = device.empty() ? nullptr : call.FindByKey(kUnclaimed, device);
-    Account& account = unclaimed ? *unclaimed : PrepareAccount(call, call.Shared<SignUpState>().kind);
+    Account& account = unclaimed ? *unclaimed : NewPlayer(call);
     account.name = AcceptName(call.String("name"));
     if (!device.empty()) {
         account.State<SignedUpFrom>().device = device;
