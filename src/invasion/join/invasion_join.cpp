@@ -115,6 +115,7 @@ std::string InvasionJoin::SideName(Affiliation side) {
 
 void InvasionJoin::SetOpenSetting(Callback<void()> callback) {
     callbackJoin = std::move(callback);
+    _goesOn = false;
     affiliation = Affiliation::None;
     const bool preparation = invasionInfo->IsPreparation();
     const bool joined = !invasionInfo->IsNonAffiliation();
@@ -247,9 +248,12 @@ void InvasionJoin::JoinApi(Callback<void()> action) {
 }
 
 void InvasionJoin::OnClickCheck() {
-    if (!IsButtonEnable()) {
+    // The page goes on once: a press after the voice, while the next page is on its way, would run the continuation a
+    // second time, which leaves the player on this page for good.
+    if (!IsButtonEnable() || _goesOn) {
         return;
     }
+    _goesOn = true;
     PlayVoice(affiliation, VoiceCueId::start, callbackJoin);
 }
 

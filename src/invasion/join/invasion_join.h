@@ -121,6 +121,8 @@ private:
     Ref<SceneObject> openingRoot;
 
     Callback<void()> callbackJoin;
+    /// The continuation is on its way for this opening of the page.
+    bool _goesOn = false;
     std::shared_ptr<InvasionInfo> invasionInfo;
     Ref<InvasionContents> invasionContents;
     Affiliation affiliation = Affiliation::None;
