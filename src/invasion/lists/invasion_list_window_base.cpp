@@ -34,6 +34,7 @@
 #include "ui/pages/modes/dispatch.h"
 #include "ui/pages/modes/invasion_list.h"
 #include "ui/pages/modes/pvp.h"
+#include "ui/pages/modes/quest.h"
 #include "ui/pages/modes/raid_boss.h"
 #include "ui/pages/page_footer.h"
 #include "ui/pages/page_navigator.h"
@@ -673,13 +674,15 @@ void InvasionListWindowBase::BackTransit() {
     PageNavigator& home = PageNavigator::Instance();
     // A list reached at the end of an order's steps or results goes back to the map: those pages are done with,
     // and one shown again would offer a spent preview or a result already collected. So does one reached back from
-    // the top of a raid, a PvP season or a legion battle that its row opened, which would lead into that top again.
+    // the top of a raid, a PvP season or a legion battle that its row opened, which would lead into that top again,
+    // and from an event's quests or chapters, whose page the host no longer shows by itself.
     const TransitMode before = home.previousTransitMode();
     const bool afterSteps =
         (before >= transit::Home_DispatchWardSelect && before <= transit::Home_DispatchRescueFailedExp) ||
         before == transit::Home_DispatchMultiResult;
-    const bool backFromTop =
-        before == transit::RaidBoss_Top || before == transit::PvP_PvPTop || before == transit::Home_AreaFightTop;
+    const bool backFromTop = before == transit::RaidBoss_Top || before == transit::PvP_PvPTop ||
+                             before == transit::Home_AreaFightTop || before == transit::Home_QuestEvent ||
+                             before == transit::Home_QuestEventChapter || before == transit::Home_QuestEventEpisode;
     if (afterSteps || backFromTop) {
         InvasionTop::ToInvasionTop();
         return;
