@@ -47,6 +47,7 @@ void HomeScene::RequestInvasion(Callback<void()> onSuccess, Callback<void()> onE
 }
 
 void HomeScene::TransitToInvasion(bool isReset) {
+    const int litSlot = _footerManager->selectedSlot();
     _footerManager->SetScrollPos(static_cast<int>(TopSceneMode::HomeTop));
     if (Player().userData.MaxSearchPossession()) {
         return;
@@ -60,7 +61,8 @@ void HomeScene::TransitToInvasion(bool isReset) {
                             invasionScene->UpdateInvasion();
                         }
                     }),
-                    {}, false);
+                    // A refused fetch leaves the page as it was, and so the button lit for it.
+                    Bind([this, litSlot] { _footerManager->SetScrollPos(litSlot); }), false);
 }
 
 void HomeScene::TransitToInvasion(EventCategory eventCategory, int eventGroupId, int eventQuestId) {
