@@ -131,7 +131,7 @@ TEST_F(OpenDialogsTest, TheBackKeyGoesFromTheWebPagesToTheSystemsDialogsToTheScr
     }
 }
 
-TEST_F(OpenDialogsTest, APressWhileADialogClosesReachesWhatLiesUnderAWebPageAndNothingUnderASystemDialog) {
+TEST_F(OpenDialogsTest, APressWhileADialogClosesReachesWhatLiesUnderItOnce) {
     struct Case {
         const char* what;
         std::vector<Open> open;
@@ -146,7 +146,12 @@ TEST_F(OpenDialogsTest, APressWhileADialogClosesReachesWhatLiesUnderAWebPageAndN
         {"a web page sliding out over the screens' layer",
          {{Kind::Screen, "under"}, {Kind::Web, "closing"}},
          {"closing", "under"}},
-        {"a system's dialog fading out keeps the press, as it takes no tap", {{Kind::System, "closing"}}, {"closing"}},
+        {"a system's dialog fading out holds the press until it has gone",
+         {{Kind::System, "closing"}},
+         {"closing", "screen"}},
+        {"a system's dialog fading out over the screens' layer",
+         {{Kind::Screen, "under"}, {Kind::System, "closing"}},
+         {"closing", "under"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -168,6 +173,23 @@ TEST_F(OpenDialogsTest, APressWhileADialogClosesReachesWhatLiesUnderAWebPageAndN
         EXPECT_EQ(journal, Journal{"screen"});
         EXPECT_FALSE(OpenDialogs::Get().IsAnyShown());
     }
+}
+
+TEST_F(OpenDialogsTest, APressWhileTheCloseActionOfADialogOpensAPageActsOnceThePageHearsTheKey) {
+    OpenAll({{Kind::System, "sort"}});
+    const Ref<DialogBase> dialog = DialogManager::GetActiveDialog();
+    // As a list's sort does: its close action shows the list's page again, which keeps the key from it for a while.
+    dialog->_closeCallback = [this] { host->TransitTo(Home_HomeTop); };
+    journal.clear();
+    dialog->onClickClose();
+    while (dialog) {
+        engine.Step();
+    }
+    engine.Step();
+    ASSERT_TRUE(screen->IsProcessing());
+    Back();
+    engine.StepFrames(2 * kSettle);
+    EXPECT_EQ(journal, (Journal{"sort", "screen"}));
 }
 
 } // namespace

@@ -162,6 +162,7 @@ bool DialogManager::isActiveDialog(Ref<DialogBase> dialog) const {
 
 void DialogManager::CloseDialog(DialogBase& dialog) {
     OpenDialogs::Get().System().Remove(dialog);
+    OpenDialogs::Get().NoteSystemDialogGone();
     Destroy(dialog.object());
 }
 

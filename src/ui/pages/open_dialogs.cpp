@@ -1,9 +1,11 @@
 #include "ui/pages/open_dialogs.h"
 
 #include "engine/core/clock.h"
+#include "engine/device/input.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "ui/dialogs/dialog_base.h"
+#include "ui/pages/manager_page_base.h"
 #include "ui/pages/page_download_link.h"
 #include "ui/pages/page_navigator.h"
 #include "ui/pages/ui_base.h"
@@ -79,6 +81,8 @@ bool OpenDialogs::TakeBackKey() {
     } else if (const Ref<DialogBase> system = SystemForBackKey(downloading)) {
         if (!system->isClosing()) {
             system->BackKeyClose();
+        } else {
+            HoldBackKey();
         }
     } else if (!downloading && !(_overlay && _overlay())) {
         return false;
@@ -93,6 +97,35 @@ bool OpenDialogs::TakeBackKey(UIBase& panel) {
 
 void OpenDialogs::UseBackKeyInThisFrame() {
     _backKeyFrame = Clock::frame();
+}
+
+void OpenDialogs::HoldBackKey() {
+    // Presses while one is held are that one; one held past its time, with no page to hear it, is forgotten.
+    if (_heldBackKeyFrame < 0 || Clock::frame() - _heldBackKeyFrame > kHeldBackKeyFrames) {
+        _heldBackKeyFrame = Clock::frame();
+    }
+}
+
+void OpenDialogs::HoldBackKeyAfterDialog() {
+    if (_systemGoneFrame >= 0 && Clock::frame() - _systemGoneFrame <= Vosk::PageHost::maxTransitFrame) {
+        HoldBackKey();
+    }
+}
+
+void OpenDialogs::PressHeldBackKey() {
+    if (_heldBackKeyFrame < 0 || TopSystem([](DialogBase& dialog) { return dialog.isClosing(); })) {
+        return;
+    }
+    // One that waited too long is dropped, as a press on a page that is changing always is.
+    const bool due = Clock::frame() - _heldBackKeyFrame <= kHeldBackKeyFrames;
+    SpendHeldBackKey();
+    if (due) {
+        Input::PushKeyStroke(Key::Escape);
+    }
+}
+
+void OpenDialogs::NoteSystemDialogGone() {
+    _systemGoneFrame = Clock::frame();
 }
 
 } // namespace drevan

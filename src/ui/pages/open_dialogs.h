@@ -24,8 +24,8 @@ class UIBase;
 ///
 /// The back key tries them from the top down, once a frame:
 /// 1. the web pages' topmost shown dialog, unless it is closing: one sliding out passes the key to what lies under it;
-/// 2. the system's topmost shown dialog, which keeps it while it fades out (during a download only an error dialog
-///    hears it, and nothing under it does);
+/// 2. the system's topmost shown dialog (during a download only an error dialog hears it, and nothing under it
+///    does). One fading out holds the press, as it holds taps, and the press acts once it has gone (`HoldBackKey`);
 /// 3. the overlay (`SetBackKeyOverlay`);
 /// 4. for a panel that is one of the stack's screens, the stack: nothing unless that screen is on top and its page
 ///    shown, then the layer's oldest dialog (which may spend it on something of its own, `LayerDialog::TakeBackKey`),
@@ -68,6 +68,22 @@ public:
 
     /// The back key of this frame has done its work elsewhere: nothing else hears it.
     void UseBackKeyInThisFrame();
+
+    /// A press is never lost to a system dialog going: one pressed while it fades out, or while the page that its
+    /// close action opened is still coming in (`HoldBackKeyAfterDialog`), is held and pressed again once the pages
+    /// hear the key (`PressHeldBackKey`), at most a second after it came.
+    void HoldBackKey();
+    /// Holds the press of a panel that is not hearing the key only because its host has just changed its page, when
+    /// a system dialog went within that change.
+    void HoldBackKeyAfterDialog();
+    /// Presses the held key again, as the back key of the next frame, for a panel that hears the key now, once no
+    /// system dialog fades out.
+    void PressHeldBackKey();
+    /// A press heard now makes the held one needless.
+    void SpendHeldBackKey() { _heldBackKeyFrame = -1; }
+    /// The manager's close of a system dialog.
+    void NoteSystemDialogGone();
+    static constexpr int kHeldBackKeyFrames = 60;
     void SetBackKeyOverlay(Callback<bool()> take) { _overlay = std::move(take); }
 
 private:
@@ -76,6 +92,9 @@ private:
     DialogLayer<Component> _panels;
     Callback<bool()> _overlay;
     int _backKeyFrame = -1;
+    /// The frame of the press held, -1 for none.
+    int _heldBackKeyFrame = -1;
+    int _systemGoneFrame = -1;
 };
 
 } // namespace drevan

@@ -31,9 +31,17 @@ void UIBase::onStarted(TransitMode transitMode, TransitMode previousTransitMode)
     }
 }
 
-bool UIBase::IsAtRest() const {
+namespace {
+
+bool NoCallOrTransition() {
     const auto transitions = TransitionManager::Existing();
-    return QvApi::IsStable() && !(transitions && transitions->IsTransition()) && !IsProcessing();
+    return QvApi::IsStable() && !(transitions && transitions->IsTransition());
+}
+
+} // namespace
+
+bool UIBase::IsAtRest() const {
+    return NoCallOrTransition() && !IsProcessing();
 }
 
 bool UIBase::IsStable() const {
@@ -41,7 +49,20 @@ bool UIBase::IsStable() const {
 }
 
 void UIBase::UpdateBackKey() {
-    if (InputManager::IsInputBackKey() && IsEnableBack() && !OpenDialogs::Get().TakeBackKey(*this)) {
+    OpenDialogs& dialogs = OpenDialogs::Get();
+    const bool pressed = InputManager::IsInputBackKey();
+    if (!IsEnableBack()) {
+        if (pressed && IsBackKeyEnable && IsProcessing() && NoCallOrTransition()) {
+            dialogs.HoldBackKeyAfterDialog();
+        }
+        return;
+    }
+    if (!pressed) {
+        dialogs.PressHeldBackKey();
+        return;
+    }
+    dialogs.SpendHeldBackKey();
+    if (!dialogs.TakeBackKey(*this)) {
         BackKeyClose();
     }
 }
