@@ -18,6 +18,7 @@
 #include "ui/pages/home_areas.h"
 #include "ui/pages/home_footer_item.h"
 #include "ui/pages/modes/area_fight.h"
+#include "ui/pages/modes/dispatch.h"
 #include "ui/pages/modes/friend.h"
 #include "ui/pages/modes/gacha.h"
 #include "ui/pages/modes/home.h"
@@ -274,6 +275,7 @@ struct PageAnswers {
     bool reach;
     bool checksDateOnEntering;
     bool checksDateOnLeaving;
+    bool headerButtonsOff = false;
 };
 
 TEST(HomeAreasTest, EachPageAnswersForLinksGoalsAndANewDayAsHomeDid) {
@@ -297,6 +299,15 @@ TEST(HomeAreasTest, EachPageAnswersForLinksGoalsAndANewDayAsHomeDid) {
         {PvP_PvPTop, true, true, true, true},
         {RaidBoss_Top, true, true, false, false},
         {PresentBox_PresentBoxDialog, false, false, true, false},
+        // The dispatch's and the rescue's results, where the header's buttons rest.
+        {Home_DispatchResultPoint, false, false, false, false, true},
+        {Home_DispatchResultExp, false, false, false, false, true},
+        {Home_DispatchResultFailedPoint, false, false, false, false, true},
+        {Home_DispatchResultFailedExp, false, false, false, false, true},
+        {Home_DispatchRescueResultPoint, false, false, false, false, true},
+        {Home_DispatchRescueResultExp, false, false, false, false, true},
+        {Home_DispatchRescueFailedPoint, false, false, false, false, true},
+        {Home_DispatchRescueFailedExp, false, false, false, false, true},
     };
     for (const PageAnswers& answer : answers) {
         const PageEntry* entry = FindPage(answer.page);
@@ -305,6 +316,7 @@ TEST(HomeAreasTest, EachPageAnswersForLinksGoalsAndANewDayAsHomeDid) {
         EXPECT_EQ(bool(entry->reach), answer.reach) << int(answer.page);
         EXPECT_EQ(entry->checksDateOnEntering, answer.checksDateOnEntering) << int(answer.page);
         EXPECT_EQ(entry->checksDateOnLeaving, answer.checksDateOnLeaving) << int(answer.page);
+        EXPECT_EQ(entry->headerButtonsOff, answer.headerButtonsOff) << int(answer.page);
     }
     // No page declares more than the table says: a page added to a feature's declarations must be added here too.
     for (int value = -1; value < 10000; ++value) {

@@ -24,7 +24,7 @@
 #include "shell/shared_objects_user_info.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/guides/description_popups.h"
-#include "ui/pages/modes/dispatch.h"
+#include "ui/pages/page_entries.h"
 #include "ui/pages/page_navigator.h"
 #include "ui/pages/transition_manager.h"
 #include "units/master/master_data_holder.h"
@@ -204,10 +204,8 @@ bool UserInfo::IsEnableClickHeaderButton() {
     if (!PageNavigator::IsExist()) {
         return true;
     }
-    const int page = int(PageNavigator::Instance().transitMode());
-    const auto within = [page](TransitMode first, TransitMode last) { return int(first) <= page && page <= int(last); };
-    return !within(transit::Home_DispatchResultPoint, transit::Home_DispatchResultFailedExp) &&
-           !within(transit::Home_DispatchRescueResultPoint, transit::Home_DispatchRescueFailedExp);
+    const PageEntry* page = FindPage(PageNavigator::Instance().transitMode());
+    return !page || !page->headerButtonsOff;
 }
 
 void UserInfo::OnDownExpArea() {

@@ -7,6 +7,7 @@
 #include "invasion/windows/invasion_contents.h"
 #include "invasion/windows/result_parts.h"
 #include "ui/pages/modes/dispatch.h"
+#include "ui/pages/page_entries.h"
 #include "ui/pages/page_navigator.h"
 
 namespace drevan {
@@ -17,6 +18,14 @@ SCHEMA(RescueResultExpWindow, HANDLERS(OpenRescueCharaList));
 SCHEMA(RescueResultFailedExpWindow);
 
 namespace {
+
+// So is a rescue's.
+const PageEntry::Maker resultPages[] = {
+    PageEntry::Maker({.page = transit::Home_DispatchRescueResultPoint, .headerButtonsOff = true}),
+    PageEntry::Maker({.page = transit::Home_DispatchRescueResultExp, .headerButtonsOff = true}),
+    PageEntry::Maker({.page = transit::Home_DispatchRescueFailedPoint, .headerButtonsOff = true}),
+    PageEntry::Maker({.page = transit::Home_DispatchRescueFailedExp, .headerButtonsOff = true}),
+};
 
 void SetRescueFrame(BaseInvasionWindow& window, const char* nextKey) {
     window.SetTitleText(Localize("HO_DIS_TIT_11"));

@@ -11,6 +11,7 @@
 #include "invasion/windows/result_multi_list_window.h"
 #include "invasion/windows/result_parts.h"
 #include "invasion/windows/ward_select_window.h"
+#include "ui/pages/page_entries.h"
 #include "ui/pages/page_navigator.h"
 #include "ui/pages/tween.h"
 
@@ -28,6 +29,14 @@ SCHEMA(ResultFailedExpWindow);
 SCHEMA(ResultFailedWindow);
 
 namespace {
+
+// A dispatch's result is read through to its end: the header's buttons rest on each of its pages.
+const PageEntry::Maker resultPages[] = {
+    PageEntry::Maker({.page = transit::Home_DispatchResultPoint, .headerButtonsOff = true}),
+    PageEntry::Maker({.page = transit::Home_DispatchResultExp, .headerButtonsOff = true}),
+    PageEntry::Maker({.page = transit::Home_DispatchResultFailedPoint, .headerButtonsOff = true}),
+    PageEntry::Maker({.page = transit::Home_DispatchResultFailedExp, .headerButtonsOff = true}),
+};
 
 void SetCommonFrame(BaseInvasionWindow& window, const std::string& nextKey) {
     window.SetTitleText(Localize("HO_DIS_TIT_06"));

@@ -10,7 +10,8 @@ namespace drevan {
 struct AchievementInfo;
 
 /// A page of the home scene as its feature declares it, with a constant `PageEntry::Maker` in its own source: how a
-/// link or a goal reaches it, and whether a new day sends the player back to the title on the way in or out.
+/// link or a goal reaches it, whether a new day sends the player back to the title on the way in or out, and whether
+/// the header's buttons rest while it is shown.
 struct PageEntry {
     TransitMode page = transit::Transit_None;
     /// A link's or a banner's jump here, with the number that followed the page's name; a page without it cannot be
@@ -22,6 +23,8 @@ struct PageEntry {
     bool checksDateOnEntering = false;
     /// The day's login bonus is asked for before any other page is shown after this one.
     bool checksDateOnLeaving = false;
+    /// The header's buttons take no tap while this page is shown (`UserInfo::IsEnableClickHeaderButton`).
+    bool headerButtonsOff = false;
 
     /// Registers a page: a constant in the feature's source file.
     struct Maker {
