@@ -32,7 +32,6 @@ class UiRect;
 class UnitDetail;
 class UnitDetailManager;
 struct Responce_quest_sneak;
-struct Responce_raidquest_sneak;
 
 /// The page host of the home scene, where every screen outside battle, story and title lives. It holds the scene's
 /// areas, guards each page change against a new data revision and a new day, and opens the area that the return
@@ -162,8 +161,6 @@ public:
     // Battle launches (home_scene_launch.cpp).
     /// Starts the story or event quest that the hub's battle record names.
     void OnSelectStory();
-    /// Starts the raid that the raid record names.
-    void OnSelectRaid();
     /// The map cinematics of the invasion's new activity.
     void OnInvasionPV();
     /// Also played by the raid and PvP results.
@@ -185,10 +182,6 @@ private:
     void StayOnPartyPage();
     void OnQuestSneak(const std::string& token, const Responce_quest_sneak& response);
     void ToPrologue();
-    void RequestRaidTokenCreate();
-    void RequestRaidQuestSneak(int raidId, int adventId, int areaNumber, int level, const std::string& token);
-    void OnRaidSneak(const std::string& token, const Responce_raidquest_sneak& response);
-    void StartRaidBattle();
     void TopInit();
     void InitTopManager();
     /// Runs a hub entry, when there is a hub, and shows the footer.

@@ -300,7 +300,7 @@ void HomeScene::ChangeBGM() {
 void HomeScene::PrepareQuestHub() {
     if (_homeManager) {
         _homeManager->ResetUnitList();
-        _homeManager->Init(LaunchActions(), Bind(&HomeScene::OnSelectRaid), Bind(&HomeScene::OnInvasionPV));
+        _homeManager->Init(LaunchActions(), Bind(&HomeScene::OnInvasionPV));
     }
 }
 
@@ -308,7 +308,7 @@ void HomeScene::EnterQuestHub() {
     TransitTo(transit::Home_HomeTop);
     if (_homeManager) {
         _homeManager->ResetUnitList();
-        _homeManager->SetData(LaunchActions(), Bind(&HomeScene::OnSelectRaid), Bind(&HomeScene::OnInvasionPV));
+        _homeManager->SetData(LaunchActions(), Bind(&HomeScene::OnInvasionPV));
     }
 }
 

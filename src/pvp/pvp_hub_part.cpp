@@ -10,6 +10,12 @@ void PvPHubPart::MakePvPTables() {
     pvpMasterHolder = std::make_shared<PvPMasterHolder>();
 }
 
+void PvPHubPart::KeepPastUserData() {
+    if (pvpInfo && pvpInfo->userData) {
+        pvpInfo->pastUserData = pvpInfo->userData->Copy();
+    }
+}
+
 Routine PvPHubPart::LoadPvPTables() {
     return pvpMasterHolder->LoadMasterTables();
 }

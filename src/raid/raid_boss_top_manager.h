@@ -19,6 +19,7 @@ class SoulRecovertDialog;
 class Text;
 class Toggle;
 struct QuestInfo;
+struct Responce_raidquest_sneak;
 
 /// One difficulty of the raid: its number and the souls that a fight costs.
 class RaidBossDifficultyButton : public Component {
@@ -91,6 +92,13 @@ public:
 
     void UpdateSoul();
     void ActionTimeUpdate();
+
+    /// The battle start once the raid's party is saved: a battle token, the raid's start, then the battle. A refused
+    /// token shows the home top again with the parties as the server has them; a refused start leaves the page.
+    void OnSelectRaid();
+    void RequestRaidTokenCreate();
+    void RequestRaidQuestSneak(int raidId, int adventId, int areaNumber, int level, const std::string& token);
+    void StartRaidBattle();
     int costSoul() const { return _costSoul; }
     int currentButtonId() const { return _currentButtonId; }
     bool isRefreshing() const { return _isRefreshing; }
@@ -105,6 +113,7 @@ private:
     void OnCreate() override;
     void OnFrame() override;
     void OnRefreshed(bool isReload, int actionBefore);
+    void OnRaidSneak(const std::string& token, const Responce_raidquest_sneak& response);
     void TransitToPage();
     std::shared_ptr<RaidData> CurrentRaid() const;
 

@@ -77,11 +77,16 @@ void RaidHomeMode::OnClickRaidPartyEditButton() {
 }
 
 void RaidHomeMode::RaidPartySelect() {
-    if (QuestHub::IsExist()) {
-        QuestHub::Instance().SelectParty(PartyMode::RaidSelect, false,
-                                         {.back = [] { ChangeQuestMode(QuestMode::RaidBoss); },
-                                          .saved = [] { ChangeQuestMode(QuestMode::RaidBoss); }});
+    if (!QuestHub::IsExist()) {
+        return;
     }
+    // The top starts the battle; a scene without it starts none, and a save leads back as one that started nothing.
+    const Ref<RaidBossTopManager> raid = AreaPanel<RaidBossTopManager>();
+    QuestHub::Instance().SelectParty(
+        PartyMode::RaidSelect, false,
+        {.launch = raid ? raid->Bind(&RaidBossTopManager::OnSelectRaid) : Callback<void()>(),
+         .back = [] { ChangeQuestMode(QuestMode::RaidBoss); },
+         .saved = [] { ChangeQuestMode(QuestMode::RaidBoss); }});
 }
 
 bool RaidHomeMode::IsRadeScene() {

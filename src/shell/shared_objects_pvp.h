@@ -18,6 +18,9 @@ struct PvPHubPart {
     std::shared_ptr<PvPMasterHolder> pvpMasterHolder;
 
     int GetPvPAreaNumber(bool isPlayer) const;
+    /// Notes the PvP player data of now as what it said before, which the PvP's top compares with what comes next
+    /// (a raid's start does, as the PvP's own answers do).
+    void KeepPastUserData();
     /// Makes `pvpMasterHolder`, empty until the master data is loaded.
     void MakePvPTables();
     Routine LoadPvPTables();

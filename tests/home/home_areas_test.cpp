@@ -460,7 +460,7 @@ TEST_F(HubScenesTest, TheRaidsPartiesLeadBackAndOnWhereTheHubLedThem) {
     using Modes = std::vector<QuestMode>;
     const Ref<TestNavigator> navigator = SceneObject::Create("host")->AddComponent<TestNavigator>();
     const Ref<HomeManager> hub = SceneObject::Create("hub")->AddComponent<HomeManager>();
-    hub->Init({}, {}, {}); // no launches: a battle's party goes where a save that started nothing goes
+    hub->Init({}, {}); // no launches: a battle's party goes where a save that started nothing goes
     struct Way {
         void (*select)();
         Modes back;

@@ -69,10 +69,8 @@ void HomeManager::OnItemNotView() {
     }
 }
 
-void HomeManager::Init(LaunchCallback selectCallback, LaunchCallback selectRaidCallback,
-                       LaunchCallback pvStartCallback) {
+void HomeManager::Init(LaunchCallback selectCallback, LaunchCallback pvStartCallback) {
     _onSelect = std::move(selectCallback);
-    _onSelectRaid = std::move(selectRaidCallback);
     _pvStartCallback = std::move(pvStartCallback);
     Player().ResetAllPartyData();
     ResetPartyData();
@@ -81,9 +79,8 @@ void HomeManager::Init(LaunchCallback selectCallback, LaunchCallback selectRaidC
     _partyIndex = PartyHub().GetPartyIndex(_partyMode);
 }
 
-void HomeManager::SetData(LaunchCallback selectCallback, LaunchCallback selectRaidCallback,
-                          LaunchCallback pvStartCallback) {
-    Init(std::move(selectCallback), std::move(selectRaidCallback), std::move(pvStartCallback));
+void HomeManager::SetData(LaunchCallback selectCallback, LaunchCallback pvStartCallback) {
+    Init(std::move(selectCallback), std::move(pvStartCallback));
     HomeInfo& homeInfo = NextHome();
     // An event's hub is entered through the invasion's state, which still needs the request; any other mode spends it.
     if (const QuestModeEntry* entry = FindQuestMode(homeInfo.firstDispMode); entry && entry->returnTo) {

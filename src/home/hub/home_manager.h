@@ -29,11 +29,11 @@ public:
     using QuestMode = drevan::QuestMode;
     using LaunchCallback = Callback<void()>;
 
-    /// Takes the launch actions and fresh copies of the parties; the area fight starts its matches itself
-    /// (`AreaFightPages`).
-    void Init(LaunchCallback selectCallback, LaunchCallback selectRaidCallback, LaunchCallback pvStartCallback);
+    /// Takes the launch actions and fresh copies of the parties; the raid and the area fight start their battles
+    /// themselves (`RaidBossTopManager::OnSelectRaid`, `AreaFightPages`).
+    void Init(LaunchCallback selectCallback, LaunchCallback pvStartCallback);
     /// `Init`, then opens the mode that the return point asks for.
-    void SetData(LaunchCallback selectCallback, LaunchCallback selectRaidCallback, LaunchCallback pvStartCallback);
+    void SetData(LaunchCallback selectCallback, LaunchCallback pvStartCallback);
     void ChangeQuestMode(QuestMode mode, bool isTransit);
     QuestMode questMode() const override { return _questMode; }
     QuestMode beforeMode() const override { return _beforeMode; }
@@ -136,7 +136,6 @@ private:
     QuestMode _questMode = QuestMode::Max;
     QuestMode _beforeMode = QuestMode::Max;
     LaunchCallback _onSelect;
-    LaunchCallback _onSelectRaid;
     LaunchCallback _pvStartCallback;
     Ref<SceneObject> _childObj;
 

@@ -191,8 +191,6 @@ bool HomeManager::RunLaunch() {
     Callback<void()> launch = _partyWay.launch;
     if (!launch && (_partyMode == PartyMode::QuestSelect || _partyMode == PartyMode::EventSelect)) {
         launch = _onSelect;
-    } else if (!launch && _partyMode == PartyMode::RaidSelect) {
-        launch = _onSelectRaid;
     }
     if (!launch) {
         return false;
