@@ -351,8 +351,15 @@ void AreaFightPages::StartAreaFightBattle() {
 
 namespace {
 
+void OpenHistory(Callback<void()> back) {
+    if (const Ref<AreaFightPages> pages = AreaFightPages::InScene()) {
+        pages->AreaFightHistorySelect(std::move(back));
+    }
+}
+
 // The legion battle's top: a return to the home scene into it goes through the invasion's state, to the battle's
-// season; the hub top's door asks for the top's data again.
+// season; the hub top's door asks for the top's data again. Its past battles open from elsewhere with the way back
+// given.
 const QuestModeEntry::Maker
     areaFightTopMode(PagesMode<AreaFightPages>({.mode = QuestMode::AreaFightTop,
                                                 .eventHub = EventCategory::AreaFight,
@@ -365,7 +372,8 @@ const QuestModeEntry::Maker
                                                         }
                                                     },
                                                 .door = HubDoor::AreaFight,
-                                                .enter = &AreaFightPages::OnClickOpenAreaFight},
+                                                .enter = &AreaFightPages::OnClickOpenAreaFight,
+                                                .history = &OpenHistory},
                                                &AreaFightPages::HasTop, &AreaFightPages::OpenAreaFightTop));
 // The deck page before a match, and its way back.
 const QuestModeEntry::Maker areaFightPartySelectMode(PagesMode<AreaFightPages>(

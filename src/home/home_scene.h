@@ -127,9 +127,7 @@ public:
     void TransitToEventHub(EventCategory category) override;
     /// The history that the event's hub declares, as `TransitToPvPHistory` opens the PvP's.
     void TransitToEventHistory(EventCategory category, Callback<void()> backCallback) override;
-    void TransitToAreaFight() override;
     void TransitAchivement() override;
-    void TransitToAreaFightHistory(Callback<void()> backCallback) override;
     void TransitTo(const AchievementInfo& achieve) override;
     void GotoShopTop() override;
     // Into the party area, each first opening its top.

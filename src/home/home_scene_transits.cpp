@@ -156,10 +156,6 @@ void HomeScene::TransitToEventHub(EventCategory category) {
     });
 }
 
-void HomeScene::TransitToAreaFight() {
-    EnterHub([](HomeManager& hub) { hub.OnTransitToAreaFight(); });
-}
-
 void HomeScene::TransitAchivement() {
     EnterHub([](HomeManager& hub) { hub.OnClickOpenAchievemnt(); });
 }
@@ -171,10 +167,6 @@ void HomeScene::TransitToEventHistory(EventCategory category, Callback<void()> b
             entry->history(std::move(backCallback));
         }
     });
-}
-
-void HomeScene::TransitToAreaFightHistory(Callback<void()> backCallback) {
-    EnterHub([&](HomeManager& hub) { hub.AreaFightHistorySelect(std::move(backCallback)); });
 }
 
 void HomeScene::GotoShopTop() {

@@ -101,15 +101,7 @@ void HomeManager::SetTopData() {
     if (!_homeTop) {
         return;
     }
-    const auto door = [](HubDoor door) -> Callback<void()> { return [door] { EnterThroughDoor(door); }; };
-    const auto opens = [this](HubDoor door) {
-        const QuestModeEntry* entry = FindHubDoor(door);
-        return entry && HasMode(entry->mode);
-    };
-    _homeTop->SetData(door(HubDoor::Story), door(HubDoor::Event), door(HubDoor::PvP), door(HubDoor::RaidBoss),
-                      door(HubDoor::AreaFight));
-    _homeTop->SetAvailable(opens(HubDoor::Story), opens(HubDoor::Event), opens(HubDoor::PvP), opens(HubDoor::RaidBoss),
-                           opens(HubDoor::AreaFight));
+    _homeTop->SetDoors([this](QuestMode mode) { return HasMode(mode); });
 }
 
 void HomeManager::ChangeQuestMode(QuestMode mode, bool isTransit) {
@@ -203,12 +195,6 @@ void HomeManager::OnClickOpenAchievemnt() {
     ChangeQuestMode(QuestMode::Achievement, true);
 }
 
-void HomeManager::AreaFightHistorySelect(Callback<void()> onBack) {
-    if (const Ref<AreaFightPages> areaFight = AreaFightPages::InScene()) {
-        areaFight->AreaFightHistorySelect(std::move(onBack));
-    }
-}
-
 void HomeManager::DirectPageJump(QuestMode mode) {
     if (const QuestModeEntry* entry = FindQuestMode(mode); entry && entry->jumpable) {
         ChangeQuestMode(mode, true);
@@ -227,10 +213,6 @@ bool HomeManager::OnTransitToEvent() {
 
 bool HomeManager::OnTransitThrough(HubDoor door) {
     return _homeTop && _homeTop->OnTransitTo(door);
-}
-
-bool HomeManager::OnTransitToAreaFight() {
-    return _homeTop && _homeTop->OnTransiToAreaFight();
 }
 
 void HomeManager::OnClickChangeButton() {

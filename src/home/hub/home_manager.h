@@ -45,13 +45,10 @@ public:
     void OnBannerError() override {}
     void OnClickChangeEvent() { ChangeQuestMode(QuestMode::Event, true); }
     void OnClickOpenAchievemnt();
-    /// The hub top's way into the legion battle, which its pages open (`AreaFightPages`).
-    void OnClickOpenAreaFight() { AreaFightPages::OnClickOpenAreaFight(); }
     /// Only the modes that declare themselves `jumpable` (the top, story, event and PvP hubs) can be jumped to.
     void DirectPageJump(QuestMode mode);
     void OnTransitToStory();
     bool OnTransitToEvent();
-    bool OnTransitToAreaFight();
     /// Runs the action of that door of the hub's top, as its button does after the sound; false when the full unit
     /// box stopped it or there is no top.
     bool OnTransitThrough(HubDoor door);
@@ -82,10 +79,6 @@ public:
     void StartDeckChoice(DeckWay way) override;
     CatalogUnits Units() override { return {_editUnitList, _baseUnitList}; }
     void PickDeckUnit(SelectPartyUnit partyUnit, PartyMode mode, bool wholeDeck) override;
-
-    /// The past legion battles, with their own way back: they moved to the area fight's pages (`AreaFightPages`), which
-    /// the scene reaches through here.
-    void AreaFightHistorySelect(Callback<void()> onBack);
 
     /// Newest group first, standing left and right in turn from the oldest, each arrow pointing at the next.
     static std::vector<QuestGroupData> AlignmentStoryData(std::vector<QuestGroupData> data);

@@ -8,6 +8,8 @@
 #include "ui/widgets/home_top_button.h"
 #include "units/player/player_data.h"
 
+#include <algorithm>
+
 namespace drevan {
 
 SCHEMA(HomeTopManager, OPTIONAL_FIELDS(_storyButton, _eventButton, _pvpButton, _raidButton, _areaFightButton),
@@ -20,23 +22,38 @@ void HomeTopManager::SetData(Callback<void()> onStory, Callback<void()> onEvent,
     _onPvPCallback = std::move(onPvP);
     _onRaidBossCallback = std::move(onRaidBoss);
     _onAreaFightCallback = std::move(onAreaFight);
+    Shown();
+}
+
+void HomeTopManager::Shown() {
     Marquee::Disable();
     if (PopupAchievementManager::IsExist()) {
         PopupAchievementManager::Instance().CheckUpdateNotice();
     }
 }
 
-void HomeTopManager::SetAvailable(bool story, bool event, bool pvp, bool raid, bool areaFight) {
-    const std::pair<Ref<HomeTopButton>, bool> doors[] = {{_storyButton, story},
-                                                         {_eventButton, event},
-                                                         {_pvpButton, pvp},
-                                                         {_raidButton, raid},
-                                                         {_areaFightButton, areaFight}};
-    for (const auto& [button, available] : doors) {
-        if (button) {
-            button->SetInteractable(available);
+const HomeTopManager::Door HomeTopManager::doors[] = {
+    {HubDoor::Story, &HomeTopManager::_onStoryCallback, &HomeTopManager::_storyButton},
+    {HubDoor::Event, &HomeTopManager::_onEventCallback, &HomeTopManager::_eventButton},
+    {HubDoor::PvP, &HomeTopManager::_onPvPCallback, &HomeTopManager::_pvpButton},
+    {HubDoor::RaidBoss, &HomeTopManager::_onRaidBossCallback, &HomeTopManager::_raidButton},
+    {HubDoor::AreaFight, &HomeTopManager::_onAreaFightCallback, &HomeTopManager::_areaFightButton},
+};
+
+const HomeTopManager::Door* HomeTopManager::DoorOf(HubDoor door) {
+    const auto found = std::ranges::find(doors, door, &Door::door);
+    return found == std::ranges::end(doors) ? nullptr : found;
+}
+
+void HomeTopManager::SetDoors(FunctionRef<bool(QuestMode)> has) {
+    for (const Door& door : doors) {
+        this->*door.action = [which = door.door] { EnterThroughDoor(which); };
+        if (const Ref<HomeTopButton>& button = this->*door.button) {
+            const QuestModeEntry* entry = FindHubDoor(door.door);
+            button->SetInteractable(entry && has(entry->mode));
         }
     }
+    Shown();
 }
 
 bool HomeTopManager::RunChecked(const Callback<void()>& action) {
@@ -52,7 +69,7 @@ bool HomeTopManager::RunChecked(const Callback<void()>& action) {
 
 void HomeTopManager::OnClickStoryButton() {
     Sound().PlaySeSwipe();
-    RunChecked(_onStoryCallback);
+    OnTransitTo(HubDoor::Story);
 }
 
 void HomeTopManager::OnClickEventButton() {
@@ -75,31 +92,9 @@ void HomeTopManager::OnClickAreaFight() {
     OnTransiToAreaFight();
 }
 
-bool HomeTopManager::OnTransitToEvent() {
-    return RunChecked(_onEventCallback);
-}
-
-bool HomeTopManager::OnTransitToPvP() {
-    return RunChecked(_onPvPCallback);
-}
-
-bool HomeTopManager::OnTransitToRaidBoss() {
-    return RunChecked(_onRaidBossCallback);
-}
-
-bool HomeTopManager::OnTransiToAreaFight() {
-    return RunChecked(_onAreaFightCallback);
-}
-
 bool HomeTopManager::OnTransitTo(HubDoor door) {
-    switch (door) {
-    case HubDoor::Story: return RunChecked(_onStoryCallback);
-    case HubDoor::Event: return OnTransitToEvent();
-    case HubDoor::PvP: return OnTransitToPvP();
-    case HubDoor::RaidBoss: return OnTransitToRaidBoss();
-    case HubDoor::AreaFight: return OnTransiToAreaFight();
-    }
-    return false;
+    const Door* found = DoorOf(door);
+    return found && RunChecked(this->*found->action);
 }
 
 } // namespace drevan

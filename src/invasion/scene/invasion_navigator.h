@@ -42,16 +42,18 @@ public:
     virtual void TransitToEventHub(EventCategory category) = 0;
     /// The past seasons of that kind of event, from elsewhere than its top, with that way back.
     virtual void TransitToEventHistory(EventCategory category, Callback<void()> backCallback) = 0;
-    // The PvP's and the raid's, under the names the invasion's pages know them by.
+    // The PvP's, the raid's and the legion battle's, under the names the invasion's pages know them by.
     void TransitToPvP() { TransitToEventHub(EventCategory::PvPEvent); }
     void TransitToRaid() { TransitToEventHub(EventCategory::RaidEvent); }
-    virtual void TransitToAreaFight() = 0;
+    void TransitToAreaFight() { TransitToEventHub(EventCategory::AreaFight); }
     /// The past PvP seasons, from elsewhere than the PvP top, with that way back.
     void TransitToPvPHistory(Callback<void()> backCallback) {
         TransitToEventHistory(EventCategory::PvPEvent, std::move(backCallback));
     }
     /// The past legion battles, with that way back.
-    virtual void TransitToAreaFightHistory(Callback<void()> backCallback) = 0;
+    void TransitToAreaFightHistory(Callback<void()> backCallback) {
+        TransitToEventHistory(EventCategory::AreaFight, std::move(backCallback));
+    }
 
 protected:
     ~InvasionNavigator() = default;
