@@ -161,7 +161,7 @@ public:
     void OnSelectStory();
     /// The map cinematics of the invasion's new activity.
     void OnInvasionPV();
-    /// Also played by the raid and PvP results.
+    /// The jingle of a battle's start.
     static void PlayStartJingle();
 
 private:
