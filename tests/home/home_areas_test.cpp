@@ -2,8 +2,10 @@
 #include "engine/archives/resources.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
 #include "home/home_scene.h"
 #include "home/hub/home_manager.h"
+#include "home/top/home_top_manager.h"
 #include "invasion/event_fixture.h"
 #include "invasion/scene/invasion_scene.h"
 #include "party/deck/party_manager.h"
@@ -402,11 +404,40 @@ TEST_F(QuestModeBackTest, EachDoorOfTheHubsTopIsDeclaredByItsModeAndDoesWhatTheH
     PvPPages::Reload_PvpTop();
     EXPECT_EQ(navigator->questModes, Modes{QuestMode::PvP});
     EXPECT_TRUE(PvP().isRequestPvPTop);
-    // Only the PvP's hub opens its past seasons from elsewhere.
+    // Only the PvP's and the legion battle's hubs open their past seasons from elsewhere.
     for (const EventCategory category :
-         {EventCategory::QuestEvent, EventCategory::PvPEvent, EventCategory::RaidEvent}) {
-        EXPECT_EQ(bool(FindEventHub(category)->history), category == EventCategory::PvPEvent) << int(category);
+         {EventCategory::QuestEvent, EventCategory::PvPEvent, EventCategory::RaidEvent, EventCategory::AreaFight}) {
+        EXPECT_EQ(bool(FindEventHub(category)->history),
+                  category == EventCategory::PvPEvent || category == EventCategory::AreaFight)
+            << int(category);
     }
+}
+
+TEST_F(QuestModeBackTest, TheHubTopsButtonsGoThroughTheirDoorsAndGreyOutWhereTheHubLacksTheMode) {
+    Resources::Load<ObjectTemplate>("shell/header")->Instantiate(canvas->object()); // whose notice line the top hides
+    const Ref<SceneObject> page = Resources::Load<ObjectTemplate>("home/hub/top")->Instantiate(canvas->object());
+    const Ref<HomeTopManager> top = page->GetComponentInTree<HomeTopManager>();
+    ASSERT_TRUE(top);
+    top->SetDoors([](QuestMode mode) { return mode != QuestMode::PvP; });
+    engine.Step();
+    using Modes = std::vector<QuestMode>;
+    const struct {
+        const char* button;
+        Modes modes;
+    } doors[] = {
+        {"story", {QuestMode::Story}}, {"event", {QuestMode::Event}}, {"pvp", {}}, {"raid", {QuestMode::RaidBoss}}};
+    for (const auto& door : doors) {
+        const Ref<Button> button = page->FindInTree(door.button)->GetComponent<Button>();
+        EXPECT_EQ(button->interactable(), !door.modes.empty()) << door.button;
+        navigator->questModes.clear();
+        Tap(button);
+        EXPECT_EQ(navigator->questModes, door.modes) << door.button;
+    }
+    // The hub's ways in without a tap run the same doors.
+    navigator->questModes.clear();
+    EXPECT_TRUE(top->OnTransitToRaidBoss());
+    EXPECT_TRUE(top->OnTransitTo(HubDoor::Event));
+    EXPECT_EQ(navigator->questModes, (Modes{QuestMode::RaidBoss, QuestMode::Event}));
 }
 
 /// A player with the header up, whose notice line each change of the hub's mode hides.
