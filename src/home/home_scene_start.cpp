@@ -385,14 +385,14 @@ void HomeScene::OnMenuView() {
 
 void HomeScene::TransitToHome() {
     SetFooterActive(true);
-    _footerManager->SetScrollPos(static_cast<int>(TopSceneMode::HomeTop));
+    _footerManager->SetScrollPos(TopSceneMode::HomeTop);
     ChangeTopMode(TopSceneMode::HomeTop);
 }
 
 void HomeScene::TransitToFriendTop() {
     SetFooterActive(true);
     // The friends are no button of the footer: none is lit while they are shown.
-    _footerManager->SetScrollPos(static_cast<int>(TopSceneMode::FriendTop));
+    _footerManager->SetScrollPos(TopSceneMode::FriendTop);
     ChangeTopMode(TopSceneMode::FriendTop);
 }
 

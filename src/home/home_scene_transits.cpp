@@ -48,7 +48,7 @@ void HomeScene::RequestInvasion(Callback<void()> onSuccess, Callback<void()> onE
 
 void HomeScene::TransitToInvasion(bool isReset) {
     const int litSlot = _footerManager->selectedSlot();
-    _footerManager->SetScrollPos(static_cast<int>(TopSceneMode::HomeTop));
+    _footerManager->SetScrollPos(TopSceneMode::HomeTop);
     if (Player().userData.MaxSearchPossession()) {
         return;
     }
@@ -174,7 +174,7 @@ void HomeScene::GotoShopTop() {
         return;
     }
     OnClickShopTopButton();
-    _footerManager->SetScrollPos(static_cast<int>(TopSceneMode::ShopTop));
+    _footerManager->SetScrollPos(TopSceneMode::ShopTop);
 }
 
 void HomeScene::OnClickPartyEditButton() {

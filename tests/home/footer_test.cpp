@@ -98,6 +98,35 @@ TEST_F(FooterTest, OneButtonIsSelectedAndIndexesAreClamped) {
     EXPECT_EQ(ran, std::vector<int>{4});
 }
 
+TEST_F(FooterTest, AnAreaLightsItsOwnButtonWhereverItsSlotLies) {
+    // A bar of eleven whose slots are not the numbers of the areas they stand for; no button stands for the friends.
+    const TopSceneMode order[] = {TopSceneMode::ShopTop, TopSceneMode::HomeTop, TopSceneMode::GashaTop,
+                                  TopSceneMode::StoryTop, TopSceneMode::PartyEditTop};
+    std::vector<FooterEntry> entries;
+    for (int slot = 0; slot < 11; ++slot) {
+        entries.push_back({.slot = slot, .mode = slot < 5 ? order[slot] : TopSceneMode(60 + slot)});
+    }
+    footer->MakeButtons(entries);
+    engine.Step(); // the five buttons made before go
+    const auto lit = [&] {
+        std::vector<int> on;
+        for (int i = 0; i < 11; ++i) {
+            if (root->FindInTree("on" + std::to_string(i))->active()) {
+                on.push_back(i);
+            }
+        }
+        return on;
+    };
+    const std::pair<TopSceneMode, std::vector<int>> cases[] = {
+        {TopSceneMode::HomeTop, {1}},  {TopSceneMode::ShopTop, {0}}, {TopSceneMode::PartyEditTop, {4}},
+        {TopSceneMode::FriendTop, {}}, {TopSceneMode(65), {5}},
+    };
+    for (const auto& [mode, slots] : cases) {
+        footer->SetScrollPos(mode);
+        EXPECT_EQ(lit(), slots) << int(mode);
+    }
+}
+
 TEST_F(FooterTest, APageThatLightsNoButtonGivesTheOneBeforeItBackAsItGoes) {
     const auto lit = [&] {
         std::vector<int> on;

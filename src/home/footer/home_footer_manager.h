@@ -31,6 +31,7 @@ public:
     /// the invasion's dialogs.
     void SetHomeData(Callback<void()> afterEveryTap);
     void SetCampaignData(FooterMode mode, std::vector<FooterCampaignData> campaign) override;
+    using PageFooter::SetScrollPos;
     /// Shows the button of that slot selected and the others not; a slot that the bar lacks selects none.
     void SetScrollPos(int scrollIndex) override;
     void RestoreScrollPos() override;
@@ -39,8 +40,7 @@ public:
     void FlashSizeAnim(int notTargetIndex, bool isTarget);
     /// The area's button; for an area without one, the button of the slot of its number, clamped to those there are.
     HomeFooterItem& Item(TopSceneMode mode) const;
-    /// The slot of the area's button, or -1 when it has none.
-    int SlotOf(TopSceneMode mode) const;
+    int SlotOf(TopSceneMode mode) const override;
     void ChangeBackButtonActive(bool active) override;
     void BackKeyButton();
     void OnInvasionButton();

@@ -104,7 +104,7 @@ void BaseBoostDialog::Decide(const Callback<void()>& pay, const Callback<void()>
         return;
     }
     if (const auto footer = PageFooter::Existing(); footer && marksFooter) {
-        footer->SetScrollPos(4);
+        footer->SetScrollPos(TopSceneMode::ShopTop);
     }
     if (const auto manager = shop.GetShopInstance()) {
         manager->RequestItemShopCatalog(shopBack);

@@ -47,7 +47,7 @@ bool QuestEventManager::isOnTransitMode(TransitMode mode) const {
 void QuestEventManager::Open() {
     if (PageFooter::IsExist()) {
         PageFooter::Instance().ChangeBackButtonActive(true);
-        PageFooter::Instance().SetScrollPos(0);
+        PageFooter::Instance().SetScrollPos(TopSceneMode::HomeTop);
     }
     if (Bg2DManager::IsExist()) {
         Bg2DManager::Instance().SetBgFromCache(Bg2DManager::Bg::InvasionBg, Bg2DManager::Layer::Bg_1);

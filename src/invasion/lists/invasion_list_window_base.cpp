@@ -607,7 +607,7 @@ bool InvasionListWindowBase::ToInvasionList(ListType type, Slide slide, const Sc
         return false;
     }
     if (type == ListType::Rescue && PageFooter::Existing()) {
-        PageFooter::Existing()->SetScrollPos(0);
+        PageFooter::Existing()->SetScrollPos(TopSceneMode::HomeTop);
     }
     return true;
 }

@@ -15,7 +15,7 @@ namespace drevan::InvasionPages {
 void OnOpen() {
     if (PageFooter::IsExist()) {
         PageFooter::Instance().ChangeBackButtonActive(true);
-        PageFooter::Instance().SetScrollPos(0);
+        PageFooter::Instance().SetScrollPos(TopSceneMode::HomeTop);
     }
     if (Bg2DManager::IsExist()) {
         Bg2DManager::Instance().SetBgFromCache(Bg2DManager::Bg::InvasionBg, Bg2DManager::Layer::Bg_1);

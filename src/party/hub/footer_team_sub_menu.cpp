@@ -15,7 +15,7 @@ void FooterTeamSubMenu::OnSelect(bool playSe) {
         Sound().PlaySeSwipe();
     }
     if (PageFooter::IsExist()) {
-        PageFooter::Instance().SetScrollPos(int(TopSceneMode::PartyEditTop));
+        PageFooter::Instance().SetScrollPos(TopSceneMode::PartyEditTop);
     }
 }
 

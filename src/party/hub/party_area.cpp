@@ -19,7 +19,7 @@ Ref<PartyEditManager> Enter() {
 
 void MarkFooter() {
     if (PageFooter::IsExist()) {
-        PageFooter::Instance().SetScrollPos(static_cast<int>(TopSceneMode::PartyEditTop));
+        PageFooter::Instance().SetScrollPos(TopSceneMode::PartyEditTop);
     }
 }
 

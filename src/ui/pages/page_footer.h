@@ -50,6 +50,10 @@ public:
 
     /// Shows the button of that slot selected and the others not; a slot that the bar lacks (-1) selects none.
     virtual void SetScrollPos(int scrollIndex) = 0;
+    /// Shows the button that stands for that area selected and the others not; an area without one selects none.
+    void SetScrollPos(TopSceneMode mode) { SetScrollPos(SlotOf(mode)); }
+    /// The slot of the area's button, or -1 when it has none.
+    virtual int SlotOf(TopSceneMode mode) const = 0;
     /// Shows the button selected before the last change again: for a page that selects none going back to the page
     /// that it was opened from.
     virtual void RestoreScrollPos() = 0;

@@ -28,21 +28,21 @@ const HomeArea::Maker storyArea({
 
 // The chapters, shown with the footer's story button lit, behind the hub top's story door; their back leads to the
 // hub's top, and a link may jump here.
-const QuestModeEntry::Maker storyMode(
-    PanelMode<QuestStoryManager>({.mode = QuestMode::Story,
-                                  .back = PanelBack(&QuestStoryManager::OnClickBack),
-                                  .jumpable = true,
-                                  .door = HubDoor::Story},
-                                 [](QuestStoryManager& story, PageNavigator& host) {
-                                     if (PageFooter::IsExist()) {
-                                         PageFooter::Instance().SetScrollPos(static_cast<int>(TopSceneMode::StoryTop));
-                                     }
-                                     host.TransitTo(transit::Home_QuestStory);
-                                     const auto& quests = HomeHub().questData;
-                                     story.SetData(quests ? quests->storyQuest : QuestGroupDataList(),
-                                                   QuestHub::Action(&QuestHub::OnClickChangeButton),
-                                                   QuestHub::Action(&QuestHub::OnSelectStoryQuest));
-                                 }));
+const QuestModeEntry::Maker
+    storyMode(PanelMode<QuestStoryManager>({.mode = QuestMode::Story,
+                                            .back = PanelBack(&QuestStoryManager::OnClickBack),
+                                            .jumpable = true,
+                                            .door = HubDoor::Story},
+                                           [](QuestStoryManager& story, PageNavigator& host) {
+                                               if (PageFooter::IsExist()) {
+                                                   PageFooter::Instance().SetScrollPos(TopSceneMode::StoryTop);
+                                               }
+                                               host.TransitTo(transit::Home_QuestStory);
+                                               const auto& quests = HomeHub().questData;
+                                               story.SetData(quests ? quests->storyQuest : QuestGroupDataList(),
+                                                             QuestHub::Action(&QuestHub::OnClickChangeButton),
+                                                             QuestHub::Action(&QuestHub::OnSelectStoryQuest));
+                                           }));
 
 const FooterEntry::Maker storyEntry({
     .slot = 1,
