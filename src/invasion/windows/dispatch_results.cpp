@@ -116,6 +116,23 @@ void DispatchResults::AskDispatchResult() const {
                              }));
 }
 
+void DispatchResults::AskForceEndResult(Callback<void()> onAnswered) const {
+    const auto ward = _info->GetSelectedWardData();
+    if (!ward) {
+        return;
+    }
+    QvApi::Call_order_forceend(QvApi::Create_order_forceend(*ward),
+                               Bind([this, onAnswered](bool success, std::shared_ptr<Response_order_forceend> res) {
+                                   if (!success) {
+                                       return;
+                                   }
+                                   DispatchEndProcess(*res);
+                                   if (onAnswered) {
+                                       onAnswered();
+                                   }
+                               }));
+}
+
 void DispatchResults::DispatchEndProcess(const OrderResultResponse& res) const {
     UpdateOrderResult(res);
     UpdateUserInfo(res.player, res.items);

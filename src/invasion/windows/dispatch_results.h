@@ -52,6 +52,9 @@ public:
     /// Runs `then` once the server sees these wards' orders over too: their rows say so by this client's clock.
     void WhenOrdersOver(std::vector<int> wards, Callback<void()> then) const;
     void AskDispatchResult() const;
+    /// Ends the selected ward's dispatch at once, paid with the special boost, and shows its result as a dispatch's
+    /// end does; `onAnswered` runs once the answer is applied, to close what asked for it.
+    void AskForceEndResult(Callback<void()> onAnswered) const;
     void AskDispatchMultiResult(const std::vector<int>& wardNumberList) const;
     // Each call that collects one dispatch (at its end, at once with a special boost, in the tutorial) hands on the
     // part of its answer that they all carry: a field of one call's own answer reaches the windows only where that

@@ -96,9 +96,14 @@ struct UserData;
 /// Where the invasion's windows are bound to the scene's layout and wired to each other, once. It holds the part
 /// templates that the windows copy and the step, result, information, boost and ranking windows and dialogs that its
 /// layout binds (the activity lists and the unit list are found by themselves), and keeps the ways in that the
-/// scene's buttons, the lists and jumps from outside call: each starts a flow on the navigator's screen stack, whose
-/// screens then make their own page changes. Its dialogs lie on the stack's dialog layer, which this only forwards
-/// to, under the dim it holds; each `Close...Dialog` closes the oldest of them, as the back key does.
+/// scene's buttons, the lists and jumps from outside call. Most start a flow on the navigator's screen stack, whose
+/// screens then make their own page changes, or hand a request to the road that receives its answer (`DispatchResults`
+/// asks for a dispatch's result, at its end or forced, and shows it). The page changes it makes itself end its own ways
+/// in: its close button leads to the top; the unit lists of a ward's dispatched or held units close to their list, as a
+/// dispatch called off from its row does; the special boost's shop back leads to the list it was bought from; the
+/// forced rescue's answer leads to the rescue list or the top; and the jumps to an event, the PvP, a raid or an area
+/// fight go through the navigators. Its dialogs lie on the stack's dialog layer, which this only forwards to, under
+/// the dim it holds; each `Close...Dialog` closes the oldest of them, as the back key does.
 class InvasionContents : public Component {
 public:
     using Units = std::vector<std::shared_ptr<CharaParam>>;

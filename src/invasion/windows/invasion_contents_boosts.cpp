@@ -90,18 +90,8 @@ void InvasionContents::OpenRescueForcedReturnDialog(int wardNumber) {
 }
 
 void InvasionContents::OnClickForceEndNext(const InvasionSpecialBoostItemData&) {
-    const auto ward = invasionInfo->GetSelectedWardData();
-    if (!ward) {
-        return;
-    }
-    QvApi::Call_order_forceend(QvApi::Create_order_forceend(*ward),
-                               Bind([this](bool success, std::shared_ptr<Response_order_forceend> res) {
-                                   if (!success) {
-                                       return;
-                                   }
-                                   dispatchResults->DispatchEndProcess(*res);
-                                   CheckOpenDialog();
-                               }));
+    // The result's own road asks for it and shows it; the boost's dialog closes once its answer is in.
+    dispatchResults->AskForceEndResult(Bind([this] { CheckOpenDialog(); }));
 }
 
 void InvasionContents::OnClickRescueForceEndNext(const InvasionSpecialBoostItemData&) {
