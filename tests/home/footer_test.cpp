@@ -98,7 +98,7 @@ TEST_F(FooterTest, OneButtonIsSelectedAndIndexesAreClamped) {
     EXPECT_EQ(ran, std::vector<int>{4});
 }
 
-TEST_F(FooterTest, AnAreaLightsItsOwnButtonWhereverItsSlotLies) {
+TEST_F(FooterTest, AnAreaLightsAndBadgesItsOwnButtonWhereverItsSlotLies) {
     // A bar of eleven whose slots are not the numbers of the areas they stand for; no button stands for the friends.
     const TopSceneMode order[] = {TopSceneMode::ShopTop, TopSceneMode::HomeTop, TopSceneMode::GashaTop,
                                   TopSceneMode::StoryTop, TopSceneMode::PartyEditTop};
@@ -125,6 +125,15 @@ TEST_F(FooterTest, AnAreaLightsItsOwnButtonWhereverItsSlotLies) {
         footer->SetScrollPos(mode);
         EXPECT_EQ(lit(), slots) << int(mode);
     }
+
+    // An answer's new messages reach the badge of its area's button, and none for an area without one.
+    TimeManager::UpdateServerTime(1000);
+    footer->SetCampaignData(TopSceneMode::GashaTop, {{"gacha", 1, 900, 1100}});
+    footer->SetCampaignData(TopSceneMode::FriendTop, {{"friends", 1, 900, 1100}});
+    for (int i = 0; i < 11; ++i) {
+        EXPECT_EQ(root->FindInTree("campaign" + std::to_string(i))->active(), i == 2) << i;
+    }
+    EXPECT_EQ(root->FindInTree("badge2")->GetComponent<Text>()->text(), "gacha");
 }
 
 TEST_F(FooterTest, APageThatLightsNoButtonGivesTheOneBeforeItBackAsItGoes) {

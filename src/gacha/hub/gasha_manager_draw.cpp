@@ -157,7 +157,7 @@ void GashaManager::ResponcePlayGasha(const Response_gasha_Play& res) {
     }
     if (PageNavigator::IsExist()) {
         if (const Ref<PageFooter> footer = PageFooter::Existing()) {
-            footer->SetCampaignData(PageFooter::FooterMode::GashaTop, res.eventMessage.gacha);
+            footer->SetCampaignData(TopSceneMode::GashaTop, res.eventMessage.gacha);
         }
     }
     UserInfoHub().UpdateUserInfo();

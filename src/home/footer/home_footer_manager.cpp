@@ -180,10 +180,9 @@ void HomeFooterManager::SetHomeData(Callback<void()> afterEveryTap) {
     }
 }
 
-void HomeFooterManager::SetCampaignData(FooterMode mode, std::vector<FooterCampaignData> campaign) {
-    const size_t index = static_cast<size_t>(mode);
-    if (index < _homeFooterItems.size()) {
-        _homeFooterItems[index]->SetCampaignData(std::move(campaign));
+void HomeFooterManager::SetCampaignData(TopSceneMode mode, std::vector<FooterCampaignData> campaign) {
+    if (const int slot = SlotOf(mode); slot >= 0 && slot < int(_homeFooterItems.size())) {
+        _homeFooterItems[size_t(slot)]->SetCampaignData(std::move(campaign));
     }
 }
 

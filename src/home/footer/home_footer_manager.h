@@ -30,7 +30,7 @@ public:
     /// screens off the page host's stack, closes the dialogs of its layer, and runs `afterEveryTap` last, which closes
     /// the invasion's dialogs.
     void SetHomeData(Callback<void()> afterEveryTap);
-    void SetCampaignData(FooterMode mode, std::vector<FooterCampaignData> campaign) override;
+    void SetCampaignData(TopSceneMode mode, std::vector<FooterCampaignData> campaign) override;
     using PageFooter::SetScrollPos;
     /// Shows the button of that slot selected and the others not; a slot that the bar lacks selects none.
     void SetScrollPos(int scrollIndex) override;

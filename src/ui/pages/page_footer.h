@@ -29,10 +29,9 @@ struct FooterCampaignData {
 /// is up; the static operations do nothing without one.
 class PageFooter : public SceneInterface<PageFooter> {
 public:
-    /// The home bar's first five buttons, by their slots, for the badge messages that the player data and the
-    /// server's answers give each of them; then the buttons of the invasion screen's footer, from `HomeMax` on. A
-    /// button that a feature adds to the home bar after these has no value here: the bar knows it by its slot and its
-    /// area.
+    /// The numbering of the footers' buttons: the home bar's first five, then from `HomeMax` on the buttons of the
+    /// invasion screen's footer, which its layout names. The home bar itself knows its buttons by the areas they stand
+    /// for (`SetScrollPos`, `SetCampaignData`), so a button that a feature adds to it needs no value here.
     NESTED_ENUM(FooterMode, HomeTop, StoryTop, PartyEditTop, GashaTop, ShopTop, OrderSelect, RescueSelect, BattlePlan,
                 Info, Join, Ranking, InvContent);
     static constexpr FooterMode HomeMax = FooterMode::OrderSelect;
@@ -57,7 +56,8 @@ public:
     /// Shows the button selected before the last change again: for a page that selects none going back to the page
     /// that it was opened from.
     virtual void RestoreScrollPos() = 0;
-    virtual void SetCampaignData(FooterMode mode, std::vector<FooterCampaignData> campaign) = 0;
+    /// Gives the button that stands for that area new badge messages, shown at once; nothing for an area without one.
+    virtual void SetCampaignData(TopSceneMode mode, std::vector<FooterCampaignData> campaign) = 0;
     virtual void ChangeBackButtonActive(bool active) = 0;
     /// Slides the bar in or out.
     virtual void SetDisplay(bool isOn) = 0;
