@@ -7,6 +7,7 @@
 #include "ui/test_navigator.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace drevan {
@@ -22,6 +23,8 @@ public:
     int shown = 0;
     int screenBacks = 0;
     int panelBacks = 0;
+    /// What it heard of waiting for its page.
+    std::vector<std::string> heard;
 
     bool isOnTransitMode(TransitMode page) const override { return page == mode; }
     bool ShowsMode(TransitMode page) const override { return isOnTransitMode(page); }
@@ -36,6 +39,8 @@ public:
         ++screenBacks;
         return true;
     }
+    void OnWait() override { heard.emplace_back("waits"); }
+    void OnShownAgain() override { heard.emplace_back("shown again"); }
     void BackKeyClose() override { ++panelBacks; }
     /// It slides out: its page hides it when the tween is over.
     void Close() override {}
@@ -265,6 +270,76 @@ TEST_F(WayBackOnTheHost, APageStandingOverAFlowLeavesItWaitingAndGoingBackLetsTh
     EXPECT_EQ(screens.size(), 1U);
     screens.Push(*plan, *list, 0);
     EXPECT_EQ(screens.top(), list.get()) << "the flow goes on from its own top";
+}
+
+TEST_F(WayBackOnTheHost, AStepLeftForAPageThatComesBackToItHearsThatItWaitsAndThatItIsShownAgain) {
+    ScreenStack& screens = host->Screens();
+    using Heard = std::vector<std::string>;
+    struct Case {
+        const char* road;
+        std::function<void()> take;
+        Heard heard;
+    };
+    const std::vector<Case> cases = {
+        {"a page stands over it and goes back",
+         [&] {
+             top->StandOver(Home_InvasionBoost);
+             Go(Home_InvasionTop);
+             Go(Home_InvasionBoost);
+         },
+         {"waits", "shown again"}},
+        {"the page standing over it leaves the stack as it closes, the menu's way",
+         [&] {
+             top->StandOver(Home_InvasionBoost);
+             Go(Home_InvasionTop);
+             screens.Drop(*top);
+             Go(Home_InvasionBoost);
+         },
+         {"waits", "shown again"}},
+        {"two pages of no screen and back",
+         [&] {
+             Go(Home_HomeUnitDetail);
+             Go(Home_PartySelect);
+             Go(Home_InvasionBoost);
+         },
+         {"waits", "shown again"}},
+        {"a page of no screen, then the step entered afresh",
+         [&] {
+             Go(Home_HomeUnitDetail);
+             screens.Start(*plan, 1);
+             engine.StepFrames(kSettle);
+         },
+         {"waits"}},
+        {"left, then dropped and entered afresh over another",
+         [&] {
+             Go(Home_HomeUnitDetail);
+             screens.Clear();
+             screens.Start(*list, 0);
+             engine.StepFrames(kSettle);
+             screens.Push(*list, *plan, 1);
+             engine.StepFrames(kSettle);
+         },
+         {"waits"}},
+        {"a step pushed over it and popped, which resumes it",
+         [&] {
+             screens.Push(*plan, *list, 0);
+             engine.StepFrames(kSettle);
+             screens.Pop(*list);
+             engine.StepFrames(kSettle);
+         },
+         {}},
+    };
+    for (const Case& road : cases) {
+        SCOPED_TRACE(road.road);
+        screens.Clear();
+        screens.Start(*plan, 0);
+        engine.StepFrames(kSettle);
+        plan->heard.clear();
+        road.take();
+        EXPECT_EQ(plan->heard, road.heard);
+        EXPECT_EQ(screens.top(), plan.get());
+        EXPECT_TRUE(screens.IsTopShown());
+    }
 }
 
 } // namespace

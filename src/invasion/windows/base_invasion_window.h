@@ -96,6 +96,8 @@ public:
     bool IsFinishTween() const;
     /// Shows this window's page of that mode, coming in with `slide`; false when the page host did not change pages.
     bool ShowPage(TransitMode mode, Slide slide);
+    /// For the steps that take the whole screen: home's footer goes while they are open.
+    static void HideFooter();
 
 protected:
     /// Where next and back lead: by default what the hub gave. A window that is a screen of the stack makes its own
@@ -107,8 +109,6 @@ protected:
     /// Builds the window's parts on the first run, refreshes its content on every run, and calls
     /// `OnFinishSetWindow` when the content is ready.
     virtual void SetWindow() = 0;
-    /// For the steps that take the whole screen: home's footer goes while they are open.
-    static void HideFooter();
     /// The next button's face for a step that may go on or not: the window's picture of that state where it has one,
     /// else the theme's locked look. It stays pressable, so that a press that cannot go on is answered.
     void ShowNextEnabled(bool enable, const std::shared_ptr<Sprite>& enabledFace,

@@ -323,7 +323,6 @@ void UnitSelectStepWindow::ToUnitDetail(std::shared_ptr<CharaParamBase> unit) {
     if (!unit) {
         return;
     }
-    SetOpenType(true);
     drevan::ToUnitDetail(*unit, {}, {});
 }
 

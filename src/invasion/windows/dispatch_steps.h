@@ -71,6 +71,11 @@ public:
     bool ShowsMode(TransitMode mode) const override { return mode == Page; }
 
     void OnResume(Slide slide) override { window().ShowPage(Page, slide); }
+    /// Left for a page that comes back to it (a unit's page, the menu), it is shown again as it was left, coming in
+    /// as from a step after it.
+    void OnWait() override { window().SetOpenType(true); }
+    /// The step takes the whole screen again, whatever the page it comes back from showed.
+    void OnShownAgain() override { Window::HideFooter(); }
 
     /// Until the step is built the key reaches neither it nor the step sliding out under it; then the window's own
     /// back key.

@@ -42,6 +42,9 @@ void ScreenStack::Prune() {
 
 void ScreenStack::SuspendTop() {
     if (Screen* old = top()) {
+        if (_waiting.get() == old) {
+            _waiting = {};
+        }
         old->OnSuspend();
     }
 }
@@ -53,8 +56,24 @@ void ScreenStack::RemoveTop() {
     }
     const Ref<Screen> leaving = _screens.back();
     _screens.pop_back();
+    Exit(leaving);
+}
+
+void ScreenStack::Exit(const Ref<Screen>& leaving) {
     ForgetDetour(*leaving);
+    if (_waiting == leaving) {
+        _waiting = {};
+    }
     leaving->OnExit();
+}
+
+void ScreenStack::TopWaits() {
+    if (!IsTopShown()) {
+        return;
+    }
+    Screen* waits = top();
+    _waiting = Track(*waits);
+    waits->OnWait();
 }
 
 bool ScreenStack::Pop(const Screen& from, Slide slide) {
@@ -112,7 +131,7 @@ void ScreenStack::EndStart(std::vector<Ref<Screen>> before, const Screen& starte
         const Ref<Screen> leaving = std::move(before.back());
         before.pop_back();
         if (leaving && leaving.get() != &started && !waits(leaving)) {
-            leaving->OnExit();
+            Exit(leaving);
         }
     }
 }
@@ -156,22 +175,27 @@ bool ScreenStack::Drop(const Screen& screen) {
     }
     const Ref<Screen> leaving = *found;
     _screens.erase(found);
-    ForgetDetour(*leaving);
-    leaving->OnExit();
+    Exit(leaving);
     return true;
 }
 
 void ScreenStack::OnHostTransit(TransitMode mode) {
-    _hostMode = mode;
     Prune();
     const auto shows = std::ranges::find_if(_screens.rbegin(), _screens.rend(),
                                             [mode](const Ref<Screen>& screen) { return screen->ShowsMode(mode); });
     if (shows == _screens.rend()) {
+        TopWaits();
+        _hostMode = mode;
         return;
     }
+    _hostMode = mode;
     const Ref<Screen> keep = *shows;
     while (top() != keep.get()) {
         RemoveTop();
+    }
+    if (_waiting == keep) {
+        _waiting = {};
+        keep->OnShownAgain();
     }
 }
 

@@ -42,6 +42,12 @@ public:
     virtual bool CanExit() const { return true; }
     /// It has left the stack. It changes no page here: the one that made it leave does.
     virtual void OnExit() {}
+    /// The host has left this screen's page while it stays on top, unsuspended: for a page of no screen (a unit's
+    /// page), or for one that stands over it (the menu). It keeps what it shows, to be shown again as it was left.
+    virtual void OnWait() {}
+    /// The host shows this screen's page again after it waited (`OnWait`), on top once more and with no resume: it
+    /// puts back what the page it comes back from changed around it (the menu shows the footer as it closes).
+    virtual void OnShownAgain() {}
     /// The back key, when this screen is on top and no dialog of the layer took it; false passes it on to the
     /// panel that the footer's back button reaches, as without a stack.
     virtual bool OnBackKey() { return false; }
@@ -125,6 +131,7 @@ protected:
 /// `Start` or `Clear`. While they wait the back key does not reach them. A detour that begins a flow of its own (the
 /// battle plan) is announced with `LeaveForDetour`, so that the screen left waits under that flow. A page that opens
 /// over any other and comes back to it (the menu) stands over the screens with `StandOver`, which leaves them waiting.
+/// The top screen hears that it waits (`OnWait`), and that it is shown again (`OnShownAgain`).
 class ScreenStack {
 public:
     ScreenStack() = default;
@@ -176,11 +183,14 @@ public:
     /// Puts `screen` over the stack as it stands, shown or waiting, and enters it with `data`: a page that opens over
     /// any page (the menu) and leaves the flow under it waiting, as a detour to a page of no screen does. Nothing is
     /// suspended; the host showing a page of that flow again takes `screen` off (`OnHostTransit`), and the flow goes
-    /// on. A screen on the stack already leaves its place first, unasked.
+    /// on. A screen on the stack already leaves its place first, unasked. The top, when shown, waits under it.
     template <class S>
     void StandOver(S& screen, const typename S::ScreenData& data, Slide slide = Slide::Forward) {
         Drop(screen);
-        Put(screen, data, slide, [] { return true; });
+        Put(screen, data, slide, [this] {
+            TopWaits();
+            return true;
+        });
     }
 
     /// Takes `from` (the top) off and resumes the one under it with `slide`; false when `from` refuses.
@@ -206,7 +216,8 @@ public:
 
     /// The page host shows `mode` now. When a screen shows it, the screens over the highest one that does leave, top
     /// first and unasked, and that one is on top again without a resume: the host went back into the flow and has
-    /// shown its page. When none does, the screens wait. A screen's own `TransitTo` from its hooks keeps it on top.
+    /// shown its page, and a screen that waited is shown again (`OnShownAgain`). When none does, the screens wait,
+    /// and a top that was shown hears it (`OnWait`). A screen's own `TransitTo` from its hooks keeps it on top.
     void OnHostTransit(TransitMode mode);
     /// Whether the top screen shows the host's page: false with nothing on the stack and while the screens wait.
     bool IsTopShown() const;
@@ -246,6 +257,9 @@ private:
         if (!makeRoom()) {
             return false;
         }
+        if (_waiting.get() == &screen) {
+            _waiting = {};
+        }
         _screens.push_back(std::move(entry));
         screen.OnEnter(data, slide);
         return true;
@@ -259,6 +273,10 @@ private:
     void Prune();
     void SuspendTop();
     void RemoveTop();
+    /// Takes `leaving`, off the stack now, out of it.
+    void Exit(const Ref<Screen>& leaving);
+    /// The top, shown until now, waits for its page to show again.
+    void TopWaits();
     /// After a start's entry: the screens `before` it leave when `started` is still on the stack, else they are
     /// under whatever is.
     void EndStart(std::vector<Ref<Screen>> before, const Screen& started);
@@ -273,6 +291,8 @@ private:
 
     /// The screens left for a detour, kept by the starts until each shows again.
     std::vector<Ref<Screen>> _detours;
+    /// The top that waits for its page since the host left it (`OnWait`), until it shows again or leaves.
+    Ref<Screen> _waiting;
     DialogLayer<LayerDialog> _dialogs;
 };
 
