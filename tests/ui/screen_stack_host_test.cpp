@@ -296,6 +296,16 @@ TEST_F(WayBackOnTheHost, AStepLeftForAPageThatComesBackToItHearsThatItWaitsAndTh
              Go(Home_InvasionBoost);
          },
          {"waits", "shown again"}},
+        {"the page standing over it goes to a page of no screen and back first, as the menu's stones do",
+         [&] {
+             top->StandOver(Home_InvasionBoost);
+             Go(Home_InvasionTop);
+             Go(Home_HomeUnitDetail);
+             Go(Home_InvasionTop);
+             screens.Drop(*top);
+             Go(Home_InvasionBoost);
+         },
+         {"waits", "shown again"}},
         {"two pages of no screen and back",
          [&] {
              Go(Home_HomeUnitDetail);

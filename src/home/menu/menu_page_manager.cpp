@@ -39,11 +39,29 @@ SCHEMA(MenuPageManager, FIELDS(_configCreate),
                 OnClickBackup, OnClickReturnTitle, OnClickSubMenuUserInfo, OnClickSubMenuRight, OnClickLoginConfirm,
                 OnClickMonthlyLoginConfirm, OnClickChangeUserName, OnClickStoneConfirm, OnClickUserPolicy,
                 OnClickPrivacyPolicy, OnClickCopyright, OnClickRightSignage, OnClickBack));
+SCHEMA(MenuSubPages);
+
+namespace {
+
+bool IsMenuPage(TransitMode mode) {
+    const int value = int(mode);
+    return (value >= int(transit::Menu_MenuPageTop) && value <= int(transit::Menu_MenuPageHelp)) ||
+           mode == transit::Menu_MenuPageFacebookInheritIssue || mode == transit::Menu_MenuPageInheritTop;
+}
+
+} // namespace
+
+MenuSubPages::MenuSubPages() : WayBack(transit::Menu_MenuPageTop, transit::Menu_MenuPageTop) {}
+
+bool MenuSubPages::ShowsMode(TransitMode mode) const {
+    return mode != transit::Menu_MenuPageTop && IsMenuPage(mode);
+}
 
 MenuPageManager::MenuPageManager() : WayBack(transit::Menu_MenuPageTop, TransitMode(-1)) {}
 
 void MenuPageManager::OnCreate() {
     Super::OnCreate();
+    _subPages = object().GetOrAddComponent<MenuSubPages>();
     WirePages();
     IsBackKeyEnable = false;
 }
@@ -81,9 +99,7 @@ void MenuPageManager::WirePages() {
 }
 
 bool MenuPageManager::isOnTransitMode(TransitMode mode) const {
-    const int value = int(mode);
-    return (value >= int(transit::Menu_MenuPageTop) && value <= int(transit::Menu_MenuPageHelp)) ||
-           mode == transit::Menu_MenuPageFacebookInheritIssue || mode == transit::Menu_MenuPageInheritTop;
+    return IsMenuPage(mode);
 }
 
 void MenuPageManager::Open() {
@@ -99,7 +115,8 @@ void MenuPageManager::Open() {
 
 void MenuPageManager::Close() {
     Super::Close();
-    // Left, the menu stands over the flow no more: its steps go on from their own top.
+    // Left, the menu stands over the flow no more: its steps go on from their own top. A page below its top that
+    // led out of it (the stone history) keeps its way back: going back to the flow takes it off.
     if (PageNavigator::IsExist()) {
         PageNavigator::Instance().Screens().Drop(*this);
     }
@@ -125,7 +142,33 @@ void MenuPageManager::GoTo(TransitMode mode) {
 void MenuPageManager::OpenSubMenu(TransitMode mode) {
     Sound().PlaySeWindowOpen();
     GoTo(mode);
-    isDispSubMenu = true;
+    ShowSubPages();
+}
+
+void MenuPageManager::ShowSubPages() {
+    if (!_subPages || !PageNavigator::IsExist()) {
+        return;
+    }
+    ScreenStack& screens = PageNavigator::Instance().Screens();
+    if (screens.Contains(*_subPages)) {
+        return;
+    }
+    // Over the menu, which waits under them; a menu reached by a jump is on no stack, and they stand over what is.
+    if (screens.top() == this) {
+        screens.Push(*this, *_subPages, transit::Menu_MenuPageTop);
+    } else {
+        _subPages->StandOver(transit::Menu_MenuPageTop);
+    }
+}
+
+void MenuPageManager::LeaveSubPages() {
+    if (_subPages && PageNavigator::IsExist()) {
+        PageNavigator::Instance().Screens().Drop(*_subPages);
+    }
+}
+
+bool MenuPageManager::IsDispSubMenu() const {
+    return _subPages && PageNavigator::IsExist() && PageNavigator::Instance().Screens().Contains(*_subPages);
 }
 
 Routine MenuPageManager::LoadHelpData() {
@@ -327,14 +370,14 @@ void MenuPageManager::OnClickSubMenu(const std::vector<Ref<SceneObject>>& openBu
     if (anim) {
         anim->Play(false);
     }
-    isDispSubMenu = true;
+    ShowSubPages();
 }
 
 void MenuPageManager::OnClickBack() {
     Sound().PlaySeCancel();
-    if (isDispSubMenu) {
-        GoTo(transit::Menu_MenuPageTop);
-        isDispSubMenu = false;
+    if (IsDispSubMenu()) {
+        GoTo(_subPages->wayBack());
+        LeaveSubPages();
     } else if (homeScene()) {
         GoTo(wayBack());
     }

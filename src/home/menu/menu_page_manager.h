@@ -22,6 +22,7 @@ class MenuPageHelpSub;
 class MenuPageInheritTop;
 class MenuPageRight;
 class MenuPageTop;
+class MenuSubPages;
 class MenuPageUserInfo;
 class MenuPageUserPolicy;
 class TemplateCreate;
@@ -38,9 +39,11 @@ public:
     void Open() override;
     void Close() override;
 
-    void ResetDispSubMenuFlag() { isDispSubMenu = false; }
-    /// A page below the menu top shows, so that back leads to the top rather than out of the menu.
-    bool IsDispSubMenu() const { return isDispSubMenu; }
+    /// The pages below the menu top leave the stack of screens, and back leads out of the menu again.
+    void ResetDispSubMenuFlag() { LeaveSubPages(); }
+    /// A page below the menu top shows, so that back leads to the top rather than out of the menu: its way back
+    /// stands over the menu on the stack of screens.
+    bool IsDispSubMenu() const;
     /// Where the menu returns to when it closes.
     TransitMode backMenuTransit() const { return wayBack(); }
     /// The home scene opens the menu over `mode`: it stands over the page and its flow on the stack of screens.
@@ -79,6 +82,9 @@ private:
     void WirePages();
     void GoTo(TransitMode mode);
     void OpenSubMenu(TransitMode mode);
+    /// A page below the top shows: its way back, the menu top, stands over the menu.
+    void ShowSubPages();
+    void LeaveSubPages();
     Routine LoadHelpData();
     template <class Request, class Response>
     void ShowLoginBonus(const auto& call);
@@ -98,12 +104,25 @@ private:
     Ref<MenuPageInheritTop> _menuInheritTop;
     Ref<MenuPageFacebookInherit> _facebookInherit;
 
-    bool isDispSubMenu = false;
+    Ref<MenuSubPages> _subPages;
     std::optional<HelpDirectoryWrapper2> _helpDirectory;
     bool _isLoadingHelp = false;
     int _helpMainIndex = 0;
     int _helpSubIndex = 0;
     Ref<HomeScene> _homeScene;
+};
+
+/// The menu's pages below its top: a sub-menu or the help, and the pages they open. Shown, they stand over the menu on
+/// the stack of screens with their way back, the menu top, and leave it as the top shows again.
+class MenuSubPages : public Component, public WayBack {
+public:
+    MenuSubPages();
+
+    /// Every page of the menu but its top.
+    bool ShowsMode(TransitMode mode) const override;
+
+private:
+    COMPONENT(MenuSubPages, Component);
 };
 
 } // namespace drevan

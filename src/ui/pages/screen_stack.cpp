@@ -42,9 +42,7 @@ void ScreenStack::Prune() {
 
 void ScreenStack::SuspendTop() {
     if (Screen* old = top()) {
-        if (_waiting.get() == old) {
-            _waiting = {};
-        }
+        Unwait(*old);
         old->OnSuspend();
     }
 }
@@ -61,9 +59,7 @@ void ScreenStack::RemoveTop() {
 
 void ScreenStack::Exit(const Ref<Screen>& leaving) {
     ForgetDetour(*leaving);
-    if (_waiting == leaving) {
-        _waiting = {};
-    }
+    Unwait(*leaving);
     leaving->OnExit();
 }
 
@@ -72,8 +68,13 @@ void ScreenStack::TopWaits() {
         return;
     }
     Screen* waits = top();
-    _waiting = Track(*waits);
+    _waiting.push_back(Track(*waits));
     waits->OnWait();
+}
+
+bool ScreenStack::Unwait(const Screen& screen) {
+    std::erase_if(_waiting, [](const Ref<Screen>& waiting) { return !waiting; });
+    return std::erase_if(_waiting, [&](const Ref<Screen>& waiting) { return waiting.get() == &screen; }) > 0;
 }
 
 bool ScreenStack::Pop(const Screen& from, Slide slide) {
@@ -193,8 +194,7 @@ void ScreenStack::OnHostTransit(TransitMode mode) {
     while (top() != keep.get()) {
         RemoveTop();
     }
-    if (_waiting == keep) {
-        _waiting = {};
+    if (Unwait(*keep)) {
         keep->OnShownAgain();
     }
 }

@@ -257,9 +257,7 @@ private:
         if (!makeRoom()) {
             return false;
         }
-        if (_waiting.get() == &screen) {
-            _waiting = {};
-        }
+        Unwait(screen);
         _screens.push_back(std::move(entry));
         screen.OnEnter(data, slide);
         return true;
@@ -277,6 +275,8 @@ private:
     void Exit(const Ref<Screen>& leaving);
     /// The top, shown until now, waits for its page to show again.
     void TopWaits();
+    /// `screen` waits no more: entered, suspended or gone. True when it waited.
+    bool Unwait(const Screen& screen);
     /// After a start's entry: the screens `before` it leave when `started` is still on the stack, else they are
     /// under whatever is.
     void EndStart(std::vector<Ref<Screen>> before, const Screen& started);
@@ -291,8 +291,9 @@ private:
 
     /// The screens left for a detour, kept by the starts until each shows again.
     std::vector<Ref<Screen>> _detours;
-    /// The top that waits for its page since the host left it (`OnWait`), until it shows again or leaves.
-    Ref<Screen> _waiting;
+    /// The screens that wait for their pages since the host left them (`OnWait`), until each shows again or leaves:
+    /// one under a page that stood over it, and that page's own when it led to a page of no screen.
+    std::vector<Ref<Screen>> _waiting;
     DialogLayer<LayerDialog> _dialogs;
 };
 
