@@ -40,6 +40,8 @@ public:
     void ToInformation(const Screen* from = nullptr);
     bool ShowsMode(TransitMode mode) const override;
     void OnEnter(const NoScreenData&, Slide) override;
+    /// Back from a page that showed the footer (the menu does as it closes), it takes the whole screen again.
+    void OnShownAgain() override { BaseInvasionWindow::HideFooter(); }
 
     void Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiPartsMgr, Callback<void(bool)> next,
                     Callback<void(bool)> back, Callback<void()> onCloseCallback) override;
