@@ -308,6 +308,10 @@ void BoostWindow::OnEnter(const BoostShopEntry& entry, Slide slide) {
     PageNavigator::Instance().SetFooterActive(false);
 }
 
+void BoostWindow::OnShownAgain() {
+    PageNavigator::Instance().SetFooterActive(false);
+}
+
 void BoostWindow::OnExit() {
     _lastPage = transit::Home_InvasionTop;
 }

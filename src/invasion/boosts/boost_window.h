@@ -167,6 +167,8 @@ public:
 
     bool ShowsMode(TransitMode mode) const override { return isOnTransitMode(mode); }
     void OnEnter(const BoostShopEntry& entry, Slide slide) override;
+    /// Back from a page that showed the footer (the menu does as it closes), it takes the whole screen again.
+    void OnShownAgain() override;
     void OnExit() override;
 
     bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_InvasionBoost; }

@@ -381,6 +381,10 @@ void InvRanking::OnEnter(const RankingShown& shown, Slide) {
     }
 }
 
+void InvRanking::OnShownAgain() {
+    PageNavigator::Instance().SetFooterActive(false);
+}
+
 void InvRanking::OnResume(Slide) {
     TransitForScreen(*this, transit::Home_InvasionRanking);
     SetData();
@@ -730,6 +734,10 @@ void InvasionReachedRewardWindow::OnEnter(const ReachedRewardsShown& shown, Slid
     // A page not shown yet lays its lines out as it shows.
     SetRewardData(shown.invasionId, shown.info);
     TransitForScreen(*this, transit::Home_InvasionReachedReward);
+    PageNavigator::Instance().SetFooterActive(false);
+}
+
+void InvasionReachedRewardWindow::OnShownAgain() {
     PageNavigator::Instance().SetFooterActive(false);
 }
 

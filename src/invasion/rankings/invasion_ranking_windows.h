@@ -196,6 +196,8 @@ public:
     /// A ranking that it does not hold yet fills the page before the page shows; the one it holds, on the way back
     /// from its rewards, shows again from its first tab once the page is shown.
     void OnEnter(const RankingShown& shown, Slide slide) override;
+    /// Back from a page that showed the footer (the menu does as it closes), it takes the whole screen again.
+    void OnShownAgain() override;
     void OnResume(Slide slide) override;
     /// The rewards for points of that ranking, over this page.
     void ToReachedRewardWindow(std::shared_ptr<InvasionRankingManager> manager);
@@ -346,6 +348,8 @@ class InvasionReachedRewardWindow : public BaseInvasionRankingWindow, public Scr
 public:
     bool ShowsMode(TransitMode mode) const override { return isOnTransitMode(mode); }
     void OnEnter(const ReachedRewardsShown& shown, Slide slide) override;
+    /// Back from a page that showed the footer (the menu does as it closes), it takes the whole screen again.
+    void OnShownAgain() override;
     /// Back to the ranking page, as it was left.
     void ToRankingRewardWindow();
 

@@ -150,6 +150,10 @@ void InvasionForceRewardWindow::OnEnter(const ForceRewardsShown& shown, Slide) {
     PageNavigator::Instance().SetFooterActive(false);
 }
 
+void InvasionForceRewardWindow::OnShownAgain() {
+    PageNavigator::Instance().SetFooterActive(false);
+}
+
 void InvasionForceRewardWindow::OnClickToRanking() {
     Sound().PlaySeOk();
     ToRankingRewardWindow();
@@ -172,6 +176,10 @@ void InvasionRewardWindow::OnEnter(const RankRewardsShown& shown, Slide) {
     TransitForScreen(*this, transit::Home_InvasionReward);
     PageNavigator::Instance().SetFooterActive(false);
     SetRewardData(RewardWindowType::NowReward, shown.info);
+}
+
+void InvasionRewardWindow::OnShownAgain() {
+    PageNavigator::Instance().SetFooterActive(false);
 }
 
 void InvasionRewardWindow::SetRewardData(RewardWindowType, const InvasionRewardInfo& rewardInfo) {

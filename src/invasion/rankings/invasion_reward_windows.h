@@ -52,6 +52,8 @@ class InvasionForceRewardWindow : public BaseInvasionRankingWindow, public Scree
 public:
     bool ShowsMode(TransitMode mode) const override { return isOnTransitMode(mode); }
     void OnEnter(const ForceRewardsShown& shown, Slide slide) override;
+    /// Back from a page that showed the footer (the menu does as it closes), it takes the whole screen again.
+    void OnShownAgain() override;
     /// Back to the ranking page, as it was left.
     void ToRankingRewardWindow();
 
@@ -97,6 +99,8 @@ public:
 
     bool ShowsMode(TransitMode mode) const override { return isOnTransitMode(mode); }
     void OnEnter(const RankRewardsShown& shown, Slide slide) override;
+    /// Back from a page that showed the footer (the menu does as it closes), it takes the whole screen again.
+    void OnShownAgain() override;
     /// Fetches the ranking alone of its event, and shows the ranking page with it.
     void ToRanking();
 

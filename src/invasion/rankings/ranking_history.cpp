@@ -64,6 +64,10 @@ void RankingHistory::OnEnter(const std::vector<InvasionRankingHistoryData>& hist
     SetData(Bind([] { InvasionTop::ToInvasionTop(); }), Bind([this](int id) { SelectPastInvasion(id); }), history);
 }
 
+void RankingHistory::OnShownAgain() {
+    PageNavigator::Instance().SetFooterActive(false);
+}
+
 void RankingHistory::SelectPastInvasion(int id) {
     Sound().PlaySeOk();
     if (!rankingPages) {

@@ -53,6 +53,8 @@ public:
     void SetPages(std::shared_ptr<const RankingPages> pages) { rankingPages = std::move(pages); }
     bool ShowsMode(TransitMode mode) const override { return isOnTransitMode(mode); }
     void OnEnter(const std::vector<InvasionRankingHistoryData>& history, Slide slide) override;
+    /// Back from a page that showed the footer (the menu does as it closes), it takes the whole screen again.
+    void OnShownAgain() override;
     /// The ranking of an event of the history.
     void SelectPastInvasion(int id);
 
