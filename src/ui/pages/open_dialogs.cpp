@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/device/input.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "ui/dialogs/dialog_base.h"
 #include "ui/pages/manager_page_base.h"
@@ -103,6 +104,7 @@ void OpenDialogs::HoldBackKey() {
     // Presses while one is held are that one; one held past its time, with no page to hear it, is forgotten.
     if (_heldBackKeyFrame < 0 || Clock::frame() - _heldBackKeyFrame > kHeldBackKeyFrames) {
         _heldBackKeyFrame = Clock::frame();
+        _heldBackKeyScenes = Scenes::changes();
     }
 }
 
@@ -117,7 +119,8 @@ void OpenDialogs::PressHeldBackKey() {
         return;
     }
     // One that waited too long is dropped, as a press on a page that is changing always is.
-    const bool due = Clock::frame() - _heldBackKeyFrame <= kHeldBackKeyFrames;
+    const bool due =
+        Clock::frame() - _heldBackKeyFrame <= kHeldBackKeyFrames && _heldBackKeyScenes == Scenes::changes();
     SpendHeldBackKey();
     if (due) {
         Input::PushKeyStroke(Key::Escape);

@@ -71,7 +71,7 @@ public:
 
     /// A press is never lost to a system dialog going: one pressed while it fades out, or while the page that its
     /// close action opened is still coming in (`HoldBackKeyAfterDialog`), is held and pressed again once the pages
-    /// hear the key (`PressHeldBackKey`), at most a second after it came.
+    /// hear the key (`PressHeldBackKey`), at most a second after it came and in the scene it came in.
     void HoldBackKey();
     /// Holds the press of a panel that is not hearing the key only because its host has just changed its page, when
     /// a system dialog went within that change.
@@ -94,6 +94,8 @@ private:
     int _backKeyFrame = -1;
     /// The frame of the press held, -1 for none.
     int _heldBackKeyFrame = -1;
+    /// `Scenes::changes()` when it was held: a press for a scene that has gone is dropped.
+    int _heldBackKeyScenes = -1;
     int _systemGoneFrame = -1;
 };
 
