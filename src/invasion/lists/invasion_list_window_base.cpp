@@ -664,6 +664,21 @@ void InvasionListWindowBase::Open() {
     }
 }
 
+bool InvasionListWindowBase::IsWayBackSpent() const {
+    // A list reached at the end of an order's steps or results goes back to the map: those pages are done with,
+    // and one shown again would offer a spent preview or a result already collected. So does one reached back from
+    // the top of a raid, a PvP season or a legion battle that its row opened, which would lead into that top again,
+    // and from an event's quests or chapters, whose page the host no longer shows by itself.
+    const TransitMode before = PageNavigator::Instance().previousTransitMode();
+    const bool afterSteps =
+        (before >= transit::Home_DispatchWardSelect && before <= transit::Home_DispatchRescueFailedExp) ||
+        before == transit::Home_DispatchMultiResult;
+    const bool backFromTop = before == transit::RaidBoss_Top || before == transit::PvP_PvPTop ||
+                             before == transit::Home_AreaFightTop || before == transit::Home_QuestEvent ||
+                             before == transit::Home_QuestEventChapter || before == transit::Home_QuestEventEpisode;
+    return afterSteps || backFromTop;
+}
+
 void InvasionListWindowBase::BackTransit() {
     if (uiPartsManager && uiPartsManager->CheckOpenDialog()) {
         return;
@@ -671,22 +686,11 @@ void InvasionListWindowBase::BackTransit() {
     if (!PageNavigator::IsExist()) {
         return;
     }
-    PageNavigator& home = PageNavigator::Instance();
-    // A list reached at the end of an order's steps or results goes back to the map: those pages are done with,
-    // and one shown again would offer a spent preview or a result already collected. So does one reached back from
-    // the top of a raid, a PvP season or a legion battle that its row opened, which would lead into that top again,
-    // and from an event's quests or chapters, whose page the host no longer shows by itself.
-    const TransitMode before = home.previousTransitMode();
-    const bool afterSteps =
-        (before >= transit::Home_DispatchWardSelect && before <= transit::Home_DispatchRescueFailedExp) ||
-        before == transit::Home_DispatchMultiResult;
-    const bool backFromTop = before == transit::RaidBoss_Top || before == transit::PvP_PvPTop ||
-                             before == transit::Home_AreaFightTop || before == transit::Home_QuestEvent ||
-                             before == transit::Home_QuestEventChapter || before == transit::Home_QuestEventEpisode;
-    if (afterSteps || backFromTop) {
+    if (IsWayBackSpent()) {
         InvasionTop::ToInvasionTop();
         return;
     }
+    PageNavigator& home = PageNavigator::Instance();
     home.TransitTo(_wayBack);
     home.SetFooterActive(true);
 }
@@ -711,6 +715,12 @@ void InvasionListWindowBase::BackKeyClose() {
     }
     Sound().PlaySeCancel();
     if (uiPartsManager && uiPartsManager->CheckOpenDialog()) {
+        return;
+    }
+    // The key leads where the back button does; back to the map, it fetches the map afresh on the way.
+    if (PageNavigator::IsExist() && !IsWayBackSpent() && _wayBack != transit::Transit_None &&
+        _wayBack != transit::Home_InvasionTop) {
+        BackTransit();
         return;
     }
     if (InvasionNavigator::IsExist()) {

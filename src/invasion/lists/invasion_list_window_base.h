@@ -115,6 +115,7 @@ public:
 
     /// A list shown by the page host by itself (its way back, a panel closing over it) is on the stack again.
     void Open() override;
+    /// The back key: where the back button leads (`BackTransit`).
     void BackKeyClose() override;
     /// Back from the list: a dialog if one is open, else the page it was opened from, or the map after the steps of an
     /// order.
@@ -204,6 +205,8 @@ private:
     void FillRow(int index);
     /// How many rows the view can show at once, with one more for a row that a scroll brings in.
     int RowsInView() const;
+    /// Whether the page the list was opened from is done with, so that its back leads to the map instead.
+    bool IsWayBackSpent() const;
 
     /// Of the rows of the last fill: how many there are, how many are filled, and the one framed as the best ward.
     int _listedRows = 0;
