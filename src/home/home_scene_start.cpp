@@ -391,8 +391,7 @@ void HomeScene::TransitToHome() {
 
 void HomeScene::TransitToFriendTop() {
     SetFooterActive(true);
-    // The friends are no button of the footer: none is lit while they are shown.
-    _footerManager->SetScrollPos(TopSceneMode::FriendTop);
+    // The friends light the footer themselves as they open, once they took the button lit before them.
     ChangeTopMode(TopSceneMode::FriendTop);
 }
 

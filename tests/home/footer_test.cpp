@@ -3,6 +3,9 @@
 #include "home/footer/home_footer_manager.h"
 #include "support/ui_fixture.h"
 #include "ui/pages/home_footer_item.h"
+#include "ui/pages/modes/friend.h"
+#include "ui/pages/modes/home.h"
+#include "ui/pages/way_back.h"
 #include "ui/test_navigator.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +27,15 @@ public:
     bool IsUp() const override { return up; }
     void CloseFromLayer(CloseReason) override { up = false; }
     bool up = true;
+};
+
+/// A page that lights no button of the footer, and keeps where it was opened from on the stack of screens.
+class FriendsPage : public Tracked, public WayBack {
+public:
+    FriendsPage() : WayBack(transit::Friend_ListManager, transit::Home_HomeTop) {}
+    void Open(TransitMode from) {
+        OpenWayBack([from](TransitMode) { return from; });
+    }
 };
 
 class FooterTest : public UiFixture {
@@ -136,7 +148,8 @@ TEST_F(FooterTest, AnAreaLightsAndBadgesItsOwnButtonWhereverItsSlotLies) {
     EXPECT_EQ(root->FindInTree("badge2")->GetComponent<Text>()->text(), "gacha");
 }
 
-TEST_F(FooterTest, APageThatLightsNoButtonGivesTheOneBeforeItBackAsItGoes) {
+TEST_F(FooterTest, APageThatLightsNoButtonLightsTheOneLitAsItOpenedAsItGoesBack) {
+    const Ref<TestNavigator> host = Build("<Panel><TestNavigator/></Panel>")->GetComponent<TestNavigator>();
     const auto lit = [&] {
         std::vector<int> on;
         for (int i = 0; i < 5; ++i) {
@@ -146,13 +159,29 @@ TEST_F(FooterTest, APageThatLightsNoButtonGivesTheOneBeforeItBackAsItGoes) {
         }
         return on;
     };
-    footer->SetScrollPos(4);
-    footer->SetScrollPos(int(TopSceneMode::FriendTop));
-    EXPECT_TRUE(lit().empty());
-    // Asked again for the page that it shows already, it keeps the one before.
-    footer->SetScrollPos(int(TopSceneMode::FriendTop));
-    footer->RestoreScrollPos();
-    EXPECT_EQ(lit(), std::vector<int>{4});
+    FriendsPage friends;
+    const auto open = [&] {
+        friends.Open(transit::Home_HomeTop);
+        footer->SetScrollPos(TopSceneMode::FriendTop);
+        EXPECT_TRUE(lit().empty());
+    };
+    // Opened from the shop's button; then, while it still waits on the stack, from the story's.
+    for (const int opener : {4, 1}) {
+        SCOPED_TRACE(opener);
+        footer->SetScrollPos(opener);
+        open();
+        friends.RelightOpener();
+        EXPECT_EQ(lit(), std::vector<int>{opener});
+    }
+    // Left for a flow of its own, it comes back with the button it opened on, though none is lit as it shows again.
+    footer->SetScrollPos(2);
+    open();
+    friends.LeaveForDetour();
+    FlowStep step;
+    host->Screens().Start(step, {});
+    open();
+    friends.RelightOpener();
+    EXPECT_EQ(lit(), std::vector<int>{2});
 }
 
 TEST_F(FooterTest, EachEntryMakesANumberedButtonAndTheSlotsRunWithoutAGap) {

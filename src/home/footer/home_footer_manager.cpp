@@ -193,12 +193,7 @@ void HomeFooterManager::SetScrollPos(int scrollIndex) {
     for (size_t i = 0; i < _homeFooterItems.size(); ++i) {
         _homeFooterItems[i]->ChangeImage(int(i) == scrollIndex);
     }
-    _previousIndex = _backIndex;
     _backIndex = scrollIndex;
-}
-
-void HomeFooterManager::RestoreScrollPos() {
-    SetScrollPos(_previousIndex);
 }
 
 void HomeFooterManager::FlashSizeAnim(int notTargetIndex, bool isTarget) {

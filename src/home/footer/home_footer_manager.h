@@ -34,9 +34,7 @@ public:
     using PageFooter::SetScrollPos;
     /// Shows the button of that slot selected and the others not; a slot that the bar lacks selects none.
     void SetScrollPos(int scrollIndex) override;
-    void RestoreScrollPos() override;
-    /// The slot of the button shown selected, -1 for none.
-    int selectedSlot() const { return _backIndex; }
+    int selectedSlot() const override { return _backIndex; }
     void FlashSizeAnim(int notTargetIndex, bool isTarget);
     /// The area's button; for an area without one, the button of the slot of its number, clamped to those there are.
     HomeFooterItem& Item(TopSceneMode mode) const;
@@ -80,8 +78,6 @@ private:
     /// The slot of the button tapped last.
     int _nextMode = 0;
     int _backIndex = -1;
-    /// The one selected before `_backIndex`.
-    int _previousIndex = -1;
 };
 
 } // namespace drevan

@@ -133,6 +133,11 @@ void FriendManager::CreateOtherPage(TransitMode mode) {
 void FriendManager::InitRequest() {
     const TransitMode from = Host().previousTransitMode();
     OpenWayBack([from](TransitMode) { return from; });
+    // The friends are no button of the footer: none is lit while they are shown, and their back lights the one that
+    // was lit as they opened.
+    if (PageFooter::IsExist()) {
+        PageFooter::Instance().SetScrollPos(TopSceneMode::FriendTop);
+    }
     if (_friendHeader) {
         _friendHeader->Open();
     }
@@ -272,9 +277,8 @@ void FriendManager::SelectFriend(std::shared_ptr<FriendData> data) {
 void FriendManager::OnClickBack() {
     Sound().PlaySeCancel();
     Marquee::Disable();
-    // The friends select no footer button: the page they were opened from lights its own again.
-    if (Host().TransitTo(wayBack()) && PageFooter::IsExist()) {
-        PageFooter::Instance().RestoreScrollPos();
+    if (Host().TransitTo(wayBack())) {
+        RelightOpener();
     }
 }
 

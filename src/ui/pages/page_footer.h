@@ -53,9 +53,8 @@ public:
     void SetScrollPos(TopSceneMode mode) { SetScrollPos(SlotOf(mode)); }
     /// The slot of the area's button, or -1 when it has none.
     virtual int SlotOf(TopSceneMode mode) const = 0;
-    /// Shows the button selected before the last change again: for a page that selects none going back to the page
-    /// that it was opened from.
-    virtual void RestoreScrollPos() = 0;
+    /// The slot of the button shown selected, -1 for none.
+    virtual int selectedSlot() const = 0;
     /// Gives the button that stands for that area new badge messages, shown at once; nothing for an area without one.
     virtual void SetCampaignData(TopSceneMode mode, std::vector<FooterCampaignData> campaign) = 0;
     virtual void ChangeBackButtonActive(bool active) = 0;

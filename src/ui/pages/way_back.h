@@ -5,6 +5,17 @@
 
 namespace drevan {
 
+/// Where a page's back key leads, with the footer's button lit as the page opened, which the page may light again as
+/// it goes back.
+struct WayBackTo {
+    /// A way back pushed by another screen lights nothing of its own.
+    WayBackTo(TransitMode page, int litSlot = -1) : page(page), litSlot(litSlot) {}
+
+    TransitMode page;
+    /// The slot of the button, -1 for none.
+    int litSlot;
+};
+
 /// Where the back key of a page leads that is no step of a flow: a feature's top, opened from a list, the map or a
 /// banner. The page is a screen of the navigator's stack, entered with its way back, and it keeps it while it waits
 /// there: a detour to a page of no screen (a party select, a unit's page) comes back to it, and so does one that
@@ -12,10 +23,13 @@ namespace drevan {
 /// it, and the page opened again then chooses anew. A page that opens over any other (the menu) stands over the
 /// flow that shows with `StandOver`, and keeps the flow waiting under it.
 /// `docs/screens.md` shows a page that uses it.
-class WayBack : public ScreenOf<TransitMode> {
+class WayBack : public ScreenOf<WayBackTo> {
 public:
     /// Where the back key leads now.
-    TransitMode wayBack() const { return _wayBack; }
+    TransitMode wayBack() const { return _wayBack.page; }
+    /// Lights the footer's button again that was lit as the page opened: for a page that lights none of its own,
+    /// going back to the page that it was opened from. Nothing without a footer.
+    void RelightOpener() const;
 
     /// The page opens, and stands alone on the stack. Coming back from a detour announced with `LeaveForDetour` it
     /// keeps its way back; else `choose` gives it, from the one the page has while it is on the stack (`none` when it
@@ -30,16 +44,19 @@ public:
     void LeaveForDetour();
 
     bool ShowsMode(TransitMode mode) const override { return mode == _page; }
-    void OnEnter(const TransitMode& back, Slide) override { _wayBack = back; }
+    void OnEnter(const WayBackTo& back, Slide) override { _wayBack = back; }
 
 protected:
     /// The page of `page`, whose back key leads to `none` until it is opened.
-    WayBack(TransitMode page, TransitMode none) : _page(page), _none(none), _wayBack(none) {}
+    WayBack(TransitMode page, TransitMode none) : _page(page), _none(none), _wayBack{none} {}
 
 private:
+    /// The way back to `page`, with the footer's button lit now.
+    static WayBackTo LitNow(TransitMode page);
+
     TransitMode _page;
     TransitMode _none;
-    TransitMode _wayBack;
+    WayBackTo _wayBack;
 };
 
 } // namespace drevan
